@@ -1,0 +1,167 @@
+// Every language-dependent text of the user interface, under the name the routines use for it,
+// and which window caption shows which text. Texts are code page 1251 bytes, like all game text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zarvek {
+
+struct LanguageTexts {
+  // Messages: comment line, message boxes and the word list.
+  std::string StrNextPlayer;
+  std::string StrWordInUse;
+  std::string StrDoubleClickEmpty;
+  std::string StrFirstMoveCentre;
+  std::string StrUseDeskLetter;
+  std::string StrSelectAllWord;
+  std::string StrSelectChanged;
+  std::string StrNeedAllLetters;
+  std::string StrMissMove;
+  std::string StrDropLettersFirst;
+  std::string StrFinishChange;
+  std::string StrBeginSelecting;
+  std::string StrUseCrossword;
+  std::string StrYourMove;
+  std::string StrEndOfGame;
+  std::string StrPCNoLetters;
+  std::string StrPCCantMove;
+  std::string StrGoodMove;
+  std::string StrPCChanges;
+  std::string StrPCThatAll;
+  std::string StrYouNoLetters;
+  std::string StrPCReturnStar;
+  std::string StrWord;
+  std::string StrPts;
+  std::string StrNotCorrect;
+  std::string StrPlus;
+  std::string StrPlayerSuffix;
+  std::string StrSureEnd;
+  std::string StrAddWord;
+  std::string StrSelectWordHint;
+  std::string StrMoveStarHint;
+  std::string StrMaxPoints;
+  std::string StrWin;
+  std::string StrInHeap;
+  std::string StrLoadSaved;
+  std::string StrSaveGame;
+  std::string StrSmallFont;
+
+  // Learn mode, shown one after another.
+  std::string StrLearn1;
+  std::string StrLearn2;
+  std::string StrLearn3;
+  std::string StrLearn4;
+  std::string StrLearn5;
+  std::string StrLearn6;
+  std::string StrLearn7;
+  std::string StrLearn8;
+  std::string StrLearn9;
+  std::string StrLearn10;
+  std::string StrLearn11;
+  std::string StrLearn12;
+  std::string StrLearn13;
+  std::string StrLearn14;
+  std::string StrLearn15;
+  std::string StrLearn16;
+  std::string StrLearn17;
+  std::string StrLearn18;
+  std::string StrLearn19;
+  std::string StrLearn20;
+  std::string StrLearn21;
+  std::string StrLearn22;
+  std::string StrLearn23;
+
+  // Names of the bonus squares, for their tool tips.
+  std::string StrBonus1;
+  std::string StrBonus2;
+  std::string StrBonus3;
+  std::string StrBonus4;
+
+  // Main window captions and menu items.
+  std::string StrMenu1;
+  std::string StrMenu2;
+  std::string StrMenu3;
+  std::string StrMenu4;
+  std::string StrMenu5;
+  std::string StrMenu6;
+  std::string StrMenu7;
+  std::string StrMenu8;
+  std::string StrMenu9;
+  std::string StrMenu10;
+  std::string StrMenu11;
+  std::string StrMenu12;
+  std::string StrMenu13;
+  std::string StrMenu14;
+  std::string StrMenu15;
+  std::string StrMenu16;
+  std::string StrMenu17;
+  std::string StrMenu18;
+  std::string StrMenu19;
+  std::string StrMenu20;
+
+  // Settings dialog.
+  std::string StrSet1;
+  std::string StrSet2;
+  std::string StrSet3;
+  std::string StrSet4;
+  std::string StrSet5;
+  std::string StrSet6;
+  std::string StrSet7;
+  std::string StrSet8;
+  std::string StrSet9;
+  std::string StrSet10;
+  std::string StrSet11;
+  std::string StrSet12;
+  std::string StrSet13;
+  std::string StrSet14;
+  std::string StrSet15;
+  std::string StrSet16;
+  std::string StrSet17;
+  std::string StrSet18;
+  std::string StrSet19;
+  std::string StrSet20;
+  std::string StrSet21;
+  std::string StrSet22;
+  std::string StrSet23;
+  std::string StrSet24;
+  std::string StrSet25;
+  std::string StrSet26;
+  std::string StrSet27;
+  std::string StrSet28;  // computed elsewhere: how many dictionary words the computer uses
+  std::string StrSet29;
+  std::string StrSet30;
+  std::string StrSet31;
+  std::string StrSet32;
+  std::string StrSet33;
+  std::string StrSet34;
+  std::string StrSet35;
+  std::string StrSet36;
+  std::string StrSet37;
+  std::string StrSet38;
+  std::string StrSet39;
+  std::string StrSet40;
+  std::string StrSet41;
+  std::string StrSet42;
+};
+
+// Overwrite every text with the language's own; StrSet28 is left alone.
+void AssignEnglishTexts(LanguageTexts& texts);
+void AssignRussianTexts(LanguageTexts& texts);
+
+// A window control and the text its caption shows. Items of a list or a group of option
+// buttons are named "control.index", e.g. "cmbTactic.2".
+struct Caption {
+  const char* control;
+  std::string LanguageTexts::*text;
+};
+
+// Captions of the settings dialog. lblIQ3 and the page caption are missing: the dialog composes
+// them from StrSet28, StrSet27 and StrSet34 itself.
+const std::vector<Caption>& SettingsCaptions();
+
+// Captions of the main window, the settings dialog's window caption, the back button of the help
+// panel and the tray menu.
+const std::vector<Caption>& MainCaptions();
+
+}  // namespace zarvek

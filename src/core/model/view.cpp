@@ -1,0 +1,31 @@
+#include "core/model/view.h"
+
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+void ShowMessage(Zarvek& z, const std::string& text, Rgb colour) {
+  z.lblComment = text;
+  z.lblCommentColor = colour;
+  MysndPlaySound(z, "sounds\\sound1_1.wav", 1, z.FlagPlaySound);
+  z.ui.ShowMessage(text, colour);
+}
+
+void MysndPlaySound(Zarvek& z, const std::string& name, int uFlags, bool onOff) {
+  if (onOff) z.ui.PlaySound(name, uFlags == 0);
+}
+
+void SleepMy(Zarvek& z, int ms) {
+  z.ui.SleepMy(ms);
+}
+
+void DoEvents(Zarvek& z) {
+  z.ui.DoEvents();
+}
+
+void EnbDisMnu(Zarvek& z, const std::string& item, bool enable) {
+  z.menuEnabled[item] = enable;
+  z.ui.EnbDisMnu(item, enable);
+}
+
+}  // namespace zarvek

@@ -1,0 +1,50 @@
+// View state that the routines read and write instead of widgets: captions,
+// the message line, the word list, menu items and panels. The shell draws
+// from it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "core/port.h"
+#include "core/types.h"
+
+namespace zarvek {
+
+struct ViewState {
+  // Language-dependent captions by control name ("lblNewGame", "btnOK",
+  // "cmbTactic.2", ...).
+  std::map<std::string, std::string> captions;
+  // Menu items by label name; absent means enabled.
+  std::map<std::string, bool> menuEnabled;
+
+  std::string lblComment;
+  Rgb lblCommentColor = kCommentInitial;
+  std::string lblWord;   // the current word display
+  std::string txtWords;  // the word list, lines ended by CR LF
+
+  Rgb player1Color = kWhite;
+  Rgb player2Color = kWhite;
+  bool light1On = false;
+  bool light2On = false;
+
+  std::string helpText;  // the loaded help file, cp1251
+  std::string soundPaths[10];
+
+  bool MenuEnabled(const std::string& item) const {
+    const auto it = menuEnabled.find(item);
+    return it == menuEnabled.end() || it->second;
+  }
+};
+
+struct Zarvek;
+
+// Interface routines every subsystem uses. They keep the view state and ask
+// the port to animate, play or wait.
+void ShowMessage(Zarvek& z, const std::string& text, Rgb colour);
+void MysndPlaySound(Zarvek& z, const std::string& name, int uFlags, bool onOff);
+void SleepMy(Zarvek& z, int ms);
+void DoEvents(Zarvek& z);
+void EnbDisMnu(Zarvek& z, const std::string& item, bool enable);
+
+}  // namespace zarvek

@@ -1,0 +1,73 @@
+// The core's window on the outside world: screen, speakers, clock and dialogs.
+// The Qt shell implements it; tests use a recording implementation in which
+// sleeps cost nothing and dialogs answer from a script. Text crossing this
+// interface is code page 1251, as everywhere in the core.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/types.h"
+
+namespace zarvek {
+
+enum class MsgBoxKind { Ok, OkError, OkInfo, OkCancel, YesNo };
+enum class MsgBoxAnswer { Ok, Cancel, Yes, No };
+
+// What changed in the view state, so the shell knows what to repaint.
+enum class View {
+  Desk,        // cell captions, colours, selection, drag flags
+  Hands,       // hand slots, values, tiles
+  Players,     // names, scores, lamps and lights
+  Words,       // the word list and the current word
+  Captions,    // language-dependent captions of every window
+  Menu,        // menu items, panels
+  Console,     // the console's text
+  Progress,    // the search progress bar
+  All,
+};
+
+class Port {
+ public:
+  virtual ~Port() = default;
+
+  // The message line: the core has stored text and colour already; the shell
+  // runs the lamp and text animation.
+  virtual void ShowMessage(const std::string& text, Rgb colour) = 0;
+  // Plays a WAV file; waits for its end when `wait` is true. The OnOff check
+  // of the sound setting is made by the core before calling.
+  virtual void PlaySound(const std::string& file, bool wait) = 0;
+  // Blocks for `ms` milliseconds while keeping the window painted, without
+  // handling user input.
+  virtual void SleepMy(int ms) = 0;
+  // Lets the event loop run once (input included).
+  virtual void DoEvents() = 0;
+  // Enables or disables a menu item and fades its icon.
+  virtual void EnbDisMnu(const std::string& item, bool enable) = 0;
+  virtual void ShowStatistic() = 0;
+  virtual void ShowLettersStat() = 0;
+  // Something in the view state changed and should be repainted now.
+  virtual void Refresh(View what) = 0;
+
+  virtual MsgBoxAnswer MessageBox(const std::string& text, MsgBoxKind kind,
+                                  const std::string& title) = 0;
+  // Input dialog with a preset answer; nullopt when cancelled.
+  virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                              const std::string& preset) = 0;
+
+  // Clock: milliseconds since an arbitrary start, and the local time and date
+  // as the locale formats them (time with seconds, short date).
+  virtual std::int64_t NowMs() = 0;
+  virtual std::string TimeText() = 0;
+  virtual std::string DateText() = 0;
+  // Month 1..12 of today's date.
+  virtual int Month() = 0;
+  // Logical pixels per inch of the screen.
+  virtual int ScreenDpi() = 0;
+
+  // Ends the program (after the shell's unload steps).
+  virtual void Quit() = 0;
+};
+
+}  // namespace zarvek

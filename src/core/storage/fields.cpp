@@ -1,0 +1,92 @@
+#include "core/storage/fields.h"
+
+#include <charconv>
+#include <limits>
+
+namespace zarvek {
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+void FieldReader::SkipBlanks() {
+  while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
+}
+
+// After an item: blanks, then one comma or one line end (CR LF, CR or LF).
+void FieldReader::SkipDelimiter() {
+  SkipBlanks();
+  if (pos_ >= bytes_.size()) return;
+  if (bytes_[pos_] == ',') {
+    ++pos_;
+  } else if (bytes_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  } else if (bytes_[pos_] == '\n') {
+    ++pos_;
+  }
+}
+
+std::string FieldReader::ReadQuoted() {
+  ++pos_;  // opening quote
+  const std::size_t close = bytes_.find('"', pos_);
+  const std::size_t end = close == std::string_view::npos ? bytes_.size() : close;
+  std::string item(bytes_.substr(pos_, end - pos_));
+  pos_ = close == std::string_view::npos ? bytes_.size() : close + 1;
+  // Anything between the closing quote and the delimiter is dropped.
+  while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
+  return item;
+}
+
+std::string FieldReader::ReadPlain() {
+  const std::size_t start = pos_;
+  while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
+  return std::string(TrimBlanks(bytes_.substr(start, pos_ - start)));
+}
+
+std::optional<std::string> FieldReader::Next() {
+  if (AtEnd()) return std::nullopt;
+  SkipBlanks();
+  lastQuoted_ = pos_ < bytes_.size() && bytes_[pos_] == '"';
+  std::string item = lastQuoted_ ? ReadQuoted() : ReadPlain();
+  SkipDelimiter();
+  return item;
+}
+
+std::optional<bool> FieldReader::NextBool() {
+  const auto item = Next();
+  return item ? ParseBoolField(*item) : std::nullopt;
+}
+
+std::optional<int> FieldReader::NextInt() {
+  const auto item = Next();
+  return item ? ParseIntField(*item) : std::nullopt;
+}
+
+std::optional<bool> ParseBoolField(std::string_view field) {
+  field = TrimBlanks(field);
+  if (field == "#TRUE#") return true;
+  if (field == "#FALSE#") return false;
+  return std::nullopt;
+}
+
+std::optional<int> ParseIntField(std::string_view field) {
+  field = TrimBlanks(field);
+  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+  int value = 0;
+  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+  if (ec != std::errc{} || end != field.data() + field.size() || field.empty()) return std::nullopt;
+  if (value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace zarvek

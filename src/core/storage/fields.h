@@ -1,0 +1,46 @@
+// The sequential-file item syntax shared by every reader of the game's text
+// files (dictionary, help, saved game, configuration): one item per line or
+// per comma, leading blanks skipped, an item in double quotes running to the
+// closing quote across line ends, #TRUE#/#FALSE# for booleans.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zarvek {
+
+class FieldReader {
+ public:
+  explicit FieldReader(std::string_view bytes) : bytes_(bytes) {}
+
+  bool AtEnd() const { return pos_ >= bytes_.size(); }
+  // The next item, or nullopt at the end of the input.
+  std::optional<std::string> Next();
+  // The next item read as a boolean (#TRUE# / #FALSE#) or a 16-bit integer;
+  // nullopt when the item is missing or does not read as one.
+  std::optional<bool> NextBool();
+  std::optional<int> NextInt();
+  // Whether the last item read was written in quotes.
+  bool LastWasQuoted() const { return lastQuoted_; }
+
+ private:
+  void SkipBlanks();
+  void SkipDelimiter();
+  std::string ReadQuoted();
+  std::string ReadPlain();
+
+  std::string_view bytes_;
+  std::size_t pos_ = 0;
+  bool lastQuoted_ = false;
+};
+
+inline const char* BoolField(bool value) { return value ? "#TRUE#" : "#FALSE#"; }
+std::optional<bool> ParseBoolField(std::string_view field);
+// A decimal integer in the 16-bit range, blanks around it allowed.
+std::optional<int> ParseIntField(std::string_view field);
+// Leading and trailing blanks (spaces and tabs) removed.
+std::string_view TrimBlanks(std::string_view text);
+
+}  // namespace zarvek

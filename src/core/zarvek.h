@@ -1,0 +1,28 @@
+// The whole game state: one plain object owned by the program. Each subsystem
+// keeps its fields in its own struct; this one joins them and carries the port
+// and the random generator, so every routine takes just `Zarvek&`.
+#pragma once
+
+#include <random>
+
+#include "core/console/console_state.h"
+#include "core/model/desk.h"
+#include "core/model/hands.h"
+#include "core/model/texts.h"
+#include "core/model/view.h"
+#include "core/net/net_state.h"
+#include "core/port.h"
+#include "core/storage/settings.h"
+
+namespace zarvek {
+
+struct Zarvek : DeskState, HandState, LanguageTexts, Settings, ViewState, ConsoleState, NetState {
+  Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
+  Zarvek(const Zarvek&) = delete;
+  Zarvek& operator=(const Zarvek&) = delete;
+
+  Port& ui;
+  std::mt19937 rng;
+};
+
+}  // namespace zarvek

@@ -3,6 +3,7 @@
 // from it.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -29,7 +30,12 @@ struct ViewState {
   bool light2On = false;
 
   std::string helpText;  // the loaded help file, cp1251
-  std::string soundPaths[10];
+  std::array<std::string, 10> soundPaths{};
+  int DictSize = 0;  // the settings dialog's dictionary size field
+  // The tray icon's tip and the first item of its menu.
+  std::string trayTip;
+  std::string trayAboutItem;
+  bool trayIconShown = false;
 
   bool MenuEnabled(const std::string& item) const {
     const auto it = menuEnabled.find(item);

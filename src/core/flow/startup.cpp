@@ -1,0 +1,101 @@
+// Start-up and shutdown in the order the main window runs them.
+#include "core/flow/startup.h"
+
+#include <string>
+
+#include "core/console/console.h"
+#include "core/model/desk.h"
+#include "core/model/language.h"
+#include "core/move/chooser.h"
+#include "core/net/connections.h"
+#include "core/storage/config_file.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr std::array<const char*, 10> kSounds = {
+    "sounds\\sound1.wav",   "sounds\\sound2_1.wav", "sounds\\flash1.wav", "sounds\\sound2_3.wav",
+    "sounds\\sound6_1.wav", "sounds\\sound1_1.wav", "sounds\\sound3.wav", "sounds\\sound7_1.wav",
+    "sounds\\sound1_2.wav", "sounds\\sound6.wav"};
+
+constexpr std::array<const char*, 8> kConsoleCommands = {"time", "date", "ver",   "dpi",
+                                                         "help", "clear", "favt", "list"};
+
+void WriteBanner(Zarvek& z) {
+  const std::string rule(55, '`');
+  AddCommentToConsole(z, rule);
+  AddCommentToConsole(z, std::string("Zarvek/Tesselka ") + kVersion);
+  AddCommentToConsole(z, "Started at [" + z.ui.TimeText() + "]::[" + z.ui.DateText() + "]");
+  AddCommentToConsole(z, rule);
+  ConsoleRefresh(z, true);
+}
+
+void ResetNetwork(Zarvek& z) {
+  z.NetConnectionType = 0;
+  z.NetServerName.clear();
+  z.NetServerAdress.clear();
+  z.NetServerPort.clear();
+  z.NetClientName.clear();
+  z.NetClientAdress.clear();
+  z.NetClientPort.clear();
+  z.NetFlagImServer = false;
+  z.NetFlagServerStarted = false;
+  NetInitServer(z);
+  NetInitClient(z);
+}
+
+// The game's layout is fixed in pixels of a 96-dpi screen.
+bool ScreenCheck(Zarvek& z) {
+  if (z.ui.ScreenDpi() == 96) {
+    z.ConCommands.assign(kConsoleCommands.begin(), kConsoleCommands.end());
+    ResetNetwork(z);
+    return true;
+  }
+  z.ui.MessageBox(z.StrSmallFont, MsgBoxKind::OkError, "");
+  ExitGame(z);
+  return false;
+}
+
+}  // namespace
+
+bool Form_Initialize(Zarvek& z) {
+  z.FlagGameMode = 0;
+  z.ConfigPath = "saves\\zarvek.cfg";
+  z.SavePath = "saves\\save.sav";
+  AutoReadConfigFile(z);
+  UpdatePlayersNames(z);
+  z.ActivePlayer = 0;
+  for (std::size_t i = 0; i < kSounds.size(); ++i) z.soundPaths[i] = kSounds[i];
+  WriteBanner(z);
+  ClearDesk(z);
+  InitLanguage(z);
+  InitFrmSelectLetter(z);
+  z.ui.ShowLettersStat();
+  return ScreenCheck(z);
+}
+
+void Form_Load(Zarvek& z) {
+  z.trayTip = std::string("Zarvek/Tesselka ") + kVersion;
+  z.trayAboutItem = std::string("Z/T ") + kVersion;
+  z.trayIconShown = true;
+  z.ui.Refresh(View::Menu);
+}
+
+void ExitGame(Zarvek& z) { z.ui.Quit(); }
+
+void Form_QueryUnload(Zarvek& z) {
+  z.trayIconShown = false;
+  z.ui.Refresh(View::Menu);
+}
+
+void Form_Unload(Zarvek& z) {
+  if (!AutoWriteConfigFile(z)) {
+    AddCommentToConsole(z, "Settings not saved: cannot write " + z.ConfigPath);
+  }
+  NetKillClient(z);
+  NetKillServer(z);
+}
+
+}  // namespace zarvek

@@ -1,0 +1,76 @@
+// The language routines: paths, help text, every named text and the captions
+// of the main window, the settings dialog and the tray menu.
+#include "core/model/language.h"
+
+#include <string>
+
+#include "core/model/texts.h"
+#include "core/rules/dictionary.h"
+#include "core/storage/help_file.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+struct LanguageFiles {
+  const char* dict;
+  const char* help;
+};
+constexpr LanguageFiles kEnglishFiles{"dicts\\dict_eng.txt", "help\\help_eng.txt"};
+constexpr LanguageFiles kRussianFiles{"dicts\\dict_rus.txt", "help\\help_rus.txt"};
+constexpr LanguageFiles kCustomFiles{"dict_cus.txt", "help\\help_cus.txt"};
+
+void SetFiles(Zarvek& z, const LanguageFiles& files) {
+  z.DictPath = files.dict;
+  z.HelpPath = files.help;
+  LoadHelpText(z);
+}
+
+// The number of words the computer may use: PC_IQ percent of the dictionary,
+// truncated toward zero.
+std::string WordsForComputer(Zarvek& z) {
+  const long long size = SizeOfDict(z);
+  return std::to_string(static_cast<long long>(z.PC_IQ) * size / 100);
+}
+
+void AssignCaptions(Zarvek& z, const std::vector<Caption>& captions) {
+  for (const Caption& c : captions) z.captions[c.control] = z.*(c.text);
+}
+
+void InitLanguageWith(Zarvek& z, const LanguageFiles& files,
+                      void (*assignTexts)(LanguageTexts&)) {
+  SetFiles(z, files);
+  assignTexts(z);
+  z.StrSet28 = WordsForComputer(z);
+  z.DictSize = SizeOfDict(z);
+  AssignCaptions(z, MainCaptions());
+  UpdatePlayersNames(z);
+  AssignCaptions(z, SettingsCaptions());
+  z.ui.Refresh(View::Captions);
+}
+
+}  // namespace
+
+void InitEngLanguage(Zarvek& z) { InitLanguageWith(z, kEnglishFiles, AssignEnglishTexts); }
+
+void InitRusLanguage(Zarvek& z) { InitLanguageWith(z, kRussianFiles, AssignRussianTexts); }
+
+void InitCusLanguage(Zarvek& z) { SetFiles(z, kCustomFiles); }
+
+void InitLanguage(Zarvek& z) {
+  switch (z.FlagSelLanguage) {
+    case 0: InitEngLanguage(z); break;
+    case 1: InitRusLanguage(z); break;
+    case 2: InitCusLanguage(z); break;
+    default: break;
+  }
+}
+
+void UpdatePlayersNames(Zarvek& z) {
+  z.captions["player1"] = z.Player1Name;
+  z.captions["player2"] = z.Player2Name;
+  z.ui.Refresh(View::Players);
+}
+
+}  // namespace zarvek

@@ -1,0 +1,24 @@
+// The dictionary of the current language: a text file of items, cached in
+// memory and re-read whenever the file changes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zarvek {
+
+struct Zarvek;
+
+// True when the dictionary at DictPath holds the word (case and outer blanks
+// ignored).
+bool WordInDictionary(Zarvek& z, const std::string& word);
+// Number of items in the dictionary file; 0 when it is missing.
+int SizeOfDict(Zarvek& z);
+// Appends the word in lower case, quoted, with CR LF; creates a missing file.
+// False when the append failed (then the word is not in the dictionary).
+bool AddWordToDic(Zarvek& z, const std::string& word);
+// The dictionary's items in file order (upper case, outer blanks removed),
+// as the computer's search scans them.
+const std::vector<std::string>& DictionaryWords(Zarvek& z);
+
+}  // namespace zarvek

@@ -1,0 +1,15 @@
+// The crossword rule on ArrDesk and the used-word check on the word list.
+#pragma once
+
+#include <string>
+
+namespace zarvek {
+
+struct Zarvek;
+
+bool WordIsCrossRule(const Zarvek& z, int x, int y, int wrdLen, bool fg, bool fv);
+// True when the word was already played; with showError the player is shown
+// where, with messages, a sound and five blinks of the word in the list.
+bool WordInUse(Zarvek& z, const std::string& word, bool showError);
+
+}  // namespace zarvek

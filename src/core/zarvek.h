@@ -12,11 +12,19 @@
 #include "core/model/view.h"
 #include "core/net/net_state.h"
 #include "core/port.h"
+#include "core/rules/rules_state.h"
 #include "core/storage/settings.h"
 
 namespace zarvek {
 
-struct Zarvek : DeskState, HandState, LanguageTexts, Settings, ViewState, ConsoleState, NetState {
+struct Zarvek : DeskState,
+                HandState,
+                LanguageTexts,
+                Settings,
+                ViewState,
+                ConsoleState,
+                NetState,
+                RulesState {
   Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;

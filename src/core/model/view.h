@@ -21,8 +21,10 @@ struct ViewState {
 
   std::string lblComment;
   Rgb lblCommentColor = kCommentInitial;
-  std::string lblWord;   // the current word display
-  std::string txtWords;  // the word list, lines ended by CR LF
+  std::string lblWord;       // the current word display
+  std::string txtWords;      // the word list, lines ended by CR LF
+  int txtWordsSelStart = 0;  // selection in txtWords, 0-based
+  int txtWordsSelLength = 0;
 
   Rgb player1Color = kWhite;
   Rgb player2Color = kWhite;

@@ -2,8 +2,11 @@
 // memory and re-read whenever the file changes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "core/rules/dictionary_cache.h"
 
 namespace zarvek {
 
@@ -18,7 +21,10 @@ int SizeOfDict(Zarvek& z);
 // False when the append failed (then the word is not in the dictionary).
 bool AddWordToDic(Zarvek& z, const std::string& word);
 // The dictionary's items in file order (upper case, outer blanks removed),
-// as the computer's search scans them.
+// as the computer's search scans them. The reference holds until the next
+// call of a routine of this file; a scan that yields should take a snapshot.
 const std::vector<std::string>& DictionaryWords(Zarvek& z);
+// The current words, kept alive for the holder even if the file changes.
+std::shared_ptr<const DictionaryContents> DictionarySnapshot(Zarvek& z);
 
 }  // namespace zarvek

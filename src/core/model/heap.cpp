@@ -1,0 +1,150 @@
+// The heap of undrawn tiles and the refilling of the hands. A draw looks at
+// three random letter kinds and takes the one with most tiles left; an attempt
+// whose third kind has none is thrown away, so the heap's make-up shapes the
+// odds only through that comparison.
+#include "core/model/heap.h"
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <span>
+
+#include "core/model/cp1251.h"
+#include "core/model/hands.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr int kDrawsPerAttempt = 3;
+
+bool IsBuiltInLanguage(const Zarvek& z) {
+  return z.FlagSelLanguage == 0 || z.FlagSelLanguage == 1;
+}
+
+// Letter kinds besides the star: 26 English, 32 Russian.
+int AlphabetSize(const Zarvek& z) {
+  return z.FlagSelLanguage == 1 ? 32 : 26;
+}
+
+std::span<int> CurrentHeap(Zarvek& z) {
+  if (z.FlagSelLanguage == 1) return z.HeapRus;
+  return z.HeapEng;
+}
+
+std::string LetterOfIndex(const Zarvek& z, int index) {
+  if (index == 0) return "*";
+  const int base = z.FlagSelLanguage == 1 ? 191 : 64;
+  return std::string(1, static_cast<char>(base + index));
+}
+
+// A damaged count below zero must not look like a tile.
+bool HasTiles(int count) {
+  return count > 0;
+}
+
+bool HeapIsEmpty(std::span<const int> heap) {
+  return std::none_of(heap.begin(), heap.end(), HasTiles);
+}
+
+// One attempt of three draws: the chosen index, or nullopt when the third
+// draw hit a kind with no tiles (even if an earlier draw found one).
+std::optional<int> DrawAttempt(Zarvek& z, std::span<const int> heap) {
+  std::uniform_int_distribution<int> kind(0, AlphabetSize(z));
+  int best = 0;
+  int chosen = 0;
+  int last = 0;
+  for (int draw = 0; draw < kDrawsPerAttempt; ++draw) {
+    last = kind(z.rng);
+    if (HasTiles(heap[last]) && heap[last] > best) {
+      best = heap[last];
+      chosen = last;
+    }
+  }
+  if (!HasTiles(heap[last])) return std::nullopt;
+  return chosen;
+}
+
+// Value of a letter of either alphabet, chosen by its code; nullopt for a
+// star, "" and anything that is not a letter.
+std::optional<int> TableValue(const Zarvek& z, const std::string& letter) {
+  if (letter.empty() || letter == "*") return std::nullopt;
+  const int c = static_cast<unsigned char>(ToUpper1251(letter[0]));
+  if (c >= 130) {
+    if (c < 192) return std::nullopt;
+    return z.ValuesRus[c - 192];
+  }
+  if (c < 'A' || c > 'Z') return std::nullopt;
+  return z.ValuesEng[c - 'A'];
+}
+
+void RefillSlot(Zarvek& z, HandSlot& slot) {
+  if (!slot.letter.empty()) return;
+  slot.tileVisible = true;
+  slot.letter = GetLetter(z);
+  slot.value = ValueOfLetter(z, slot.letter, false);
+  UpdateEmptyLetters(z);
+}
+
+}  // namespace
+
+std::string GetLetter(Zarvek& z) {
+  if (!IsBuiltInLanguage(z)) {
+    z.ui.ShowLettersStat();
+    return "";
+  }
+  const std::span<int> heap = CurrentHeap(z);
+  std::optional<int> chosen;
+  while (!(chosen = DrawAttempt(z, heap))) {
+    if (HeapIsEmpty(heap)) {
+      z.ui.ShowLettersStat();
+      return "";
+    }
+  }
+  --heap[*chosen];
+  z.ui.ShowLettersStat();
+  return LetterOfIndex(z, *chosen);
+}
+
+void PutLetter(Zarvek& z, const std::string& letter) {
+  if (!IsBuiltInLanguage(z)) return;
+  const std::span<int> heap = CurrentHeap(z);
+  const std::string upper = UpperCase1251(letter);
+  for (int i = 1; i <= AlphabetSize(z); ++i) {
+    if (LetterOfIndex(z, i) != upper) continue;
+    ++heap[i];
+    z.ui.ShowLettersStat();
+  }
+  if (letter == "*") {
+    ++heap[0];
+    z.ui.ShowLettersStat();
+  }
+}
+
+std::string ValueOfLetter(const Zarvek& z, const std::string& letter, bool showZero) {
+  if (letter.empty()) return "";
+  if (letter == "*") return showZero ? "0" : "";
+  const std::optional<int> value = TableValue(z, letter);
+  return value ? std::to_string(*value) : "";
+}
+
+int LetterPoints(const Zarvek& z, const std::string& letter) {
+  return TableValue(z, letter).value_or(0);
+}
+
+int IHaveNLetters(const Zarvek& z, int player) {
+  if (player != 1 && player != 2) return 0;
+  const Hand& hand = player == 1 ? z.letter1 : z.letter2;
+  return static_cast<int>(std::count_if(hand.begin() + 1, hand.end(),
+                                        [](const HandSlot& s) { return !s.letter.empty(); }));
+}
+
+void AutoPressNext(Zarvek& z) {
+  // Player 1's hand is left alone while the game's first move is being marked.
+  const bool keepPlayer1 = z.FlagBeginSelect && z.FlagFirstMove;
+  for (int i = 1; i <= kHandSlots && !keepPlayer1; ++i) RefillSlot(z, z.letter1[i]);
+  for (int i = 1; i <= kHandSlots; ++i) RefillSlot(z, z.letter2[i]);
+}
+
+}  // namespace zarvek

@@ -1,0 +1,156 @@
+// The dictionary file of the current language. Parsing a large word list on
+// every lookup is too slow for the computer's search, so the parsed words are
+// kept in memory; every call first compares the file's size and modification
+// time with those of the last reading, so words appended by the game or by a
+// text editor are seen by the very next call.
+#include "core/rules/dictionary.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/console/console.h"
+#include "core/model/cp1251.h"
+#include "core/storage/fields.h"
+#include "core/storage/files.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// File-system clocks can be as coarse as two seconds.
+constexpr auto kStampResolution = std::chrono::seconds(2);
+
+struct FileStamp {
+  std::uintmax_t size = 0;
+  fs::file_time_type mtime{};
+};
+
+std::optional<FileStamp> StampOf(const std::string& path) {
+  const std::string native = NativePath(path);
+  std::error_code ec;
+  FileStamp stamp;
+  stamp.size = fs::file_size(native, ec);
+  if (ec) return std::nullopt;
+  stamp.mtime = fs::last_write_time(native, ec);
+  if (ec) return std::nullopt;
+  return stamp;
+}
+
+const std::shared_ptr<const DictionaryContents>& EmptyContents() {
+  static const auto empty = std::make_shared<const DictionaryContents>();
+  return empty;
+}
+
+std::shared_ptr<const DictionaryContents> ParseDictionary(std::string_view bytes) {
+  auto contents = std::make_shared<DictionaryContents>();
+  FieldReader reader(bytes);
+  while (const auto item = reader.Next()) {
+    std::string word = UpperCase1251(TrimBlanks(*item));
+    if (word.empty()) continue;  // a blank line is not a word
+    contents->set.insert(word);
+    contents->words.push_back(std::move(word));
+  }
+  return contents;
+}
+
+bool IsCurrent(const DictionaryCache& cache, const std::string& path, const FileStamp& stamp) {
+  return cache.valid && cache.settled && cache.path == path && cache.size == stamp.size &&
+         cache.mtime == stamp.mtime;
+}
+
+void ForgetDictionary(Zarvek& z) {
+  z.dictCache = DictionaryCache{};
+  z.dictCache.contents = EmptyContents();
+}
+
+// An unreadable dictionary is an empty one; the console says so once per path.
+void TreatAsEmpty(Zarvek& z) {
+  ForgetDictionary(z);
+  if (z.dictReported.insert(z.DictPath).second) {
+    AddCommentToConsole(z, "Cannot read dictionary " + z.DictPath + ".");
+  }
+}
+
+// The stamp is taken before reading: a change during the read then shows up
+// as a different stamp next time.
+void ReadDictionary(Zarvek& z, const FileStamp& stamp) {
+  const std::optional<std::string> bytes = ReadWholeFile(z.DictPath);
+  if (!bytes) return TreatAsEmpty(z);
+  z.dictReported.erase(z.DictPath);
+  DictionaryCache& cache = z.dictCache;
+  cache.path = z.DictPath;
+  cache.valid = true;
+  cache.size = stamp.size;
+  cache.mtime = stamp.mtime;
+  cache.settled = fs::file_time_type::clock::now() - stamp.mtime > kStampResolution;
+  cache.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';
+  cache.contents = ParseDictionary(*bytes);
+}
+
+const DictionaryContents& CurrentDictionary(Zarvek& z) {
+  const std::optional<FileStamp> stamp = StampOf(z.DictPath);
+  if (!stamp) {
+    TreatAsEmpty(z);
+  } else if (!IsCurrent(z.dictCache, z.DictPath, *stamp)) {
+    ReadDictionary(z, *stamp);
+  }
+  return *z.dictCache.contents;
+}
+
+// A failed append may have written part of the line; cut it off so that the
+// next append does not run on from half a word.
+void UndoPartialAppend(const std::string& path, const std::optional<FileStamp>& before) {
+  const std::optional<FileStamp> after = StampOf(path);
+  if (!after || (before && after->size <= before->size)) return;
+  std::error_code ec;
+  if (before) {
+    fs::resize_file(NativePath(path), before->size, ec);
+  } else {
+    fs::remove(NativePath(path), ec);
+  }
+}
+
+}  // namespace
+
+bool WordInDictionary(Zarvek& z, const std::string& word) {
+  const std::string key = UpperCase1251(TrimBlanks(word));
+  const DictionaryContents& dict = CurrentDictionary(z);
+  return !key.empty() && dict.set.contains(key);
+}
+
+int SizeOfDict(Zarvek& z) {
+  return static_cast<int>(CurrentDictionary(z).words.size());
+}
+
+bool AddWordToDic(Zarvek& z, const std::string& word) {
+  CurrentDictionary(z);
+  const std::optional<FileStamp> before = StampOf(z.DictPath);
+  std::string line = "\"" + LowerCase1251(word) + "\"\r\n";
+  // A file edited by hand may lack its last line end.
+  if (before && before->size > 0 && z.dictCache.valid && !z.dictCache.endsWithLineEnd) {
+    line = "\r\n" + line;
+  }
+  if (!AppendToFile(z.DictPath, line)) {
+    UndoPartialAppend(z.DictPath, before);
+    ForgetDictionary(z);
+    return false;
+  }
+  ForgetDictionary(z);
+  return true;
+}
+
+const std::vector<std::string>& DictionaryWords(Zarvek& z) {
+  return CurrentDictionary(z).words;
+}
+
+std::shared_ptr<const DictionaryContents> DictionarySnapshot(Zarvek& z) {
+  CurrentDictionary(z);
+  return z.dictCache.contents;
+}
+
+}  // namespace zarvek

@@ -1,0 +1,35 @@
+// The parsed dictionary file kept between calls, with the file's size and
+// modification time at reading so that a change on disk is noticed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace zarvek {
+
+// The words of one reading of the file: in file order for the computer's
+// scan, and as a set for lookups. Shared so that a scan which yields to the
+// event loop can keep its words while the cache is refreshed under it.
+struct DictionaryContents {
+  std::vector<std::string> words;  // upper case, outer blanks removed
+  std::unordered_set<std::string> set;
+};
+
+struct DictionaryCache {
+  std::string path;  // DictPath as the game writes it
+  bool valid = false;
+  // A stamp this close to the moment of reading may still change without the
+  // stamp changing (coarse file-system clocks), so such a reading is checked
+  // again next time.
+  bool settled = false;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type mtime{};
+  bool endsWithLineEnd = true;
+  std::shared_ptr<const DictionaryContents> contents;
+};
+
+}  // namespace zarvek

@@ -6,9 +6,23 @@
 namespace zarvek {
 
 namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+  return c == '\r' || c == '\n';
+}
 }  // namespace
+
+std::string TextField(std::string_view text) {
+  std::string plain;
+  for (const char c : text) {
+    if (c != '"') plain += c;
+  }
+  const bool needsQuotes =
+      plain.find_first_of(",\r\n") != std::string::npos || TrimBlanks(plain) != plain;
+  return needsQuotes ? '"' + plain + '"' : plain;
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -39,6 +53,7 @@ std::string FieldReader::ReadQuoted() {
   const std::size_t close = bytes_.find('"', pos_);
   const std::size_t end = close == std::string_view::npos ? bytes_.size() : close;
   std::string item(bytes_.substr(pos_, end - pos_));
+  lastClosed_ = close != std::string_view::npos;
   pos_ = close == std::string_view::npos ? bytes_.size() : close + 1;
   // Anything between the closing quote and the delimiter is dropped.
   while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
@@ -55,9 +70,22 @@ std::optional<std::string> FieldReader::Next() {
   if (AtEnd()) return std::nullopt;
   SkipBlanks();
   lastQuoted_ = pos_ < bytes_.size() && bytes_[pos_] == '"';
+  lastClosed_ = true;
   std::string item = lastQuoted_ ? ReadQuoted() : ReadPlain();
   SkipDelimiter();
   return item;
+}
+
+std::optional<std::string> FieldReader::NextLine() {
+  if (AtEnd()) return std::nullopt;
+  const std::size_t start = pos_;
+  while (pos_ < bytes_.size() && !IsLineEnd(bytes_[pos_])) ++pos_;
+  std::string line(bytes_.substr(start, pos_ - start));
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\r') ++pos_;
+  if (pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
+  lastQuoted_ = false;
+  lastClosed_ = true;
+  return line;
 }
 
 std::optional<bool> FieldReader::NextBool() {

@@ -22,8 +22,13 @@ class FieldReader {
   // nullopt when the item is missing or does not read as one.
   std::optional<bool> NextBool();
   std::optional<int> NextInt();
-  // Whether the last item read was written in quotes.
+  // The rest of the current line as it stands (no blank skipping, no quote
+  // handling), for header lines whose text is not checked; nullopt at the end.
+  std::optional<std::string> NextLine();
+  // Whether the last item read was written in quotes, and whether its closing
+  // quote was found (a file cut short inside a quoted item has none).
   bool LastWasQuoted() const { return lastQuoted_; }
+  bool LastQuoteClosed() const { return lastClosed_; }
 
  private:
   void SkipBlanks();
@@ -34,9 +39,16 @@ class FieldReader {
   std::string_view bytes_;
   std::size_t pos_ = 0;
   bool lastQuoted_ = false;
+  bool lastClosed_ = true;
 };
 
-inline const char* BoolField(bool value) { return value ? "#TRUE#" : "#FALSE#"; }
+inline const char* BoolField(bool value) {
+  return value ? "#TRUE#" : "#FALSE#";
+}
+// A text written as a plain field; put in quotes only when it would not read
+// back as one (a comma, or blanks at its ends). Double quotes cannot be held
+// by the syntax and are dropped.
+std::string TextField(std::string_view text);
 std::optional<bool> ParseBoolField(std::string_view field);
 // A decimal integer in the 16-bit range, blanks around it allowed.
 std::optional<int> ParseIntField(std::string_view field);

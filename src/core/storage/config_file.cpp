@@ -1,0 +1,133 @@
+// The settings file: a header line and fourteen values, one per line, in a
+// fixed order that differs from the dialog's. Reader and writer walk the same
+// table so they cannot drift apart. A file that cannot be read whole gives the
+// "Default Settings" values and English rather than a half-read mix; values
+// out of the dialog's ranges are clamped, since the dialog could not show them.
+#include "core/storage/config_file.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/console/console.h"
+#include "core/storage/fields.h"
+#include "core/storage/files.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr const char* kHeader = "Don't modify this file !";
+constexpr const char* kCrLf = "\r\n";
+constexpr std::size_t kNameLength = 10;
+
+struct IntSetting {
+  int Settings::*field;
+  const char* name;
+  int low;
+  int high;
+};
+struct NameSetting {
+  std::string Settings::*field;
+  const char* name;
+};
+using ConfigLine = std::variant<bool Settings::*, IntSetting, NameSetting>;
+
+// Lines 2 to 15 of the file.
+const std::array<ConfigLine, 14> kLines = {
+    IntSetting{&Settings::FlagSelLanguage, "FlagSelLanguage", 0, 2},
+    &Settings::FlagPlaySound,
+    &Settings::FlagHideToTray,
+    &Settings::FlagPCUpdateDesk,
+    &Settings::FlagPCPureRule,
+    &Settings::FlagPCRetStars,
+    &Settings::FlagPlayerPureRule,
+    IntSetting{&Settings::PCTactic, "PCTactic", 0, 3},
+    IntSetting{&Settings::PC_IQ, "PC_IQ", 1, 100},
+    IntSetting{&Settings::PointsLimit, "PointsLimit", 0, 600},
+    IntSetting{&Settings::WordLenLimit, "WordLenLimit", 2, 15},
+    IntSetting{&Settings::BonusPoints, "BonusPoints", 15, 50},
+    NameSetting{&Settings::Player1Name, "Player1Name"},
+    NameSetting{&Settings::Player2Name, "Player2Name"},
+};
+
+struct LineWriter {
+  const Settings& s;
+  std::string operator()(bool Settings::*field) const { return BoolField(s.*field); }
+  std::string operator()(const IntSetting& line) const { return std::to_string(s.*line.field); }
+  std::string operator()(const NameSetting& line) const { return TextField(s.*line.field); }
+};
+
+// Reads one line's value into `s`; false when the field is missing or does
+// not read as its type. Range problems are fixed and reported in `notes`.
+struct LineReader {
+  FieldReader& in;
+  Settings& s;
+  std::vector<std::string>& notes;
+
+  bool operator()(bool Settings::*field) const {
+    const auto value = in.NextBool();
+    if (value) s.*field = *value;
+    return value.has_value();
+  }
+  bool operator()(const IntSetting& line) const {
+    const auto value = in.NextInt();
+    if (!value) return false;
+    s.*line.field = std::clamp(*value, line.low, line.high);
+    if (s.*line.field != *value) {
+      notes.push_back(std::string(line.name) + " " + std::to_string(*value) + " is out of range, " +
+                      std::to_string(s.*line.field) + " used.");
+    }
+    return true;
+  }
+  bool operator()(const NameSetting& line) const {
+    auto value = in.Next();
+    if (!value || !in.LastQuoteClosed()) return false;
+    if (value->size() > kNameLength) {
+      value->resize(kNameLength);
+      notes.push_back(std::string(line.name) + " cut to " + std::to_string(kNameLength) +
+                      " characters.");
+    }
+    s.*line.field = *value;
+    return true;
+  }
+};
+
+void UseDefaults(Zarvek& z, const std::string& why) {
+  ApplyDefaultSettings(z);
+  z.FlagSelLanguage = 0;
+  AddCommentToConsole(z, "Settings file " + z.ConfigPath + " " + why + "; default settings used.");
+}
+
+}  // namespace
+
+void AutoReadConfigFile(Zarvek& z) {
+  const auto bytes = ReadWholeFile(z.ConfigPath);
+  if (!bytes) return UseDefaults(z, "is missing");
+  FieldReader in(*bytes);
+  if (!in.NextLine()) return UseDefaults(z, "is empty");
+  Settings read = z;
+  std::vector<std::string> notes;
+  for (std::size_t i = 0; i < kLines.size(); ++i) {
+    const bool atEnd = in.AtEnd();
+    if (!std::visit(LineReader{in, read, notes}, kLines[i])) {
+      const std::string line = std::to_string(i + 2);
+      return UseDefaults(z, atEnd ? "ends before line " + line : "is damaged at line " + line);
+    }
+  }
+  // `read` started as a copy of every setting, so this changes only the file's values.
+  static_cast<Settings&>(z) = read;
+  for (const std::string& note : notes) AddCommentToConsole(z, "Settings file: " + note);
+}
+
+bool AutoWriteConfigFile(Zarvek& z) {
+  std::string bytes = std::string(kHeader) + kCrLf;
+  for (const ConfigLine& line : kLines) bytes += std::visit(LineWriter{z}, line) + kCrLf;
+  return ReplaceFileAtomically(z.ConfigPath, bytes);
+}
+
+}  // namespace zarvek

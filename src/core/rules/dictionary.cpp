@@ -130,11 +130,12 @@ int SizeOfDict(Zarvek& z) {
 bool AddWordToDic(Zarvek& z, const std::string& word) {
   CurrentDictionary(z);
   const std::optional<FileStamp> before = StampOf(z.DictPath);
-  std::string line = "\"" + LowerCase1251(word) + "\"\r\n";
+  std::string line;
   // A file edited by hand may lack its last line end.
   if (before && before->size > 0 && z.dictCache.valid && !z.dictCache.endsWithLineEnd) {
-    line = "\r\n" + line;
+    line += "\r\n";
   }
+  line += '"' + LowerCase1251(word) + "\"\r\n";
   if (!AppendToFile(z.DictPath, line)) {
     UndoPartialAppend(z.DictPath, before);
     ForgetDictionary(z);

@@ -1,0 +1,95 @@
+// Time of a dictionary lookup on a full word list: the cached lookup that a
+// move acceptance makes, and a lookup that must read and parse the file.
+// Usage: bench-dictionary [--dict=PATH] [benchmark flags]; PATH defaults to
+// data/dicts/dict_eng.txt below the working folder.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/rules/dictionary.h"
+#include "core/zarvek.h"
+
+namespace {
+
+using namespace zarvek;
+
+class QuietPort : public Port {
+ public:
+  void ShowMessage(const std::string&, Rgb) override {}
+  void PlaySound(const std::string&, bool) override {}
+  void SleepMy(int) override {}
+  void DoEvents() override {}
+  void EnbDisMnu(const std::string&, bool) override {}
+  void ShowStatistic() override {}
+  void ShowLettersStat() override {}
+  void Refresh(View) override {}
+  MsgBoxAnswer MessageBox(const std::string&, MsgBoxKind, const std::string&) override {
+    return MsgBoxAnswer::Ok;
+  }
+  std::optional<std::string> InputBox(const std::string&, const std::string&,
+                                      const std::string& preset) override {
+    return preset;
+  }
+  std::int64_t NowMs() override { return 0; }
+  std::string TimeText() override { return ""; }
+  std::string DateText() override { return ""; }
+  int Month() override { return 1; }
+  int ScreenDpi() override { return 96; }
+  void Quit() override {}
+};
+
+std::string gDictPath = "data/dicts/dict_eng.txt";
+
+// The last word of the list: a linear scan would have to pass every line.
+std::string LastWord(Zarvek& z) {
+  const auto& words = DictionaryWords(z);
+  return words.empty() ? "" : words.back();
+}
+
+void BM_WordInDictionaryCached(benchmark::State& state) {
+  QuietPort port;
+  Zarvek z(port, 1);
+  z.DictPath = gDictPath;
+  const std::string word = LastWord(z);
+  if (word.empty()) return state.SkipWithError("dictionary is empty or missing");
+  for (auto _ : state) benchmark::DoNotOptimize(WordInDictionary(z, word));
+  state.SetLabel(word);
+}
+BENCHMARK(BM_WordInDictionaryCached);
+
+void BM_WordInDictionaryAfterChange(benchmark::State& state) {
+  QuietPort port;
+  Zarvek z(port, 1);
+  z.DictPath = gDictPath;
+  const std::string word = LastWord(z);
+  if (word.empty()) return state.SkipWithError("dictionary is empty or missing");
+  for (auto _ : state) {
+    z.dictCache = DictionaryCache{};  // as if the file had changed
+    benchmark::DoNotOptimize(WordInDictionary(z, word));
+  }
+  state.SetLabel(word);
+}
+BENCHMARK(BM_WordInDictionaryAfterChange)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg.starts_with("--dict=")) {
+      gDictPath = std::string(arg.substr(7));
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

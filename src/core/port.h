@@ -49,6 +49,11 @@ class Port {
   virtual void ShowLettersStat() = 0;
   // Something in the view state changed and should be repainted now.
   virtual void Refresh(View what) = 0;
+  // The main menu slides in when a game is left and out when one starts.
+  virtual void ShowMenuPanel() = 0;
+  virtual void HideMenuPanel() = 0;
+  // Hides the letter statistics panel if it is shown.
+  virtual void HideFrmStatistic() = 0;
 
   virtual MsgBoxAnswer MessageBox(const std::string& text, MsgBoxKind kind,
                                   const std::string& title) = 0;

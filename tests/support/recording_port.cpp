@@ -38,6 +38,9 @@ void RecordingPort::EnbDisMnu(const std::string& item, bool enable) {
 void RecordingPort::ShowStatistic() { calls.push_back("ShowStatistic"); }
 void RecordingPort::ShowLettersStat() { calls.push_back("ShowLettersStat"); }
 void RecordingPort::Refresh(View) { ++refreshes; }
+void RecordingPort::ShowMenuPanel() { calls.push_back("ShowMenuPanel"); }
+void RecordingPort::HideMenuPanel() { calls.push_back("HideMenuPanel"); }
+void RecordingPort::HideFrmStatistic() { calls.push_back("HideFrmStatistic"); }
 
 MsgBoxAnswer RecordingPort::MessageBox(const std::string& text, MsgBoxKind kind,
                                        const std::string&) {

@@ -22,6 +22,9 @@ class RecordingPort : public Port {
   void ShowStatistic() override;
   void ShowLettersStat() override;
   void Refresh(View what) override;
+  void ShowMenuPanel() override;
+  void HideMenuPanel() override;
+  void HideFrmStatistic() override;
   MsgBoxAnswer MessageBox(const std::string& text, MsgBoxKind kind,
                           const std::string& title) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
@@ -35,7 +38,8 @@ class RecordingPort : public Port {
 
   // Calls that matter to the game's logic, one per line: "ShowMessage|text|RRGGBB",
   // "PlaySound|file|wait", "Sleep|ms", "MessageBox|text", "InputBox|prompt|preset",
-  // "EnbDisMnu|item|1", "ShowStatistic", "ShowLettersStat", "Quit".
+  // "EnbDisMnu|item|1", "ShowStatistic", "ShowLettersStat", "ShowMenuPanel",
+  // "HideMenuPanel", "HideFrmStatistic", "Quit".
   std::vector<std::string> calls;
   // Lines of `calls` that start with `prefix`.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const;

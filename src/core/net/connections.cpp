@@ -1,13 +1,313 @@
+// Connection set-up, start of a network game and the socket error reactions.
+// Every socket call goes through z.net; without one the call is skipped and
+// logged, and the operations that need a socket fail as a refused connection
+// would, so the flags never claim a connection that does not exist.
 #include "core/net/connections.h"
 
+#include "core/console/console.h"
+#include "core/flow/players.h"
+#include "core/model/desk.h"
+#include "core/net/messages.h"
+#include "core/net/net_send.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
 
-// Until the sockets exist there is nothing to prepare or close.
-void NetInitServer(Zarvek&) {}
-void NetInitClient(Zarvek&) {}
-void NetKillClient(Zarvek&) {}
-void NetKillServer(Zarvek&) {}
+namespace {
+
+constexpr const char* kNoNetwork = "no network";
+constexpr const char* kCrLf = "\r\n";
+constexpr int kMaxPort = 65535;
+
+void SetControls(Zarvek& z, std::initializer_list<const char*> names, bool enable) {
+  for (const char* name : names) z.netControls[name] = enable;
+}
+
+void LogNet(Zarvek& z, const std::string& text) {
+  AddCommentToConsole(z, "Net: " + text);
+}
+
+void CloseSocket(Zarvek& z, NetSocket socket) {
+  z.netReceived[static_cast<int>(socket)].clear();
+  if (z.net) {
+    z.net->Close(socket);
+  } else {
+    LogNet(z, "close skipped, " + std::string(kNoNetwork));
+  }
+}
+
+// The refusals the platform gives at once get the box of a failed client
+// connection and a console line saying why.
+void ReportRefused(Zarvek& z, const std::string& why) {
+  LogNet(z, why);
+  z.ui.MessageBox(kNetConnectError, MsgBoxKind::OkError, "");
+}
+
+std::string Listen(Zarvek& z, const std::string& portText) {
+  const std::optional<int> port = NetPortNumber(portText);
+  if (!port) return "port is not a number: " + portText;
+  if (!z.net) return kNoNetwork;
+  return z.net->Listen(*port);
+}
+
+std::string Connect(Zarvek& z, const std::string& ip, const std::string& portText) {
+  const std::optional<int> port = NetPortNumber(portText);
+  if (!port) return "port is not a number: " + portText;
+  if (!z.net) return kNoNetwork;
+  return z.net->Connect(ip, *port);
+}
+
+// The wait has no limit of its own: the platform ends a connection attempt
+// with an error or a close.
+bool WaitForConnection(Zarvek& z) {
+  for (;;) {
+    switch (z.net->State(NetSocket::Main)) {
+      case NetSocketState::Connected:
+        return true;
+      case NetSocketState::Closed:
+      case NetSocketState::Error:
+        return false;
+      default:
+        DoEvents(z);
+        break;
+    }
+  }
+}
+
+void RunStep(Zarvek& z, const std::function<void(Zarvek&)>& step) {
+  if (step) step(z);
+}
+
+void ResetClientGame(Zarvek& z) {
+  z.FlagGorizontal = false;
+  z.FlagVertical = false;
+  z.FlagBeginSelect = false;
+  z.FlagBeginChange = false;
+  z.FlagEndGame = 0;
+  z.FlagFirstMove = true;
+  z.FlagMostFirstMove = true;
+  z.LettersOnDesk = 0;
+  z.xLetter = 0;
+  z.yLetter = 0;
+  z.BeginWordX = 0;
+  z.BeginWordY = 0;
+  z.EndWordX = 0;
+  z.EndWordY = 0;
+  z.FinBeginWord = 1;
+  z.FinEndWord = 15;
+  z.WordNumber = 1;
+  z.ScorePlayer1 = 0;
+  z.ScorePlayer2 = 0;
+  RunStep(z, z.netSteps.ClearMoveWords);
+  z.lblWord.clear();
+  ClearDesk(z);
+  z.txtWords.clear();
+  z.ArrOfStarValues = {};
+  z.ArrOfStarCoordinates = {};
+  Disbl_EnablPlayer(z, 1, false);
+  Disbl_EnablPlayer(z, 2, false);
+  RunStep(z, z.netSteps.HideMenuPanel);
+  RunStep(z, z.netSteps.HideConsole);
+  AddCommentToConsole(z, "Begin new game (Two players).");
+  z.NetFlagActivePlayer = false;
+  z.ui.Refresh(View::All);
+}
+
+void AppendError(Zarvek& z, const std::string& line) {
+  z.txtErrors += line + kCrLf;
+}
+
+}  // namespace
+
+NetRole NetRoleOf(const Zarvek& z) {
+  if (z.NetFlagImServer && z.NetFlagServerStarted && !z.NetFlagClientConnected) {
+    return NetRole::Server;
+  }
+  if (!z.NetFlagImServer && !z.NetFlagServerStarted && z.NetFlagClientConnected) {
+    return NetRole::Client;
+  }
+  return NetRole::None;
+}
+
+std::optional<NetSocket> NetSendSocket(NetRole role) {
+  if (role == NetRole::Server) return NetSocket::Accepted;
+  if (role == NetRole::Client) return NetSocket::Main;
+  return std::nullopt;
+}
+
+std::string NetGamesLine(const Zarvek& z) {
+  return z.NetServerName + " [" + z.NetServerAdress + ":" + z.NetServerPort + "]" +
+         " server started";
+}
+
+std::string NetPlayersLine(const Zarvek& z) {
+  return z.NetClientName + " [" + z.NetClientAdress + ":" + z.NetClientPort + "]" +
+         " connected to " + "[" + z.NetServerAdress + ":" + z.NetServerPort + "]";
+}
+
+std::optional<int> NetPortNumber(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  const auto last = text.find_last_not_of(' ');
+  int value = 0;
+  for (auto i = first; i <= last; ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+    if (value > kMaxPort) return std::nullopt;
+  }
+  return value;
+}
+
+void NetInitServer(Zarvek& z, int protocol) {
+  if (protocol != 1 || !z.net) return;
+  z.txtServerAdress = z.net->LocalAddress(NetSocket::Listen);
+  z.txtServerPort = std::to_string(z.net->LocalPort(NetSocket::Listen));
+}
+
+void NetInitServer(Zarvek& z) {
+  NetInitServer(z, z.NetConnectionType);
+}
+
+void NetInitClient(Zarvek& z, int protocol) {
+  if (protocol != 1 || !z.net) return;
+  z.txtConnectToAdress = z.net->LocalAddress(NetSocket::Listen);
+  z.txtConnectToPort = std::to_string(z.net->LocalPort(NetSocket::Listen));
+}
+
+void NetInitClient(Zarvek& z) {
+  NetInitClient(z, z.NetConnectionType);
+}
+
+void NetCreateServer(Zarvek& z, const std::string& gameName, const std::string& ip,
+                     const std::string& port) {
+  SetControls(z, {"btnStartServer", "lblServerPort", "txtServerPort"}, false);
+  z.NetServerName = gameName;
+  z.NetServerAdress = ip;
+  z.NetServerPort = port;
+  const std::string refused = Listen(z, port);
+  if (!refused.empty()) {
+    // Let the player try another port.
+    SetControls(z, {"btnStartServer", "lblServerPort", "txtServerPort"}, true);
+    ReportRefused(z, "cannot listen: " + refused);
+    z.ui.ShowStatistic();
+    return;
+  }
+  z.NetFlagImServer = true;
+  z.NetFlagServerStarted = true;
+  z.lstGamesList.push_back(NetGamesLine(z));
+  AddCommentToConsole(z, "NetCreateServer " + z.NetServerName + " [" + z.NetServerAdress + ":" +
+                             z.NetServerPort + "]");
+  z.ui.ShowStatistic();
+}
+
+void NetKillServer(Zarvek& z) {
+  if (!z.lstGamesList.empty() && !z.lstGamesList.front().empty()) {
+    z.lstGamesList.erase(z.lstGamesList.begin());
+  }
+  CloseSocket(z, NetSocket::Listen);
+  z.NetFlagGameStarted = false;
+  z.txtServerAdress = kNetDefaultAddress;
+  z.txtServerPort = kNetDefaultPortText;
+  z.ui.ShowStatistic();
+}
+
+void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
+                     const std::string& port) {
+  const auto controls = {"btnConnectToServer", "txtConnectToAdress", "lblConnectToPort",
+                         "txtConnectToPort"};
+  SetControls(z, controls, false);
+  CloseSocket(z, NetSocket::Main);
+  const std::string refused = Connect(z, ip, port);
+  if (!refused.empty()) {
+    // The address or port text can be corrected and tried again.
+    SetControls(z, controls, true);
+    ReportRefused(z, "cannot connect: " + refused);
+    z.ui.ShowStatistic();
+    return;
+  }
+  if (!WaitForConnection(z)) {
+    z.ui.MessageBox(kNetConnectError, MsgBoxKind::OkError, "");
+    z.ui.ShowStatistic();
+    return;
+  }
+  z.NetFlagClientConnected = true;
+  z.NetClientName = name;
+  z.NetClientAdress = z.net->LocalAddress(NetSocket::Main);
+  z.NetClientPort = std::to_string(z.net->LocalPort(NetSocket::Main));
+  NetSendByRole(z, EncodePeer(kMsgRegister, {name, z.NetClientAdress, z.NetClientPort}));
+  z.ui.ShowStatistic();
+}
+
+void NetKillClient(Zarvek& z) {
+  if (!z.lstPlayersList.empty() && !z.lstPlayersList.front().empty()) {
+    z.lstPlayersList.erase(z.lstPlayersList.begin());
+  }
+  CloseSocket(z, NetSocket::Main);
+  z.NetFlagGameStarted = false;
+  z.ui.ShowStatistic();
+}
+
+void NetCreateGame(Zarvek& z) {
+  z.FlagGameMode = 5;
+  z.ui.ShowStatistic();
+}
+
+void NetStartGame(Zarvek& z) {
+  EnbDisMnu(z, "lblPeople", false);
+  EnbDisMnu(z, "lblNext", true);
+  EnbDisMnu(z, "lblChange", true);
+  EnbDisMnu(z, "lblSaveGame", true);
+  RunStep(z, z.netSteps.HideFrmStatistic);
+  RunStep(z, z.netSteps.HideLearnPanel);
+  switch (NetRoleOf(z)) {
+    case NetRole::Server:
+      RunStep(z, z.netSteps.NewPeopleGame);
+      z.NetFlagActivePlayer = true;
+      NetSendToAllActivePlayer(z);
+      break;
+    case NetRole::Client:
+      ResetClientGame(z);
+      break;
+    case NetRole::None:
+      z.ui.ShowStatistic();
+      return;
+  }
+  z.NetFlagGameStarted = true;
+  z.ui.ShowStatistic();
+}
+
+void NetOnConnectionRequest(Zarvek& z, int request) {
+  if (!z.net) return;
+  // One client slot: a live connection keeps it.
+  if (z.net->State(NetSocket::Accepted) == NetSocketState::Connected) {
+    z.net->Refuse(request);
+    LogNet(z, "second connection refused");
+    return;
+  }
+  z.netReceived[static_cast<int>(NetSocket::Accepted)].clear();
+  z.net->Accept(request);
+}
+
+void NetOnError(Zarvek& z, NetSocket socket, int number, const std::string& description) {
+  const std::string code = std::to_string(number);
+  switch (socket) {
+    case NetSocket::Main:
+      z.ui.MessageBox("Winsock Error: " + code + kCrLf + description, MsgBoxKind::OkError,
+                      "Winsock Error");
+      break;
+    case NetSocket::Accepted:
+      AppendError(z, "wsArray(0) - " + code + " - " + description);
+      CloseSocket(z, NetSocket::Accepted);
+      break;
+    case NetSocket::Listen:
+      AppendError(z, "wsListen - " + code + " - " + description);
+      break;
+  }
+}
+
+void NetOnClose(Zarvek& z, NetSocket socket) {
+  z.netReceived[static_cast<int>(socket)].clear();
+}
 
 }  // namespace zarvek

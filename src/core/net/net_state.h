@@ -1,9 +1,42 @@
-// Network settings and connection state, kept in memory only.
+// Network settings and connection state, kept in memory only, with the
+// settings dialog's network controls (pages 3, 4 and 6) that the connection
+// and message routines fill and the dialog shows.
 #pragma once
 
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
+
+#include "core/net/net_port.h"
 
 namespace zarvek {
+
+struct Zarvek;
+
+inline constexpr const char* kNetDefaultAddress = "255.255.255.255";
+inline constexpr const char* kNetDefaultPortText = "2600";
+
+// Routines of other subsystems that starting a network game runs. They are
+// handed in by the program so that the network layer does not depend on the
+// game flow and the panels; an unset step is skipped.
+struct NetGameSteps {
+  std::function<void(Zarvek&)> NewPeopleGame;     // deal a two-player game
+  std::function<void(Zarvek&)> HideFrmStatistic;  // the letter panel, if shown
+  std::function<void(Zarvek&)> HideLearnPanel;
+  std::function<void(Zarvek&)> HideMenuPanel;
+  std::function<void(Zarvek&)> HideConsole;
+  // Empties SelectedWord and the word last typed into the add-word question.
+  std::function<void(Zarvek&)> ClearMoveWords;
+  // The settings dialog's name box of player 1 or 2; unset, the name goes
+  // straight to the main window's name label, as the box would pass it on.
+  std::function<void(Zarvek&, int player, const std::string& name)> SetNameBox;
+};
+
+// Enabled state of each network control of the settings dialog, as a fresh
+// dialog has it: the page-4 controls disabled, the name boxes enabled.
+std::map<std::string, bool> DefaultNetControls();
 
 struct NetState {
   int NetConnectionType = 0;  // 0 none, 1 TCP/IP
@@ -15,6 +48,37 @@ struct NetState {
   std::string NetClientPort;
   bool NetFlagImServer = false;
   bool NetFlagServerStarted = false;
+  bool NetFlagClientConnected = false;
+  bool NetFlagGameStarted = false;
+  bool NetFlagActivePlayer = false;  // this machine sends the game state
+
+  // Page 4: the games and players lists and the address and port boxes.
+  std::vector<std::string> lstGamesList;
+  std::vector<std::string> lstPlayersList;
+  std::string txtServerAdress = kNetDefaultAddress;
+  std::string txtServerPort = kNetDefaultPortText;
+  std::string txtConnectToAdress = kNetDefaultAddress;
+  std::string txtConnectToPort = kNetDefaultPortText;
+  // Page 6: the chat boxes, the last message received and the error log.
+  std::string txtClientSay;
+  std::string txtServerSay;
+  std::string txtServerData;
+  std::string txtClientData;
+  std::string txtErrors;  // lines ended by CR LF
+  // Controls by name (btnCreateGame, txtServerPort, lblPlayer1, ...).
+  std::map<std::string, bool> netControls = DefaultNetControls();
+
+  // The sockets; null when the program runs without a network, and then
+  // every socket operation is skipped and logged.
+  NetPort* net = nullptr;
+  // Per socket, the start of a message whose rest has not arrived yet.
+  std::array<std::string, kNetSockets> netReceived{};
+  NetGameSteps netSteps;
+
+  bool NetControlEnabled(const std::string& name) const {
+    const auto it = netControls.find(name);
+    return it != netControls.end() && it->second;
+  }
 };
 
 }  // namespace zarvek

@@ -1,0 +1,157 @@
+// Byte layouts of the network messages. The desk's flags repeat the previous
+// cell's flag for a state the two digits cannot name (a flashing colour), so
+// the encoder carries the last flags along the 225 cells.
+#include "core/net/messages.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr std::size_t kEnglishHeapCounts = 27;
+constexpr std::size_t kRussianHeapCounts = 33;
+
+// Left-aligned in `width` characters: blank-padded, or cut when longer.
+std::string Padded(std::string_view text, std::size_t width) {
+  std::string out(text.substr(0, width));
+  out.resize(width, ' ');
+  return out;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The part of `body` at [from, from + width), as much of it as there is.
+std::string Field(std::string_view body, std::size_t from, std::size_t width) {
+  if (from >= body.size()) return {};
+  return std::string(TrimSpaces(body.substr(from, width)));
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// A blank, a star or a capital of either alphabet: what a slot or a cell can
+// show.
+bool IsTileChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return c == ' ' || c == '*' || (c >= 'A' && c <= 'Z') || (u >= 192 && u <= 223);
+}
+
+char FirstOr(const std::string& text, char empty) {
+  return text.empty() ? empty : text[0];
+}
+
+}  // namespace
+
+std::size_t HeapMessageLength(int language) {
+  if (language == 1) return 1 + 2 * kRussianHeapCounts;
+  if (language == 0) return 1 + 2 * kEnglishHeapCounts;
+  return 1;
+}
+
+std::size_t FixedMessageLength(char kind, int language) {
+  switch (kind) {
+    case kMsgActivePlayer:
+      return kActivePlayerLength;
+    case kMsgHands:
+      return kHandsLength;
+    case kMsgDesk:
+      return kDeskLength;
+    case kMsgHeap:
+      return HeapMessageLength(language);
+    default:
+      return 0;
+  }
+}
+
+std::string EncodePeer(char kind, const PeerFields& peer) {
+  return std::string(1, kind) + Padded(peer.name, kPeerNameWidth) +
+         Padded(peer.address, kPeerAddressWidth) + peer.port;
+}
+
+PeerFields DecodePeer(std::string_view body) {
+  return {Field(body, 0, kPeerNameWidth), Field(body, kPeerNameWidth, kPeerAddressWidth),
+          Field(body, kPeerNameWidth + kPeerAddressWidth, kPeerPortWidth)};
+}
+
+std::string EncodeActivePlayer(int activePlayer) {
+  return std::string(1, kMsgActivePlayer) + std::to_string(activePlayer);
+}
+
+std::optional<int> DecodeActivePlayer(std::string_view body) {
+  if (body.empty() || body[0] < '0' || body[0] > '2') return std::nullopt;
+  return body[0] - '0';
+}
+
+std::string EncodeHands(const Hand& hand1, const Hand& hand2) {
+  std::string out(1, kMsgHands);
+  for (const Hand* hand : {&hand1, &hand2}) {
+    for (int i = 1; i <= kHandSlots; ++i) out += FirstOr((*hand)[i].letter, ' ');
+  }
+  return out;
+}
+
+std::optional<std::array<char, 2 * kHandSlots>> DecodeHands(std::string_view body) {
+  std::array<char, 2 * kHandSlots> slots{};
+  if (body.size() < slots.size()) return std::nullopt;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (!IsTileChar(body[i])) return std::nullopt;
+    slots[i] = body[i];
+  }
+  return slots;
+}
+
+std::string EncodeDesk(const std::array<Cell, kCells>& cells) {
+  std::string out(1, kMsgDesk);
+  out.reserve(kDeskLength);
+  char colour = '0';
+  char selection = '0';
+  for (const Cell& cell : cells) {
+    if (cell.foreColor == kWhite) colour = '1';
+    if (cell.foreColor == kCyan) colour = '0';
+    selection = cell.selected ? '1' : '0';
+    out += FirstOr(cell.caption, ' ');
+    out += colour;
+    out += selection;
+  }
+  return out;
+}
+
+std::optional<std::array<DeskGroup, kCells>> DecodeDesk(std::string_view body) {
+  std::array<DeskGroup, kCells> groups{};
+  if (body.size() < 3 * groups.size()) return std::nullopt;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    const std::string_view g = body.substr(3 * k, 3);
+    const bool flagsRead = (g[1] == '0' || g[1] == '1') && (g[2] == '0' || g[2] == '1');
+    if (!IsTileChar(g[0]) || !flagsRead) return std::nullopt;
+    groups[k] = {g[0], g[1] == '1', g[2] == '1'};
+  }
+  return groups;
+}
+
+std::string EncodeHeap(std::span<const int> heap) {
+  std::string out(1, kMsgHeap);
+  for (const int count : heap) {
+    const std::string digits = std::to_string(count);
+    if (digits.size() == 1) out += '0';
+    if (digits.size() <= 2) out += digits;
+  }
+  return out;
+}
+
+std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t count) {
+  if (body.size() < 2 * count) return std::nullopt;
+  std::vector<int> counts(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const char tens = body[2 * k];
+    const char ones = body[2 * k + 1];
+    if (!IsDigit(tens) || !IsDigit(ones)) return std::nullopt;
+    counts[k] = (tens - '0') * 10 + (ones - '0');
+  }
+  return counts;
+}
+
+}  // namespace zarvek

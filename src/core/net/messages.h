@@ -1,0 +1,75 @@
+// The bytes of the network messages, as pure functions: building each kind
+// from the game state and reading it back. A message is its kind letter and
+// a body with no terminator; letters are cp1251 bytes. The readers of the
+// fixed-length kinds return nullopt for a message they cannot trust, so that
+// stray bytes never reach the game state.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/desk.h"
+#include "core/model/hands.h"
+
+namespace zarvek {
+
+inline constexpr char kMsgRegister = 'R';
+inline constexpr char kMsgAnswer = 'A';
+inline constexpr char kMsgActivePlayer = 'P';
+inline constexpr char kMsgHands = 'B';
+inline constexpr char kMsgDesk = 'D';
+inline constexpr char kMsgHeap = 'H';
+
+inline constexpr std::size_t kActivePlayerLength = 2;
+inline constexpr std::size_t kHandsLength = 15;
+inline constexpr std::size_t kDeskLength = 676;
+inline constexpr std::size_t kPeerNameWidth = 10;
+inline constexpr std::size_t kPeerAddressWidth = 15;
+inline constexpr std::size_t kPeerPortWidth = 4;
+
+// Length of an "H" for the language FlagSelLanguage: 67 Russian, 55
+// English, 1 Custom (the kind letter alone).
+std::size_t HeapMessageLength(int language);
+// The length of a message of fixed length starting with `kind` in that
+// language, or 0 for the kinds taken as they arrive (R, A, chat).
+std::size_t FixedMessageLength(char kind, int language);
+
+// "R" and "A": name, address and port of one side.
+struct PeerFields {
+  std::string name;
+  std::string address;
+  std::string port;
+};
+std::string EncodePeer(char kind, const PeerFields& peer);
+// Fields of an "R" or "A" body; missing fields read as "".
+PeerFields DecodePeer(std::string_view body);
+
+std::string EncodeActivePlayer(int activePlayer);
+// The player 0..2 of a "P" body.
+std::optional<int> DecodeActivePlayer(std::string_view body);
+
+std::string EncodeHands(const Hand& hand1, const Hand& hand2);
+// The 14 slot characters of a "B" body (player 1's seven, then player 2's),
+// each a blank, "*" or a letter.
+std::optional<std::array<char, 2 * kHandSlots>> DecodeHands(std::string_view body);
+
+std::string EncodeDesk(const std::array<Cell, kCells>& cells);
+struct DeskGroup {
+  char letter;  // ' ' for an empty cell
+  bool white;   // else cyan
+  bool selected;
+};
+std::optional<std::array<DeskGroup, kCells>> DecodeDesk(std::string_view body);
+
+// `heap` holds the counts of the current language, star first; the Custom
+// language passes an empty span.
+std::string EncodeHeap(std::span<const int> heap);
+// `count` counts of two digits each.
+std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t count);
+
+}  // namespace zarvek

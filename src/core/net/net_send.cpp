@@ -1,0 +1,101 @@
+// The senders. Game state can change on every cell and slot while nobody is
+// connected any more, so a dropped send is only logged.
+#include "core/net/net_send.h"
+
+#include "core/console/console.h"
+#include "core/net/connections.h"
+#include "core/net/messages.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr int kKeyEnter = 13;
+
+const char* SocketName(NetSocket socket) {
+  switch (socket) {
+    case NetSocket::Listen:
+      return "wsListen";
+    case NetSocket::Accepted:
+      return "wsArray(0)";
+    case NetSocket::Main:
+      return "wsMain";
+  }
+  return "";
+}
+
+void LogDropped(Zarvek& z, NetSocket socket, const std::string& bytes, const char* why) {
+  const std::string kind = bytes.empty() ? "" : std::string(1, bytes[0]);
+  AddCommentToConsole(z, std::string("Net: send dropped on ") + SocketName(socket) + ", " + why +
+                             " (" + kind + ")");
+}
+
+bool SayOver(Zarvek& z, std::string& box, NetSocket socket, int keyAscii) {
+  if (keyAscii != kKeyEnter) return false;
+  if (!box.empty()) NetSend(z, socket, box);
+  box.clear();
+  return true;
+}
+
+}  // namespace
+
+bool NetSend(Zarvek& z, NetSocket socket, const std::string& bytes) {
+  if (!z.net) {
+    LogDropped(z, socket, bytes, "no network");
+    return false;
+  }
+  if (z.net->State(socket) != NetSocketState::Connected || !z.net->Send(socket, bytes)) {
+    LogDropped(z, socket, bytes, "not connected");
+    return false;
+  }
+  return true;
+}
+
+bool NetSendByRole(Zarvek& z, const std::string& bytes) {
+  const std::optional<NetSocket> socket = NetSendSocket(NetRoleOf(z));
+  return socket && NetSend(z, *socket, bytes);
+}
+
+void NetSendToAllActivePlayer(Zarvek& z) {
+  NetSendByRole(z, EncodeActivePlayer(z.ActivePlayer));
+}
+
+void NetSendToAllButtons(Zarvek& z) {
+  NetSendByRole(z, EncodeHands(z.letter1, z.letter2));
+}
+
+void NetSendToAllDeskLetters(Zarvek& z) {
+  NetSendByRole(z, EncodeDesk(z.Label1));
+}
+
+void NetSendToAllHeapLetters(Zarvek& z) {
+  if (z.FlagSelLanguage == 1) {
+    NetSendByRole(z, EncodeHeap(z.HeapRus));
+  } else if (z.FlagSelLanguage == 0) {
+    NetSendByRole(z, EncodeHeap(z.HeapEng));
+  } else {
+    NetSendByRole(z, EncodeHeap({}));
+  }
+}
+
+bool NetMirrorsGame(const Zarvek& z) {
+  return z.FlagGameMode == 5 && z.NetFlagGameStarted && z.NetFlagActivePlayer;
+}
+
+void NetBroadcastHandsAndDesk(Zarvek& z) {
+  if (!NetMirrorsGame(z)) return;
+  NetSendToAllButtons(z);
+  DoEvents(z);
+  NetSendToAllDeskLetters(z);
+}
+
+bool txtClientSay_KeyPress(Zarvek& z, int keyAscii) {
+  return SayOver(z, z.txtClientSay, NetSocket::Main, keyAscii);
+}
+
+bool txtServerSay_KeyPress(Zarvek& z, int keyAscii) {
+  return SayOver(z, z.txtServerSay, NetSocket::Accepted, keyAscii);
+}
+
+}  // namespace zarvek

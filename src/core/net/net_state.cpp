@@ -1,0 +1,19 @@
+#include "core/net/net_state.h"
+
+namespace zarvek {
+
+std::map<std::string, bool> DefaultNetControls() {
+  std::map<std::string, bool> controls;
+  for (const char* name :
+       {"cmbConnection", "btnCreateGame", "btnJoinToGame", "btnStartServer", "lstGamesList",
+        "txtServerAdress", "lblServerPort", "txtServerPort", "lstPlayersList", "btnConnectToServer",
+        "txtConnectToAdress", "lblConnectToPort", "txtConnectToPort"}) {
+    controls[name] = false;
+  }
+  for (const char* name : {"lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2"}) {
+    controls[name] = true;
+  }
+  return controls;
+}
+
+}  // namespace zarvek

@@ -10,6 +10,7 @@
 #include "core/model/hands.h"
 #include "core/model/texts.h"
 #include "core/model/view.h"
+#include "core/move/move_state.h"
 #include "core/net/net_state.h"
 #include "core/port.h"
 #include "core/rules/rules_state.h"
@@ -24,7 +25,8 @@ struct Zarvek : DeskState,
                 ViewState,
                 ConsoleState,
                 NetState,
-                RulesState {
+                RulesState,
+                MoveState {
   Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;

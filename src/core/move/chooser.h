@@ -1,5 +1,10 @@
-// The letter chooser that opens when a star is part of the marked word.
+// The letter chooser: the alphabet of the current language in a small panel
+// that slides into the bottom strip when a star of the move is marked, so the
+// player says which letter the star stands for. Its timer also blinks the
+// chooser's lamps and pulses the exchange command.
 #pragma once
+
+#include <string>
 
 namespace zarvek {
 
@@ -7,5 +12,18 @@ struct Zarvek;
 
 // Builds the chooser's letters for the current language.
 void InitFrmSelectLetter(Zarvek& z);
+// Slides the chooser up into view (the marked star is in ChooserStarCell).
+void OpenSelectLetter(Zarvek& z);
+// Slides the chooser down from Top 0 in steps of `step` up to `last`, then
+// hides it.
+void SlideSelectLetterDown(Zarvek& z, int step, int last);
+// Mouse events on letter cell j (0..31) of the chooser.
+void lblSelLetter_MouseDown(Zarvek& z, int j);
+void lblSelLetter_MouseMove(Zarvek& z, int j);
+void lblSelLetter_MouseUp(Zarvek& z, int j);
+// Every 1000 ms, whether or not the chooser is open.
+void Timer1_Timer(Zarvek& z);
+// Pulses a label's text colour through grey levels: out to black, then in.
+void SelectLabel(Zarvek& z, const std::string& label, bool fadeIn, bool fadeOut);
 
 }  // namespace zarvek

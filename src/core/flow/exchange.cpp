@@ -1,0 +1,106 @@
+// Tiles given back go into the heap at once (ExchangePick), so the refill may
+// draw them again. An exchange is not counted as a pass.
+#include "core/flow/exchange.h"
+
+#include <string>
+
+#include "core/flow/computer_seam.h"
+#include "core/flow/players.h"
+#include "core/flow/turns.h"
+#include "core/model/heap.h"
+#include "core/move/acceptance.h"
+#include "core/move/laying.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+int EmptySlots(const Hand& hand) {
+  int n = 0;
+  for (int s = 1; s <= kHandSlots; ++s) n += hand[s].letter.empty() ? 1 : 0;
+  return n;
+}
+
+void SetChangeCaption(Zarvek& z, const std::string& caption) {
+  z.captions["lblChange"] = caption;
+  z.ui.Refresh(View::Menu);
+}
+
+void OpenExchange(Zarvek& z, int player, int emptySlots) {
+  if (emptySlots > 0) {
+    ShowMessage(z, z.StrNeedAllLetters, kYellow);
+    return;
+  }
+  z.FlagBeginChange = true;
+  EnbDisMnu(z, "lblNext", false);
+  EnbDisMnu(z, "lblSaveGame", false);
+  z.ui.ShowStatistic();
+  z.txtWords += "\r\nchange letters::pl" + std::to_string(z.FlagGameMode == 1 ? 1 : z.ActivePlayer);
+  txtWords_Change(z);
+  ShowMessage(z, z.StrSelectChanged, kYellow);
+  SetChangeCaption(z, z.StrMenu10);
+  // A press on an undraggable tile is a click, which gives the tile back.
+  Disbl_EnablPlayer(z, player, false);
+}
+
+void HandOverAfterExchange(Zarvek& z) {
+  const int other = 3 - z.ActivePlayer;
+  if (IHaveNLetters(z, other) > 0) {
+    PassTurnToOtherPlayer(z);
+    EnableTurnItems(z, true);
+    return;
+  }
+  EnableTurnItems(z, false);
+  EndForEmptyHand(z, other);
+}
+
+void CloseExchange(Zarvek& z, int player) {
+  z.FlagBeginChange = false;
+  z.ui.ShowStatistic();
+  EnbDisMnu(z, "lblChange", false);
+  SetChangeCaption(z, z.StrMenu9);
+  const Hand& hand = HandOf(z, player);
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (!hand[s].letter.empty()) continue;
+    DrawIntoSlot(z, player, s);
+    SleepMy(z, 100);
+  }
+  Disbl_EnablPlayer(z, player, true);
+  if (z.FlagGameMode == 1) EnableTurnItems(z, false);
+  ShowMessage(z, z.StrMissMove, kYellow);
+  SleepMy(z, 2000);
+  RefillHands(z);
+  if (z.FlagGameMode == 1) {
+    SelectPlayer(z, 2, 0);
+    Disbl_EnablPlayer(z, 1, false);
+    Disbl_EnablPlayer(z, 2, false);
+    StartComputerTurn(z, 2);
+  } else {
+    HandOverAfterExchange(z);
+  }
+}
+
+}  // namespace
+
+void lblChange_Click(Zarvek& z) {
+  ChangeLetters(z);
+}
+
+void ChangeLetters(Zarvek& z) {
+  if (z.FlagGameMode != 1 && z.FlagGameMode != 2) return;
+  const int player = z.FlagGameMode == 1 ? 1 : z.ActivePlayer;
+  if (player != 1 && player != 2) return;  // the game has ended
+  const int emptySlots = EmptySlots(HandOf(z, player));
+  if (!z.FlagFirstMove) {
+    ShowMessage(z, z.StrDropLettersFirst, kYellow);
+    return;
+  }
+  if (!z.FlagBeginChange) {
+    OpenExchange(z, player, emptySlots);
+  } else {
+    CloseExchange(z, player);
+  }
+}
+
+}  // namespace zarvek

@@ -1,0 +1,33 @@
+// The life of a game: starting one against the computer or between two
+// people, passing the turn, the end of the game with its winner, and leaving.
+#pragma once
+
+namespace zarvek {
+
+struct Zarvek;
+
+// "One player" and "Two Players" in the main menu.
+void lblNewGame_Click(Zarvek& z);
+void lblPeople_Click(Zarvek& z);
+// A fresh deal with player 1 to move (modes 1 and 3, and 2 and 5).
+void NewPCGame(Zarvek& z);
+void NewPeopleGame(Zarvek& z);
+// "Next player move".
+void lblNext_Click(Zarvek& z);
+void NextMove(Zarvek& z);
+// Nobody may move any more; announces the winner.
+void EndOfGame(Zarvek& z);
+// "Exit this game" (and Escape during a game): asks, then leaves.
+void lblExitGame_Click(Zarvek& z);
+void ExitCurGame(Zarvek& z);
+
+// The turn items "Next player move", "Change letters" and "Save this game".
+void EnableTurnItems(Zarvek& z, bool enable);
+// Two players: the other player's hand is enabled and named in cyan.
+void PassTurnToOtherPlayer(Zarvek& z);
+// The player to move next has no letters: the game ends after a pause.
+void EndForEmptyHand(Zarvek& z, int player);
+// Shows slot `slot`'s tile and draws a letter into it, as at the deal.
+void DrawIntoSlot(Zarvek& z, int player, int slot);
+
+}  // namespace zarvek

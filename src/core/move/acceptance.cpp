@@ -1,0 +1,279 @@
+// Each step either refuses (a message, the desk untouched) or goes on; the
+// order matters to the player: the dictionary question comes before the
+// used-word check, and a word added to the dictionary stays there even when
+// a later check refuses the move.
+#include "core/move/acceptance.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/console/console.h"
+#include "core/flow/computer_seam.h"
+#include "core/flow/players.h"
+#include "core/flow/turns.h"
+#include "core/model/cp1251.h"
+#include "core/model/heap.h"
+#include "core/move/flash.h"
+#include "core/move/laying.h"
+#include "core/move/main_window.h"
+#include "core/rules/dictionary.h"
+#include "core/rules/scoring.h"
+#include "core/rules/word_checks.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr const char* kInputTitle = "Zarvek/Tesselka";
+
+bool Horizontal(const Zarvek& z) {
+  return z.FlagGorizontal && !z.FlagVertical;
+}
+bool Vertical(const Zarvek& z) {
+  return !z.FlagGorizontal && z.FlagVertical;
+}
+
+int ExtentCell(const Zarvek& z, int p) {
+  return Horizontal(z) ? CellIndex(p, z.BeginWordY) : CellIndex(z.BeginWordX, p);
+}
+
+bool InWord(const Cell& cell) {
+  return cell.selected || cell.State() == CellState::New;
+}
+
+std::vector<int> Extent(const Zarvek& z) {
+  std::vector<int> cells;
+  for (int p = z.FinBeginWord; p <= z.FinEndWord; ++p) cells.push_back(ExtentCell(z, p));
+  return cells;
+}
+
+int& ActiveScore(Zarvek& z) {
+  return z.ActivePlayer == 2 ? z.ScorePlayer2 : z.ScorePlayer1;
+}
+
+// Step 3: the extent shrinks to the run from the first to the last cell that
+// is New or selected.
+bool NarrowExtent(Zarvek& z) {
+  const int first = std::max(z.FinBeginWord, 1);
+  int end = 0;
+  for (int p = first; p <= std::min(z.FinEndWord, kDeskSize); ++p) {
+    if (InWord(z.Label1[ExtentCell(z, p)])) end = p;
+  }
+  if (end == 0) return false;
+  int begin = end;
+  for (int p = end; p >= first; --p) {
+    if (InWord(z.Label1[ExtentCell(z, p)])) begin = p;
+  }
+  z.FinBeginWord = begin;
+  z.FinEndWord = end;
+  return true;
+}
+
+void BlinkCell(Zarvek& z, int i) {
+  Cell& cell = z.Label1[i];
+  const bool old = cell.State() == CellState::Old;
+  const auto show = [&](int k) {
+    cell.foreColor = old ? MakeRgb(255, k, k) : MakeRgb(255 - k, k, k);
+    z.ui.Refresh(View::Desk);
+    DoEvents(z);
+    SleepMy(z, 3);
+  };
+  for (int k = 255; k >= 5; k -= 10) show(k);
+  for (int k = 0; k <= 250; k += 10) show(k);
+  cell.foreColor = old ? kWhite : kCyan;
+  z.ui.Refresh(View::Desk);
+}
+
+// Step 4: every cell of the extent must be marked; the unmarked letters blink.
+bool ExtentComplete(Zarvek& z) {
+  const std::vector<int> cells = Extent(z);
+  if (std::all_of(cells.begin(), cells.end(), [&](int i) { return z.Label1[i].selected; })) {
+    return true;
+  }
+  MysndPlaySound(z, "sounds\\sound3.wav", 0, z.FlagPlaySound);
+  ShowMessage(z, z.StrSelectAllWord, kRed);
+  EnableMainWindow(z, false);
+  for (const int i : cells) {
+    if (!z.Label1[i].selected && !z.Label1[i].caption.empty()) BlinkCell(z, i);
+  }
+  EnableMainWindow(z, true);
+  return false;
+}
+
+void Refuse(Zarvek& z, const std::string& why) {
+  ShowMessage(z, why, kRed);
+  SleepMy(z, 2000);
+  ShowMessage(z, z.StrDoubleClickEmpty, kYellow);
+}
+
+// Steps 5 to 7: a word uses a desk letter, or the game's first word covers
+// the centre.
+bool PlacedOnDesk(Zarvek& z) {
+  const std::vector<int> cells = Extent(z);
+  const bool usesDesk = std::any_of(cells.begin(), cells.end(),
+                                    [&](int i) { return z.Label1[i].State() == CellState::Old; });
+  if (usesDesk) return true;
+  if (!z.FlagMostFirstMove) {
+    Refuse(z, z.StrUseDeskLetter);
+    return false;
+  }
+  if (std::find(cells.begin(), cells.end(), kCentreIndex) == cells.end()) {
+    Refuse(z, z.StrFirstMoveCentre);
+    return false;
+  }
+  return true;
+}
+
+// Step 8: a word the dictionary lacks may be added by the player.
+bool KnownOrAdded(Zarvek& z) {
+  if (WordInDictionary(z, z.SelectedWord)) return true;
+  ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\"" + z.StrNotCorrect, kRed);
+  z.AddWordAnswer = z.ui.InputBox(z.StrAddWord, kInputTitle, z.SelectedWord).value_or("");
+  if (z.AddWordAnswer.empty()) {
+    ShowMessage(z, z.StrDoubleClickEmpty, kYellow);
+    return false;
+  }
+  if (!AddWordToDic(z, z.SelectedWord)) {
+    AddCommentToConsole(z, "Cannot add the word to " + z.DictPath);
+  }
+  EnableMainWindow(z, false);
+  return true;
+}
+
+// Step 11: the crossword rule, when the player's setting asks for it.
+bool KeepsCrosswordRule(Zarvek& z) {
+  const int length = static_cast<int>(z.SelectedWord.size());
+  const bool holds = Horizontal(z)
+                         ? WordIsCrossRule(z, z.FinBeginWord, z.BeginWordY, length, true, false)
+                         : WordIsCrossRule(z, z.BeginWordX, z.FinBeginWord, length, false, true);
+  if (!z.FlagPlayerPureRule || holds) return true;
+  Refuse(z, z.StrUseCrossword);
+  return false;
+}
+
+void ResetMove(Zarvek& z) {
+  z.FlagMostFirstMove = false;
+  z.FlagGorizontal = z.FlagVertical = false;
+  z.FlagBeginSelect = false;
+  z.FlagFirstMove = true;
+  z.LettersOnDesk = 0;
+  z.xLetter = z.yLetter = 0;
+  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
+  z.FinBeginWord = 1;
+  z.FinEndWord = 15;
+}
+
+// Steps 12 to 19: score, report, log, flash and close the move.
+void ScoreWord(Zarvek& z) {
+  const int points = PointsOfWord(z);
+  ActiveScore(z) += points;
+  ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\" - " + std::to_string(points) + z.StrPts,
+              kYellow);
+  z.ui.Refresh(View::Players);
+  z.txtWords += "\r\n" + std::to_string(z.WordNumber) + ") " + LowerCase1251(z.SelectedWord) + " " +
+                std::to_string(points);
+  txtWords_Change(z);
+  ++z.WordNumber;
+  z.SelectedWord.clear();
+  z.lblWord.clear();
+  z.ui.ShowStatistic();
+  Flash(z, true);
+  if (points >= kGoodMovePoints) {
+    SleepMy(z, 1500);
+    ShowMessage(z, z.StrGoodMove, kCyan);
+  }
+  ResetMove(z);
+  GiveTileDragIcons(z);
+}
+
+// Test L: a score at the points limit ends the game.
+bool PointsLimitReached(Zarvek& z) {
+  if (z.PointsLimit <= 0) return false;
+  if (z.ScorePlayer1 < z.PointsLimit && z.ScorePlayer2 < z.PointsLimit) return false;
+  SleepMy(z, 1000);
+  EnableTurnItems(z, false);
+  ShowMessage(z, z.StrMaxPoints, kCyan);
+  SleepMy(z, 1000);
+  EndOfGame(z);
+  return true;
+}
+
+void AddBonusEntry(Zarvek& z) {
+  z.txtWords += "\r\n+" + std::to_string(z.BonusPoints) + z.StrPts + PlayerName(z, z.ActivePlayer);
+  txtWords_Change(z);
+}
+
+// Step 22: the hand is empty; the bonus is counted point by point, the hands
+// are refilled and the turn passes on.
+void AllLettersBonus(Zarvek& z, bool vertical) {
+  EnableTurnItems(z, false);
+  Disbl_EnablDragStarsInDesk(z, -1);
+  SleepMy(z, 2000);
+  if (vertical) AddBonusEntry(z);
+  ShowMessage(z, z.StrPlus + std::to_string(z.BonusPoints) + z.StrPts, kYellow);
+  SleepMy(z, 1000);
+  if (!vertical) AddBonusEntry(z);
+  for (int n = 0; n < z.BonusPoints; ++n) {
+    ++ActiveScore(z);
+    z.ui.Refresh(View::Players);
+    MysndPlaySound(z, "sounds\\sound2_3.wav", 0, z.FlagPlaySound);
+  }
+  if (PointsLimitReached(z)) return;
+  RefillHands(z);
+  EnableMainWindow(z, true);
+  const int other = 3 - z.ActivePlayer;
+  if (IHaveNLetters(z, other) == 0) {
+    EnableTurnItems(z, false);
+    ShowMessage(z, z.StrYouNoLetters + " ( " + PlayerName(z, other) + " ) ", kCyan);
+    SleepMy(z, 1000);
+    EndOfGame(z);
+    return;
+  }
+  if (z.FlagGameMode == 1) {
+    Disbl_EnablPlayer(z, 1, false);
+    Disbl_EnablPlayer(z, 2, false);
+    SelectPlayer(z, 2, 0);
+    StartComputerTurn(z, 2);
+  } else if (z.FlagGameMode == 2) {
+    PassTurnToOtherPlayer(z);
+    EnableTurnItems(z, true);
+  }
+}
+
+// Steps 1 to 11; false when the move is refused.
+bool WordAccepted(Zarvek& z) {
+  CreateArrDesk(z);
+  if (!Horizontal(z) && !Vertical(z)) return false;
+  if (!NarrowExtent(z) || !ExtentComplete(z) || !PlacedOnDesk(z) || !KnownOrAdded(z)) {
+    return false;
+  }
+  if (WordInUse(z, z.SelectedWord, true)) return false;
+  z.FlagFinStayWord = true;
+  CreateArrDesk(z);
+  return KeepsCrosswordRule(z);
+}
+
+}  // namespace
+
+void AcceptMove(Zarvek& z) {
+  if (!WordAccepted(z)) {
+    z.ui.ShowStatistic();
+    return;
+  }
+  // The move's direction is reset with the move, before the bonus needs it.
+  const bool vertical = Vertical(z);
+  ScoreWord(z);
+  if (PointsLimitReached(z)) return;
+  if (IHaveNLetters(z, z.ActivePlayer) == 0) AllLettersBonus(z, vertical);
+  z.ui.ShowStatistic();
+}
+
+void txtWords_Change(Zarvek& z) {
+  z.txtWordsSelStart = static_cast<int>(z.txtWords.size());
+  z.txtWordsSelLength = 1;
+  z.ui.Refresh(View::Words);
+}
+
+}  // namespace zarvek

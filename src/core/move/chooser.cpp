@@ -1,0 +1,128 @@
+// The chooser's panel positions are kept in twips so that the shell can run
+// the slides exactly as they are stepped here.
+#include "core/move/chooser.h"
+
+#include "core/model/cp1251.h"
+#include "core/model/heap.h"
+#include "core/move/laying.h"
+#include "core/move/selection.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr Rgb kPressedLetter = MakeRgb(178, 181, 241);
+constexpr int kRowLength = 11;
+constexpr int kRowTops[] = {200, 414, 654};
+
+int ChooserLetterCount(int language) {
+  if (language == 0) return 26;
+  if (language == 1) return 32;
+  return 30;
+}
+
+std::string ChooserCaption(int language, int j) {
+  if (language == 0) return std::string(1, static_cast<char>('A' + j));
+  if (language == 1) return std::string(1, static_cast<char>(192 + j));
+  return "";
+}
+
+void MoveChooserTo(Zarvek& z, int top) {
+  z.frmSelectLetter.Top = top;
+  z.ui.Refresh(View::Menu);
+  SleepMy(z, 10);
+}
+
+}  // namespace
+
+void InitFrmSelectLetter(Zarvek& z) {
+  ChooserState& c = z.frmSelectLetter;
+  c.Visible = false;
+  c.Height = 1080;
+  c.Width = 3360;
+  c.Top = 1200;
+  c.Left = 1000;
+  const int n = ChooserLetterCount(z.FlagSelLanguage);
+  for (ChooserCell& cell : c.lblSelLetter) cell.caption.clear();
+  for (int j = 0; j < n; ++j) {
+    ChooserCell& cell = c.lblSelLetter[j];
+    cell.Top = kRowTops[j / kRowLength];
+    cell.Left = 50 + 300 * (j % kRowLength);
+    cell.foreColor = kWhite;
+    cell.caption = ChooserCaption(z.FlagSelLanguage, j);
+  }
+  z.ui.Refresh(View::Menu);
+}
+
+void OpenSelectLetter(Zarvek& z) {
+  z.frmSelectLetter.Top = 410;
+  z.frmSelectLetter.Visible = true;
+  MysndPlaySound(z, "sounds\\sound6.wav", 1, z.FlagPlaySound);
+  for (int top = 1125; top >= 25; top -= 100) MoveChooserTo(z, top);
+}
+
+void SlideSelectLetterDown(Zarvek& z, int step, int last) {
+  for (int top = 0; top <= last; top += step) MoveChooserTo(z, top);
+  z.frmSelectLetter.Visible = false;
+  z.ui.Refresh(View::Menu);
+}
+
+void lblSelLetter_MouseDown(Zarvek& z, int j) {
+  ChooserCell& cell = z.frmSelectLetter.lblSelLetter[j];
+  cell.foreColor = kPressedLetter;
+  const int k = StarSlotOf(z, z.ChooserStarCell);
+  if (k >= 0) z.ArrOfStarValues[k] = cell.caption;
+  z.ui.Refresh(View::Menu);
+}
+
+void lblSelLetter_MouseMove(Zarvek& z, int j) {
+  const std::string& letter = z.frmSelectLetter.lblSelLetter[j].caption;
+  z.letterCaption = letter;
+  z.lettervalueCaption = ValueOfLetter(z, letter, false);
+  z.LetterOfStarVisible = false;
+  z.FlagLetterInfoShown = true;
+  z.ui.Refresh(View::Words);
+}
+
+void lblSelLetter_MouseUp(Zarvek& z, int j) {
+  ChooserCell& cell = z.frmSelectLetter.lblSelLetter[j];
+  cell.foreColor = kWhite;
+  MysndPlaySound(z, "sounds\\sound6_1.wav", 1, z.FlagPlaySound);
+  SlideSelectLetterDown(z, 100, 1100);
+  if (!z.SelectedWord.empty()) {
+    RebuildSelectedWord(z);
+  } else {
+    z.SelectedWord = LowerCase1251(cell.caption);
+  }
+  z.lblWord = LowerCase1251(z.SelectedWord);
+  z.ui.Refresh(View::Words);
+}
+
+void Timer1_Timer(Zarvek& z) {
+  ChooserState& c = z.frmSelectLetter;
+  if (c.Visible) {
+    c.imgLamp1Visible = !c.imgLamp1Visible;
+    c.imgLamp2Visible = !c.imgLamp1Visible;
+    z.ui.Refresh(View::Menu);
+    MysndPlaySound(z, "sounds\\sound1_2.wav", 1, z.FlagPlaySound);
+  }
+  if (z.FlagBeginChange) SelectLabel(z, "lblChange", true, true);
+}
+
+void SelectLabel(Zarvek& z, const std::string& label, bool fadeIn, bool fadeOut) {
+  const auto show = [&](int v) {
+    z.labelForeColor[label] = MakeRgb(v, v, v);
+    z.ui.Refresh(View::Menu);
+    DoEvents(z);
+    SleepMy(z, 2);
+  };
+  if (fadeOut) {
+    for (int v = 255; v >= 5; v -= 10) show(v);
+  }
+  if (fadeIn) {
+    for (int v = 0; v <= 250; v += 10) show(v);
+  }
+}
+
+}  // namespace zarvek

@@ -1,0 +1,425 @@
+// Drops keep the letters of one move on the row or column of its first
+// letter; whether they touch is left to selection and acceptance. A refused
+// drop changes nothing but xLetter/yLetter and, on the begin cell, the
+// direction, exactly as the game has always done.
+#include "core/move/laying.h"
+
+#include <algorithm>
+
+#include "core/model/cp1251.h"
+#include "core/model/heap.h"
+#include "core/move/acceptance.h"
+#include "core/move/chooser.h"
+#include "core/move/selection.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr const char* kLaySound = "sounds\\sound2_1.wav";
+
+void EmptySlot(HandSlot& slot) {
+  slot.letter.clear();
+  slot.value.clear();
+  slot.tileVisible = false;
+}
+
+void FillSlot(Zarvek& z, int player, int slot, const std::string& letter) {
+  HandSlot& target = HandOf(z, player)[slot];
+  target.letter = letter;
+  target.value = ValueOfLetter(z, letter, false);
+  target.tileVisible = true;
+  SlotChanged(z, player, slot);
+}
+
+void EmptySlotOf(Zarvek& z, int player, int slot) {
+  EmptySlot(HandOf(z, player)[slot]);
+  SlotChanged(z, player, slot);
+}
+
+void FreeStarSlot(Zarvek& z, int k) {
+  if (k < 0) return;
+  z.ArrOfStarValues[k].clear();
+  z.ArrOfStarCoordinates[k].clear();
+}
+
+int FirstSlotHolding(const Hand& hand, const std::string& letter) {
+  for (int t = 1; t <= kHandSlots; ++t) {
+    if (hand[t].letter == letter) return t;
+  }
+  return 0;
+}
+
+// Steps 6 and 7 of a lay: the first letter opens the move, every later one
+// must keep to its row or column.
+bool PlaceInMove(Zarvek& z, int x, int y) {
+  if (z.FlagFirstMove) {
+    z.BeginWordX = z.EndWordX = x;
+    z.BeginWordY = z.EndWordY = y;
+    z.FlagGorizontal = z.FlagVertical = true;
+    z.FlagFirstMove = false;
+    z.LettersOnDesk = 1;
+    return true;
+  }
+  if (x == z.BeginWordX && y == z.BeginWordY) {
+    z.FlagGorizontal = z.FlagVertical = true;
+    return false;
+  }
+  if (x != z.BeginWordX && y == z.BeginWordY && z.FlagGorizontal) {
+    z.FlagVertical = false;
+    z.BeginWordX = std::min(z.BeginWordX, x);
+    z.EndWordX = std::max(z.EndWordX, x);
+    ++z.LettersOnDesk;
+    return true;
+  }
+  if (y != z.BeginWordY && x == z.BeginWordX && z.FlagVertical) {
+    z.FlagGorizontal = false;
+    z.BeginWordY = std::min(z.BeginWordY, y);
+    z.EndWordY = std::max(z.EndWordY, y);
+    ++z.LettersOnDesk;
+    return true;
+  }
+  return false;
+}
+
+void RecordLaidStar(Zarvek& z, int cell) {
+  for (int k = 0; k < kStars; ++k) {
+    if (z.ArrOfStarCoordinates[k].empty()) {
+      z.ArrOfStarCoordinates[k] = std::to_string(cell);
+      return;
+    }
+  }
+}
+
+bool LayTile(Zarvek& z, int i, const DragSource& src) {
+  Cell& cell = z.Label1[i];
+  const std::string letter = DraggedLetter(z, src);
+  if (z.FlagBeginSelect) ShowMessage(z, z.StrBeginSelecting, kRed);
+  if (!cell.caption.empty() || z.FlagBeginSelect) {
+    const int k = cell.IsStar() ? StarSlotOf(z, i) : -1;
+    if (k >= 0 && !letter.empty() && UpperCase1251(z.ArrOfStarValues[k]) == UpperCase1251(letter)) {
+      ShowMessage(z, z.StrMoveStarHint, kCyan);
+    }
+    return false;
+  }
+  if (letter.empty() || src.kind == DragSource::Kind::None) return false;
+  if (src.kind == DragSource::Kind::Cell) {
+    const Cell& from = z.Label1[src.cell];
+    if (from.IsStar() && from.State() == CellState::Old) ShowMessage(z, z.StrMoveStarHint, kCyan);
+    return false;
+  }
+  const int x = CellX(i);
+  const int y = CellY(i);
+  z.xLetter = x;
+  z.yLetter = y;
+  if (!PlaceInMove(z, x, y)) return false;
+  if (letter == "*") RecordLaidStar(z, i);
+
+  cell.caption = letter;
+  cell.foreColor = kCyan;
+  cell.draggable = true;
+  EmptySlotOf(z, src.player, src.slot);
+  Hand& active = HandOf(z, z.ActivePlayer);
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (active[s].letter.empty()) active[s].value.clear();
+  }
+  z.ui.Refresh(View::Desk);
+  z.ui.Refresh(View::Hands);
+  MysndPlaySound(z, kLaySound, 0, z.FlagPlaySound);
+  z.FlagFinStayWord = false;
+  return true;
+}
+
+void ReorderSlots(Zarvek& z, int player, int from, int to) {
+  Hand& hand = HandOf(z, player);
+  hand[to].letter = hand[from].letter;
+  hand[to].value = hand[from].value;
+  hand[to].tileVisible = true;
+  SlotChanged(z, player, to);
+  EmptySlotOf(z, player, from);
+  z.ui.Refresh(View::Hands);
+  MysndPlaySound(z, kLaySound, 0, z.FlagPlaySound);
+}
+
+// An Old star goes back to the hand for the letter it stands for; the desk
+// keeps the letter and the player earns its value.
+void ReturnStar(Zarvek& z, int player, int s, int t, int cell, int k) {
+  const std::string letter = k >= 0 ? z.ArrOfStarValues[k] : "";
+  Cell& desk = z.Label1[cell];
+  desk.caption = letter;
+  desk.draggable = false;
+  if (t > 0 && t != s) EmptySlotOf(z, player, t);
+  FillSlot(z, player, s, "*");
+  UpdateEmptyLetters(z);
+  FreeStarSlot(z, k);
+  const int points = LetterPoints(z, letter);
+  (player == 1 ? z.ScorePlayer1 : z.ScorePlayer2) += points;
+  z.ui.Refresh(View::Players);
+  z.txtWords += "\r\n> '" + LowerCase1251(letter) + "' (+" + std::to_string(points) + "pts.)::pl" +
+                std::to_string(z.ActivePlayer);
+  txtWords_Change(z);
+}
+
+// Whether a tile dragged off the desk may go back into empty slot s.
+bool MayTakeBack(const Zarvek& z, const Hand& hand, int s, const Cell& from, int k) {
+  if (!hand[s].letter.empty() || from.caption.empty() || from.selected) return false;
+  if (!from.IsStar()) return from.State() == CellState::New;
+  const std::string letter = k >= 0 ? z.ArrOfStarValues[k] : "";
+  return letter.empty() || FirstSlotHolding(hand, letter) > 0;
+}
+
+// The common ending of a drop that moved a tile off the desk.
+void FinishTakeBack(Zarvek& z, int player, int s, int cell, bool letterOfMove) {
+  HandOf(z, player)[s].tileVisible = true;
+  Cell& desk = z.Label1[cell];
+  desk.draggable = false;
+  z.ui.Refresh(View::Hands);
+  MysndPlaySound(z, kLaySound, 0, z.FlagPlaySound);
+  desk.foreColor = kWhite;
+  desk.backColor = kButtonFace;
+  desk.selected = false;
+  z.ui.Refresh(View::Desk);
+  if (!letterOfMove) return;
+  --z.LettersOnDesk;
+  if (z.LettersOnDesk == 1) {
+    z.FlagFirstMove = false;
+    z.FlagGorizontal = z.FlagVertical = true;
+  } else if (z.LettersOnDesk <= 0) {
+    z.FlagFirstMove = true;
+    z.LettersOnDesk = 0;
+    z.FlagGorizontal = z.FlagVertical = false;
+  }
+}
+
+void DropFromDesk(Zarvek& z, int player, int s, int cellIndex, int k, int t) {
+  Hand& hand = HandOf(z, player);
+  Cell& from = z.Label1[cellIndex];
+  const bool oldStar = from.IsStar() && from.State() == CellState::Old && !from.selected && k >= 0;
+  if (player == z.ActivePlayer && oldStar && !z.ArrOfStarValues[k].empty() &&
+      z.ArrOfStarValues[k] == hand[s].letter) {
+    ReturnStar(z, player, s, s, cellIndex, k);
+    FinishTakeBack(z, player, s, cellIndex, false);
+    return;
+  }
+  if (!MayTakeBack(z, hand, s, from, k)) return;
+  if (from.IsStar() && from.State() == CellState::Old) {
+    ReturnStar(z, player, s, t, cellIndex, k);
+    FinishTakeBack(z, player, s, cellIndex, false);
+    return;
+  }
+  const std::string letter = from.caption;
+  if (from.IsStar()) FreeStarSlot(z, k);
+  from.caption.clear();
+  FillSlot(z, player, s, letter);
+  FinishTakeBack(z, player, s, cellIndex, true);
+}
+
+void DropOnSlot(Zarvek& z, int player, int s, const DragSource& src) {
+  Hand& hand = HandOf(z, player);
+  const bool fromThisHand = src.kind == DragSource::Kind::Hand && src.player == player;
+  if (fromThisHand && src.slot != s && hand[s].letter.empty() && !hand[src.slot].letter.empty()) {
+    ReorderSlots(z, player, src.slot, s);
+  }
+  int k = -1;
+  int t = 0;
+  if (src.kind == DragSource::Kind::Cell && z.Label1[src.cell].IsStar()) {
+    k = StarSlotOf(z, src.cell);
+    t = FirstSlotHolding(hand, k >= 0 ? z.ArrOfStarValues[k] : "");
+  }
+  if (z.FlagBeginSelect) {
+    ShowMessage(z, z.StrBeginSelecting, kRed);
+    return;
+  }
+  // Hand to hand is a reorder only, done above.
+  if (src.kind == DragSource::Kind::Cell) DropFromDesk(z, player, s, src.cell, k, t);
+}
+
+}  // namespace
+
+Hand& HandOf(Zarvek& z, int player) {
+  return player == 2 ? z.letter2 : z.letter1;
+}
+
+int StarSlotOf(const Zarvek& z, int cell) {
+  const std::string key = std::to_string(cell);
+  for (int k = 0; k < kStars; ++k) {
+    if (z.ArrOfStarCoordinates[k] == key) return k;
+  }
+  return -1;
+}
+
+std::string DraggedLetter(const Zarvek& z, const DragSource& src) {
+  switch (src.kind) {
+    case DragSource::Kind::Hand:
+      return (src.player == 2 ? z.letter2 : z.letter1)[src.slot].letter;
+    case DragSource::Kind::Cell:
+      return z.Label1[src.cell].caption;
+    case DragSource::Kind::None:
+      break;
+  }
+  return "";
+}
+
+bool CanStartDrag(const Zarvek& z, const DragSource& src) {
+  switch (src.kind) {
+    case DragSource::Kind::Hand: {
+      const HandSlot& slot = (src.player == 2 ? z.letter2 : z.letter1)[src.slot];
+      return slot.draggable && !slot.letter.empty();
+    }
+    case DragSource::Kind::Cell:
+      return z.Label1[src.cell].draggable && !z.Label1[src.cell].caption.empty();
+    case DragSource::Kind::None:
+      break;
+  }
+  return false;
+}
+
+DragIcon DragIconOf(const Zarvek& z, const DragSource& src) {
+  if (src.kind == DragSource::Kind::Cell) return z.cellDragIcon[src.cell];
+  if (src.kind == DragSource::Kind::Hand) {
+    return (src.player == 2 ? z.letter2DragIcon : z.letter1DragIcon)[src.slot];
+  }
+  return DragIcon::Tile;
+}
+
+bool Lay(Zarvek& z, int cell, const DragSource& src) {
+  const bool laid = LayTile(z, cell, src);
+  z.ui.ShowStatistic();
+  return laid;
+}
+
+void HandDrop(Zarvek& z, int player, int slot, const DragSource& src) {
+  DropOnSlot(z, player, slot, src);
+  z.ui.ShowStatistic();
+}
+
+void Label1_DblClick(Zarvek& z, int cell) {
+  if (!z.Label1[cell].caption.empty() || z.LettersOnDesk <= 0) {
+    SelectionStep(z, cell, kRightButton);
+  } else {
+    DblClickOnEmptyCell(z);
+  }
+}
+
+namespace {
+
+// Step 3 of taking the move back, for one cell.
+void TakeBackCell(Zarvek& z, int i) {
+  Cell& cell = z.Label1[i];
+  cell.backColor = kButtonFace;
+  if (cell.State() == CellState::New) {
+    Hand& hand = HandOf(z, z.ActivePlayer);
+    const int slot = FirstSlotHolding(hand, "");
+    if (slot > 0) FillSlot(z, z.ActivePlayer, slot, cell.caption);
+    if (cell.IsStar()) FreeStarSlot(z, StarSlotOf(z, i));
+    cell = Cell{};
+    MysndPlaySound(z, "sounds\\sound7_1.wav", 1, z.FlagPlaySound);
+  } else if (cell.State() == CellState::Old && cell.selected) {
+    cell.selected = false;
+  }
+}
+
+void ResetMove(Zarvek& z) {
+  z.LettersOnDesk = 0;
+  z.FlagGorizontal = z.FlagVertical = false;
+  z.FlagBeginSelect = false;
+  z.FlagFinStayWord = true;
+  z.FlagFirstMove = true;
+  z.xLetter = z.yLetter = 0;
+  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
+  z.FinBeginWord = 1;
+  z.FinEndWord = 15;
+  z.SelectedWord.clear();
+  z.lblWord.clear();
+}
+
+}  // namespace
+
+void GiveTileDragIcons(Zarvek& z) {
+  auto& hand = z.ActivePlayer == 2 ? z.letter2DragIcon : z.letter1DragIcon;
+  for (int s = 1; s <= kHandSlots; ++s) {
+    hand[s] = DragIcon::Tile;
+    DoEvents(z);
+  }
+  for (DragIcon& icon : z.cellDragIcon) {
+    icon = DragIcon::Tile;
+    DoEvents(z);
+  }
+}
+
+void DblClickOnEmptyCell(Zarvek& z) {
+  if (z.frmSelectLetter.Visible) {
+    MysndPlaySound(z, "sounds\\sound6_1.wav", 1, z.FlagPlaySound);
+    SlideSelectLetterDown(z, 120, 1080);
+  }
+  ShowMessage(z, "", kTakeBackColour);
+  for (int i = 0; i < kCells; ++i) TakeBackCell(z, i);
+  z.ui.Refresh(View::Desk);
+  ResetMove(z);
+  txtWords_Change(z);
+  z.ui.Refresh(View::Words);
+  GiveTileDragIcons(z);
+  UpdateEmptyLetters(z);
+  CreateArrDesk(z);
+  z.ui.ShowStatistic();
+}
+
+void ExchangePick(Zarvek& z, int player, int slot) {
+  const HandSlot& tile = HandOf(z, player)[slot];
+  if (tile.letter.empty() || !z.FlagBeginChange || z.ActivePlayer != player) return;
+  PutLetter(z, tile.letter);
+  EmptySlotOf(z, player, slot);
+  z.ui.Refresh(View::Hands);
+  MysndPlaySound(z, "sounds\\sound1.wav", 1, z.FlagPlaySound);
+}
+
+void SlotChanged(Zarvek& z, int player, int slot) {
+  // The computer's hand is never made draggable by this rule.
+  const bool follows = player == 1 ? z.FlagGameMode != 5 : z.FlagGameMode == 2;
+  HandSlot& tile = HandOf(z, player)[slot];
+  if (follows) tile.draggable = !tile.letter.empty();
+}
+
+void RefillHands(Zarvek& z) {
+  const Hand before1 = z.letter1;
+  const Hand before2 = z.letter2;
+  AutoPressNext(z);
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (z.letter1[s].letter != before1[s].letter) SlotChanged(z, 1, s);
+    if (z.letter2[s].letter != before2[s].letter) SlotChanged(z, 2, s);
+  }
+  z.ui.Refresh(View::Hands);
+}
+
+void LetterInfoCell(Zarvek& z, int cell) {
+  const Cell& desk = z.Label1[cell];
+  z.letterCaption = desk.caption;
+  z.lettervalueCaption = ValueOfLetter(z, desk.caption, false);
+  z.LetterOfStarVisible = desk.IsStar();
+  if (desk.IsStar()) {
+    const int k = StarSlotOf(z, cell);
+    z.LetterOfStarCaption = k >= 0 ? z.ArrOfStarValues[k] : "";
+    z.lettervalueCaption = ValueOfLetter(z, z.LetterOfStarCaption, false);
+  }
+  z.FlagLetterInfoShown = true;
+  z.ui.Refresh(View::Words);
+}
+
+void LetterInfoSlot(Zarvek& z, int player, int slot) {
+  const HandSlot& tile = HandOf(z, player)[slot];
+  z.letterCaption = tile.letter;
+  z.lettervalueCaption = tile.value;
+  z.LetterOfStarVisible = false;
+  z.FlagLetterInfoShown = true;
+  z.ui.Refresh(View::Words);
+}
+
+void HideLetterInfo(Zarvek& z) {
+  if (!z.FlagLetterInfoShown) return;
+  z.FlagLetterInfoShown = false;
+  z.LetterOfStarVisible = false;
+  z.ui.Refresh(View::Words);
+}
+
+}  // namespace zarvek

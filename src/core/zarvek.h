@@ -12,6 +12,7 @@
 #include "core/model/view.h"
 #include "core/move/move_state.h"
 #include "core/net/net_state.h"
+#include "core/panels/panel_state.h"
 #include "core/port.h"
 #include "core/rules/rules_state.h"
 #include "core/storage/settings.h"
@@ -26,7 +27,8 @@ struct Zarvek : DeskState,
                 ConsoleState,
                 NetState,
                 RulesState,
-                MoveState {
+                MoveState,
+                PanelState {
   Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;

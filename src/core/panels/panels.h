@@ -1,0 +1,41 @@
+// The side panels' slides (main menu, help), the letter statistics panel's
+// slides, the debug view's refresh and the bonus cells' hover texts. The help
+// and statistics slides move their panel step by step here, with a repaint
+// and a short sleep after each step; the menu slide is the shell's animation.
+#pragma once
+
+#include "core/panels/panel_state.h"
+
+namespace zarvek {
+
+struct Zarvek;
+
+// The main menu slides out when a game starts and back when it is left (the
+// word list is emptied then).
+void ShowMenuPanel(Zarvek& z);
+void HideMenuPanel(Zarvek& z);
+
+bool HelpPanelShown(const Zarvek& z);
+// Slides the help panel in (then enables its Back item) or out; each does
+// nothing when the panel is already there.
+void ShowHelpPanel(Zarvek& z);
+void HideHelpPanel(Zarvek& z);
+// "Help" in the main menu, and F1.
+void lblHelp_Click(Zarvek& z);
+// "Back" in the help panel, and Escape while the help is shown.
+void lblBackHelp_Click(Zarvek& z);
+
+// The statistics panel lies in the strip's visible part.
+bool FrmStatisticShown(const Zarvek& z);
+// Rewrites the letters, then slides the panel up; always runs the slide.
+void ShowFrmStatistic(Zarvek& z);
+// Slides the panel down below the strip's visible part; always runs.
+void HideFrmStatistic(Zarvek& z);
+
+// Rewrites the debug view of the state variables.
+void ShowStatistic(Zarvek& z);
+
+// Empty bonus cells get their table's text, cells with a letter none.
+void UpdateToolTipText(Zarvek& z);
+
+}  // namespace zarvek

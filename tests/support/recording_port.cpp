@@ -18,6 +18,7 @@ void RecordingPort::ShowMessage(const std::string& text, Rgb colour) {
 
 void RecordingPort::PlaySound(const std::string& file, bool wait) {
   calls.push_back("PlaySound|" + file + "|" + (wait ? "1" : "0"));
+  if (onSound) onSound(file);
 }
 
 void RecordingPort::SleepMy(int ms) {
@@ -53,9 +54,11 @@ MsgBoxAnswer RecordingPort::MessageBox(const std::string& text, MsgBoxKind kind,
   return kind == MsgBoxKind::YesNo ? MsgBoxAnswer::Yes : MsgBoxAnswer::Ok;
 }
 
-std::optional<std::string> RecordingPort::InputBox(const std::string& prompt, const std::string&,
+std::optional<std::string> RecordingPort::InputBox(const std::string& prompt,
+                                                   const std::string& title,
                                                    const std::string& preset) {
   calls.push_back("InputBox|" + prompt + "|" + preset);
+  lastInputTitle = title;
   if (!inputAnswers.empty()) {
     auto answer = inputAnswers.front();
     inputAnswers.pop_front();

@@ -50,6 +50,9 @@ class RecordingPort : public Port {
   std::deque<std::optional<std::string>> inputAnswers;  // default: the preset
   // Called on every yield and sleep, e.g. to click in the middle of a wait.
   std::function<void()> onYield;
+  // Called on every sound played, with its file.
+  std::function<void(const std::string& file)> onSound;
+  std::string lastInputTitle;  // title of the last input dialog
 
   std::int64_t clockMs = 0;  // sleeps advance it
   std::string timeText = "12:34:56";

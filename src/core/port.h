@@ -54,6 +54,9 @@ class Port {
   virtual void HideMenuPanel() = 0;
   // Hides the letter statistics panel if it is shown.
   virtual void HideFrmStatistic() = 0;
+  // Hides the main window (it stays reachable through the tray icon) or
+  // shows it again; the computer's turn hides it while it thinks.
+  virtual void ShowMainWindow(bool visible) = 0;
 
   virtual MsgBoxAnswer MessageBox(const std::string& text, MsgBoxKind kind,
                                   const std::string& title) = 0;

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "core/computer/pc_state.h"
 #include "core/console/console_state.h"
 #include "core/model/desk.h"
 #include "core/model/hands.h"
@@ -28,7 +29,8 @@ struct Zarvek : DeskState,
                 NetState,
                 RulesState,
                 MoveState,
-                PanelState {
+                PanelState,
+                ComputerState {
   Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;

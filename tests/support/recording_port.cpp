@@ -42,6 +42,9 @@ void RecordingPort::Refresh(View) { ++refreshes; }
 void RecordingPort::ShowMenuPanel() { calls.push_back("ShowMenuPanel"); }
 void RecordingPort::HideMenuPanel() { calls.push_back("HideMenuPanel"); }
 void RecordingPort::HideFrmStatistic() { calls.push_back("HideFrmStatistic"); }
+void RecordingPort::ShowMainWindow(bool visible) {
+  calls.push_back(std::string("ShowMainWindow|") + (visible ? "1" : "0"));
+}
 
 MsgBoxAnswer RecordingPort::MessageBox(const std::string& text, MsgBoxKind kind,
                                        const std::string&) {

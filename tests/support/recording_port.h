@@ -25,6 +25,7 @@ class RecordingPort : public Port {
   void ShowMenuPanel() override;
   void HideMenuPanel() override;
   void HideFrmStatistic() override;
+  void ShowMainWindow(bool visible) override;
   MsgBoxAnswer MessageBox(const std::string& text, MsgBoxKind kind,
                           const std::string& title) override;
   std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
@@ -39,7 +40,7 @@ class RecordingPort : public Port {
   // Calls that matter to the game's logic, one per line: "ShowMessage|text|RRGGBB",
   // "PlaySound|file|wait", "Sleep|ms", "MessageBox|text", "InputBox|prompt|preset",
   // "EnbDisMnu|item|1", "ShowStatistic", "ShowLettersStat", "ShowMenuPanel",
-  // "HideMenuPanel", "HideFrmStatistic", "Quit".
+  // "HideMenuPanel", "HideFrmStatistic", "ShowMainWindow|0", "Quit".
   std::vector<std::string> calls;
   // Lines of `calls` that start with `prefix`.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const;

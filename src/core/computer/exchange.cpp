@@ -1,0 +1,68 @@
+#include "core/computer/exchange.h"
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "core/model/heap.h"
+#include "core/move/laying.h"
+#include "core/move/main_window.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+// 250 to 550 ms per letter returned, as a person would hesitate.
+int ReturnPause(Zarvek& z) {
+  std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
+  return static_cast<int>(std::nearbyint(uniform(z.rng) * 300.0f + 250.0f));
+}
+
+void ReturnHand(Zarvek& z, Hand& hand) {
+  for (int j = 1; j <= kHandSlots; ++j) {
+    HandSlot& slot = hand[j];
+    if (slot.letter.empty()) continue;
+    PutLetter(z, slot.letter);
+    z.ui.ShowStatistic();
+    slot.letter.clear();
+    slot.value.clear();
+    slot.tileVisible = false;
+    slot.draggable = false;
+    z.ui.Refresh(View::Hands);
+    DoEvents(z);
+    MysndPlaySound(z, "sounds\\sound1.wav", 1, z.FlagPlaySound);
+    SleepMy(z, ReturnPause(z));
+  }
+}
+
+void DrawHand(Zarvek& z, Hand& hand) {
+  for (int j = 1; j <= kHandSlots; ++j) {
+    HandSlot& slot = hand[j];
+    slot.letter = GetLetter(z);
+    z.ui.ShowStatistic();
+    slot.value = ValueOfLetter(z, slot.letter, false);
+    if (!slot.letter.empty()) slot.tileVisible = true;
+  }
+  z.ui.Refresh(View::Hands);
+}
+
+}  // namespace
+
+void PCChangeLetters(Zarvek& z, int player) {
+  z.FlagGameInAction = true;
+  z.ui.ShowStatistic();
+  EnableAddPanel(z, false);
+  z.txtWords += "\r\nchange letters::pl" + std::to_string(player);
+  z.ui.Refresh(View::Words);
+  if (player == 1 || player == 2) {
+    Hand& hand = HandOf(z, player);
+    ReturnHand(z, hand);
+    DrawHand(z, hand);
+  }
+  EnableAddPanel(z, true);
+  z.FlagGameInAction = false;
+  z.ui.ShowStatistic();
+}
+
+}  // namespace zarvek

@@ -1,0 +1,29 @@
+// Putting a tried placement on the desk so that the ordinary scoring sees it,
+// and taking it off again. In the painted mode every cell is repainted and
+// the event loop runs, so the player watches the search.
+#pragma once
+
+#include <vector>
+
+namespace zarvek {
+
+struct Zarvek;
+
+// A cell of a tried placement that the hand would fill.
+struct CandidateCell {
+  int index = 0;      // cell index 0..224
+  char letter = 0;    // the word's letter for this cell
+  bool star = false;  // covered by a star of the hand: the caption becomes "*"
+};
+
+// Each cell becomes a New letter; painted: repainted with a yield before a
+// star takes the letter's place in the caption.
+void LayCandidate(Zarvek& z, const std::vector<CandidateCell>& cells, bool painted);
+// Each cell becomes Empty again.
+void TakeOffCandidate(Zarvek& z, const std::vector<CandidateCell>& cells);
+
+// Sets the move variables to the placement of `length` cells from position
+// `begin` of `line` (a row when horizontal, else a column), for scoring.
+void DescribeCandidate(Zarvek& z, bool horizontal, int line, int begin, int length);
+
+}  // namespace zarvek

@@ -1,0 +1,42 @@
+// State of the computer player: the line flags of the last search, the best
+// candidate of the running search, the progress bar's tick counters and the
+// packed dictionary that the fast search keeps from one move to the next.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zarvek {
+
+struct PackedDictionary;
+
+struct ComputerState {
+  // Only DeskMatrix[16][y] (row y) and DeskMatrix[x][16] (column x) carry
+  // meaning: 1 when that line holds a letter and an empty cell.
+  std::array<std::array<int, 17>, 17> DeskMatrix{};
+
+  // The best candidate of the running PCMove; PCPutWord lays it.
+  double BestKey1 = 0;
+  double BestKey2 = 0;
+  int BestBegin = 0;
+  int BestEnd = 0;
+  int BestLine = 0;
+  std::string BestWord;      // upper case, as the dictionary holds it
+  std::string BestCaptions;  // one caption per cell of the span, "*" for a star
+  bool BestHorizontal = false;
+  bool BestVertical = false;
+
+  // timerGrad adds to GradTicks while a search runs; the bar is redrawn
+  // whenever the two differ, so it moves about once a second.
+  std::int32_t GradTicks = 0;
+  std::int32_t GradTicksShown = 0;
+
+  // Run the straightforward scan instead of the fast one (tests, analysis).
+  bool PCLiteralSearch = false;
+  // The fast search's form of the dictionary, rebuilt when the file changes.
+  std::shared_ptr<const PackedDictionary> packedDictionary;
+};
+
+}  // namespace zarvek

@@ -1,0 +1,18 @@
+// Laying the computer's chosen word the way a player would: tile by tile from
+// the hand with a sound and a pause, stars recorded in their slots, then the
+// points, the selection letter by letter and the report.
+#pragma once
+
+namespace zarvek {
+
+struct Zarvek;
+
+// Lays the best record's word from player `player`'s hand (1 or 2) and adds
+// its points to that player's score. Leaves the window disabled and the word
+// New and selected, described by the move variables.
+void PCPutWord(Zarvek& z, int player);
+// Selects the word the move variables describe, one cell every `delay` ms,
+// and spells BestWord in lblWord.
+void PCSelectWord(Zarvek& z, int delay);
+
+}  // namespace zarvek

@@ -1,0 +1,86 @@
+#include "core/computer/ret_stars.h"
+
+#include <optional>
+
+#include "core/computer/pc_player.h"
+#include "core/model/cp1251.h"
+#include "core/model/heap.h"
+#include "core/move/laying.h"
+#include "core/move/main_window.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+// The desk cell of star slot s; nullopt when the slot names no cell (a
+// damaged saved game), so such a star is never swapped.
+std::optional<int> StarCell(const Zarvek& z, int s) {
+  const std::string& text = z.ArrOfStarCoordinates[s];
+  if (text.empty() || text.size() > 3) return std::nullopt;
+  int index = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    index = index * 10 + (c - '0');
+  }
+  if (index >= kCells) return std::nullopt;
+  return index;
+}
+
+void ShowSlot(Zarvek& z, HandSlot& slot, bool visible) {
+  slot.tileVisible = visible;
+  z.ui.Refresh(View::Hands);
+  DoEvents(z);
+  SleepMy(z, 100);
+}
+
+void BlinkSlot(Zarvek& z, HandSlot& slot) {
+  for (int i = 0; i < 5; ++i) {
+    ShowSlot(z, slot, false);
+    ShowSlot(z, slot, true);
+  }
+}
+
+void SwapStar(Zarvek& z, int player, int s, int cellIndex, HandSlot& slot) {
+  ShowMessage(z, z.StrPCReturnStar, kCyan);
+  SleepMy(z, 500);
+  BlinkSlot(z, slot);
+  const std::string letter = slot.letter;
+  Cell& cell = z.Label1[cellIndex];
+  cell.caption = letter;
+  cell.draggable = false;
+  z.ui.Refresh(View::Desk);
+  slot.letter = "*";
+  slot.draggable = false;
+  slot.value = ValueOfLetter(z, "*", false);
+  z.ui.Refresh(View::Hands);
+  const int points = LetterPoints(z, z.ArrOfStarValues[s]);
+  *PlayerScore(z, player) += points;
+  z.ui.Refresh(View::Players);
+  z.txtWords += "\r\n> '" + LowerCase1251(z.ArrOfStarValues[s]) + "' (+" + std::to_string(points) +
+                "pts.)::pl" + std::to_string(player);
+  z.ui.Refresh(View::Words);
+  z.ArrOfStarCoordinates[s].clear();
+  z.ArrOfStarValues[s].clear();
+}
+
+}  // namespace
+
+void PCRetStars(Zarvek& z, int player) {
+  EnableAddPanel(z, false);
+  if (z.FlagPCRetStars && (player == 1 || player == 2)) {
+    Hand& hand = HandOf(z, player);
+    for (int s = 0; s < kStars; ++s) {
+      const std::optional<int> cell = StarCell(z, s);
+      if (!cell) continue;
+      for (int j = 1; j <= kHandSlots; ++j) {
+        if (hand[j].letter.empty() || hand[j].letter != z.ArrOfStarValues[s]) continue;
+        SwapStar(z, player, s, *cell, hand[j]);
+        return;  // the side panel stays disabled for the search
+      }
+    }
+  }
+  EnableAddPanel(z, true);
+}
+
+}  // namespace zarvek

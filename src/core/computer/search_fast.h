@@ -1,0 +1,56 @@
+// The move search the game plays with. It offers PCAnalyseTactic exactly the
+// candidates of the straightforward scan (search_oracle.h), in the same order,
+// with the same points, captions, yields and painting, but does little work
+// for the many words that cannot fit:
+// - the dictionary is packed once (letters, length, a 32-bit letter mask) and
+//   kept until the file changes;
+// - a word's letters that the hand lacks must all stand in one line of the
+//   desk (or be covered by stars), which picks the lines to try from per-letter
+//   line sets before any placement work;
+// - along a line only spans that reach a desk letter and keep an empty cell
+//   are looked at, on bytes instead of strings;
+// - the crossword rule and the points come from per-line masks and tables.
+// Desks the packed form does not describe (letters of the current move on
+// the desk, odd captions) are searched by the straightforward scan.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/computer/pc_scan.h"
+
+namespace zarvek {
+
+struct Zarvek;
+
+struct PackedDictionary {
+  // What the packed form was built from; any change rebuilds it.
+  std::string path;
+  std::int64_t fileSize = -1;
+  std::int64_t fileTime = 0;
+  const void* itemsData = nullptr;
+  std::size_t itemCount = 0;
+
+  std::vector<std::uint8_t> length;   // item length, 255 for anything longer
+  std::vector<std::uint32_t> mask;    // bit (byte & 31) of every letter
+  std::vector<std::uint32_t> start;   // offset of the item's bytes in letters
+  std::vector<std::uint8_t> letters;  // bytes of the items of 15 or fewer
+};
+
+// The packed form of `items` (the current dictionary), reused while the file
+// and the item list stay the same. Shared, so that a rebuild during a scan's
+// yields cannot pull it from under the scan.
+std::shared_ptr<const PackedDictionary> PackedDictionaryFor(Zarvek& z,
+                                                            const std::vector<std::string>& items);
+
+// Whether the desk is one the fast search describes; else PCMove scans
+// literally. Needs ArrDesk freshly built.
+bool FastSearchApplies(const Zarvek& z);
+
+// The scan with the fast try of each word. False when stopped.
+bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const SearchHand& hand,
+              std::int64_t fileSize);
+
+}  // namespace zarvek

@@ -1,0 +1,156 @@
+#include "core/computer/search_oracle.h"
+
+#include "core/computer/pc_candidate.h"
+#include "core/computer/pc_tactic.h"
+#include "core/rules/scoring.h"
+#include "core/rules/word_checks.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+// One pass of PCTryWord: along the rows (horizontal) or along the columns.
+// Position k of the span starting at `pos` on `line`.
+struct Pass {
+  bool horizontal;
+  int X(int line, int pos, int k) const { return horizontal ? pos + k : line; }
+  int Y(int line, int pos, int k) const { return horizontal ? line : pos + k; }
+};
+
+struct Attempt {
+  const std::string& word;
+  int len;
+  const std::string& have;
+  int stars;
+};
+
+std::string& ArrAt(Zarvek& z, const Pass& p, int line, int pos, int k) {
+  return z.ArrDesk[p.X(line, pos, k)][p.Y(line, pos, k)];
+}
+
+bool EndsWithPlus(const std::string& entry) {
+  return !entry.empty() && entry.back() == '+';
+}
+
+bool LineTakesWords(const Zarvek& z, const Pass& pass, int line) {
+  const int flag = pass.horizontal ? z.DeskMatrix[16][line] : z.DeskMatrix[line][16];
+  return (flag != 0 || z.FlagMostFirstMove) && (!z.FlagMostFirstMove || line == 8);
+}
+
+// Covers the needed letters from a copy of the hand, first matching slot
+// first, a blank never matching; `need` keeps the uncovered letters.
+int CoverFromHand(std::string& need, std::string copy) {
+  int m = 0;
+  const std::size_t bound = need.size();
+  for (std::size_t g = 0; g < bound; ++g) {
+    while (g < need.size()) {
+      const char c = need[g];
+      const std::size_t o = c == ' ' ? std::string::npos : copy.find(c);
+      if (o == std::string::npos) break;
+      need.erase(g, 1);
+      copy.erase(o, 1);
+      ++m;
+    }
+  }
+  return m;
+}
+
+bool StrikeOne(std::string& letters, char c) {
+  const std::size_t at = letters.find(c);
+  if (at == std::string::npos) return false;
+  letters.erase(at, 1);
+  return true;
+}
+
+// Steps 3 to 7 of a position whose empty cells hold the tentative letters.
+void TryFilledSpan(Zarvek& z, const Pass& pass, const Attempt& a, int line, int pos) {
+  std::string wrd;
+  for (int k = 0; k < a.len; ++k) wrd += ArrAt(z, pass, line, pos, k).front();
+  if (wrd != a.word || a.word.empty()) return;
+
+  std::string need;
+  std::vector<int> plus;
+  for (int k = 0; k < a.len; ++k) {
+    const std::string& entry = ArrAt(z, pass, line, pos, k);
+    if (!EndsWithPlus(entry)) continue;
+    need += entry.front();
+    plus.push_back(k);
+  }
+  const int lenNeed = static_cast<int>(need.size());
+  if (!z.FlagMostFirstMove && need == a.word) return;
+
+  const int m = CoverFromHand(need, a.have);
+  const bool fromHand = m == lenNeed && lenNeed > 0;
+  const int x = pass.X(line, pos, 0);
+  const int y = pass.Y(line, pos, 0);
+  if (z.FlagPCPureRule && !WordIsCrossRule(z, x, y, a.len, pass.horizontal, !pass.horizontal)) {
+    return;
+  }
+  if (!fromHand && a.stars < lenNeed - m) return;
+  if (WordInUse(z, wrd, false)) return;
+
+  DescribeCandidate(z, pass.horizontal, line, pos, a.len);
+  std::vector<CandidateCell> cells;
+  for (const int k : plus) {
+    const char letter = ArrAt(z, pass, line, pos, k).front();
+    const bool star = !fromHand && StrikeOne(need, letter);
+    cells.push_back({CellIndex(pass.X(line, pos, k), pass.Y(line, pos, k)), letter, star});
+  }
+  LayCandidate(z, cells, z.FlagPCUpdateDesk);
+  PCAnalyseTactic(z, z.PCTactic, PointsOfWord(z), lenNeed, wrd);
+  TakeOffCandidate(z, cells);
+  if (!z.FlagPCUpdateDesk) DoEvents(z);
+}
+
+void TryPosition(Zarvek& z, const Pass& pass, const Attempt& a, int line, int pos) {
+  int empty = 0;
+  for (int k = 0; k < a.len; ++k) empty += ArrAt(z, pass, line, pos, k).empty() ? 1 : 0;
+  if (!z.FlagMostFirstMove && (empty == a.len || empty == 0)) return;
+  for (int k = 0; k < a.len; ++k) {
+    std::string& entry = ArrAt(z, pass, line, pos, k);
+    if (entry.empty()) entry = std::string(1, a.word[k]) + "+";
+  }
+  TryFilledSpan(z, pass, a, line, pos);
+  for (int k = 0; k < a.len; ++k) {
+    std::string& entry = ArrAt(z, pass, line, pos, k);
+    if (EndsWithPlus(entry)) entry.clear();
+  }
+}
+
+void RunPass(Zarvek& z, const Pass& pass, const Attempt& a, int lineFrom, int lineTo, int posFrom,
+             int posTo) {
+  for (int line = lineFrom; line <= lineTo; ++line) {
+    if (!LineTakesWords(z, pass, line)) continue;
+    for (int pos = posFrom; pos <= posTo; ++pos) TryPosition(z, pass, a, line, pos);
+  }
+}
+
+}  // namespace
+
+void PCTryWord(Zarvek& z, const std::string& NewString, int StrLen, const std::string& StrYouHave,
+               int HaveStars, int x1, int x2, int y1, int y2) {
+  const Attempt a{NewString, StrLen, StrYouHave, HaveStars};
+  RunPass(z, Pass{true}, a, y1, y2, x1, x2 - StrLen + 1);
+  RunPass(z, Pass{false}, a, x1, x2, y1, y2 - StrLen + 1);
+}
+
+void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& hand) {
+  const int len = static_cast<int>(word.size());
+  if (!z.FlagMostFirstMove) {
+    PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 1, 15, 1, 15);
+    return;
+  }
+  const int half = len / 2;
+  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 8 - half, 8 + half, 8, 8);
+  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 8, 8, 8 - half, 8 + half);
+}
+
+bool ScanLiteral(Zarvek& z, std::vector<std::string> items, const SearchHand& hand,
+                 std::int64_t fileSize) {
+  return ScanDictionary(
+      z, items.size(), fileSize, [&](std::size_t i) { return items[i].size(); },
+      [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); });
+}
+
+}  // namespace zarvek

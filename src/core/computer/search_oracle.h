@@ -1,0 +1,32 @@
+// The move search in its straightforward form: every word at every position
+// of every line, through the ArrDesk strings, the desk cells and the ordinary
+// scoring and word checks. It is the reference the fast search must match
+// exactly; only tests and zarvek-search --literal run it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/computer/pc_scan.h"
+
+namespace zarvek {
+
+struct Zarvek;
+
+// Tries NewString horizontally with its first cell in columns x1..x2-StrLen+1
+// of rows y1..y2, then vertically with its first cell in rows y1..y2-StrLen+1
+// of columns x1..x2, and offers every acceptable placement to PCAnalyseTactic.
+void PCTryWord(Zarvek& z, const std::string& NewString, int StrLen, const std::string& StrYouHave,
+               int HaveStars, int x1, int x2, int y1, int y2);
+
+// One word as the scan tries it: through the centre on the game's first
+// move, anywhere otherwise.
+void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& hand);
+
+// The scan with PCTryWord for every sampled word. False when stopped. The
+// items are a copy: the yields may let the dictionary change under the scan.
+bool ScanLiteral(Zarvek& z, std::vector<std::string> items, const SearchHand& hand,
+                 std::int64_t fileSize);
+
+}  // namespace zarvek

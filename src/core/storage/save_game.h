@@ -1,0 +1,58 @@
+// The one saved game, "saves\save.sav". The file's contents are a plain
+// value (SavedGame) with a writer and a checking reader, so that loading can
+// refuse a bad file before it touches the running game, and tools can read a
+// saved position without the menu steps of LoadGame.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/desk.h"
+
+namespace zarvek {
+
+struct Zarvek;
+
+struct SavedGame {
+  std::array<std::string, kStars> ArrOfStarValues{};       // a capital letter, "" when free
+  std::array<std::string, kStars> ArrOfStarCoordinates{};  // cell index as text, "" when free
+  ArrDeskMatrix ArrDesk{};  // "" or a capital letter; a star reads as its letter
+  int FlagSelLanguage = 0;
+  std::string hand1;  // the letters of player 1's filled slots in slot order, "*" a star
+  std::string hand2;
+  std::string Player1Name;
+  std::string Player2Name;
+  int ActivePlayer = 1;
+  int FlagGameMode = 1;
+  bool FlagMostFirstMove = true;
+  int ScorePlayer1 = 0;
+  int ScorePlayer2 = 0;
+  // HeapEng(0..26) for English, HeapRus(0..32) for Russian, empty for Custom.
+  std::vector<int> heap;
+  int WordNumber = 1;
+  std::string txtWords;
+
+  bool operator==(const SavedGame&) const = default;
+};
+
+// The game as SaveGame writes it; ArrDesk must be current (CreateArrDesk).
+SavedGame CaptureSavedGame(const Zarvek& z);
+// The file's bytes: code page 1251, CR LF.
+std::string WriteSavedGame(const SavedGame& game);
+// Reads and checks the whole file: every field, its range and its letters.
+// nullopt when anything is wrong, with the reason in `error` if given.
+std::optional<SavedGame> ParseSavedGame(std::string_view bytes, std::string* error);
+// Puts a saved game in place of the running one, as loading does, without
+// the menu, console and question steps.
+void ApplySavedGame(Zarvek& z, const SavedGame& game);
+
+// "Save this game": refuses while letters are exchanged or lie on the desk,
+// asks, then writes the file.
+void SaveGame(Zarvek& z);
+// "Load game": replaces the running game by the saved one; a missing or bad
+// file changes nothing and is reported.
+void LoadGame(Zarvek& z);
+
+}  // namespace zarvek

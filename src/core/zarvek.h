@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "core/computer/learn_state.h"
 #include "core/computer/pc_state.h"
 #include "core/console/console_state.h"
 #include "core/model/desk.h"
@@ -30,7 +31,8 @@ struct Zarvek : DeskState,
                 RulesState,
                 MoveState,
                 PanelState,
-                ComputerState {
+                ComputerState,
+                LearnState {
   Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;

@@ -1,0 +1,140 @@
+// The demo mode. It keeps control inside the menu click until the game ends;
+// the user acts only through the yields of the search and the animations, and
+// leaving the game is noticed when the search stops. Its own pass count
+// (FlagEndDemo, limit 3) replaces the normal game's.
+#include "core/computer/demo.h"
+
+#include <string>
+
+#include "core/computer/exchange.h"
+#include "core/computer/learn.h"
+#include "core/computer/search.h"
+#include "core/console/console.h"
+#include "core/flow/players.h"
+#include "core/flow/turns.h"
+#include "core/model/heap.h"
+#include "core/move/chooser.h"
+#include "core/panels/panels.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr int kDemoMode = 3;
+constexpr int kEndDemoLimit = 3;
+
+enum class Turn { Next, Over };
+
+void DisableHands(Zarvek& z) {
+  Disbl_EnablPlayer(z, 1, false);
+  Disbl_EnablPlayer(z, 2, false);
+}
+
+// The game was left while control was away from the search (an animation or
+// an exchange yielded): the demo must not play on in the menu.
+bool GameLeft(const Zarvek& z) {
+  return z.FlagGameMode != kDemoMode;
+}
+
+void EndDemo(Zarvek& z) {
+  z.FlagGameInAction = false;
+  ShowStatistic(z);
+  EndOfGame(z);
+}
+
+void EndWithEmptyHand(Zarvek& z, int p) {
+  z.FlagEndDemo = kEndDemoLimit;
+  ShowStatistic(z);
+  ShowMessage(z, z.StrPCNoLetters + " ( " + PlayerName(z, p) + " ) ", kCyan);
+  SleepMy(z, 1000);
+  EndDemo(z);
+}
+
+// Counts a turn that laid nothing; Over once the limit is reached.
+Turn CountIdleTurn(Zarvek& z, int p, int before) {
+  ++z.FlagEndDemo;
+  ShowStatistic(z);
+  if (z.FlagEndDemo >= kEndDemoLimit) {
+    EndDemo(z);
+    return Turn::Over;
+  }
+  if (before == kHandSlots) {
+    ShowMessage(z, z.StrPCChanges, kCyan);
+    SleepMy(z, 2000);
+    PCChangeLetters(z, p);
+  }
+  return Turn::Next;
+}
+
+void Remark(Zarvek& z, bool laid, int q) {
+  if (laid && IHaveNLetters(z, q) > 0) {
+    ShowMessage(z, z.StrPCThatAll, kCyan);
+    SleepMy(z, 1000);
+  } else if (!laid) {
+    ShowMessage(z, z.StrPCCantMove, kCyan);
+    SleepMy(z, 1000);
+  }
+}
+
+Turn PlayTurn(Zarvek& z, int p) {
+  const int q = 3 - p;
+  ShowMessage(z, std::to_string(p) + z.StrPlayerSuffix, kCyan);
+  SelectPlayer(z, p, 0);
+  SleepMy(z, 1000);
+  if (GameLeft(z)) {
+    EndOfGame(z);
+    return Turn::Over;
+  }
+  const int before = IHaveNLetters(z, p);
+  if (before == 0) {
+    EndWithEmptyHand(z, p);
+    return Turn::Over;
+  }
+  while (!PCMove(z, p).empty()) {
+  }
+  if (!z.FlagGameInAction || GameLeft(z)) {
+    EndOfGame(z);
+    return Turn::Over;
+  }
+  const int after = IHaveNLetters(z, p);
+  const bool laid = after != before;
+  if (!laid && CountIdleTurn(z, p, before) == Turn::Over) return Turn::Over;
+  if (laid) {
+    z.FlagEndDemo = 0;
+    ShowStatistic(z);
+  }
+  Remark(z, laid, q);
+  AutoPressNext(z);
+  if (p == 1) DisableHands(z);
+  return Turn::Next;
+}
+
+}  // namespace
+
+void lblDemo_Click(Zarvek& z) {
+  z.FlagGameMode = kDemoMode;
+  EnbDisMnu(z, "lblDemo", false);
+  ShowHideLearnPanel(z, 0);
+  NewPCGame(z);
+  EnbDisMnu(z, "lblNext", false);
+  EnbDisMnu(z, "lblChange", false);
+  EnbDisMnu(z, "lblSaveGame", false);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  PCDemoMode(z);
+}
+
+void PCDemoMode(Zarvek& z) {
+  AddCommentToConsole(z, "Started Demo mode.");
+  HideConsole(z);
+  z.FlagEndDemo = 0;
+  z.FlagGameInAction = true;
+  ShowStatistic(z);
+  DisableHands(z);
+  SelectLabel(z, "lblDemo", true, true);
+  for (int p = 1;; p = 3 - p) {
+    if (PlayTurn(z, p) == Turn::Over) return;
+  }
+}
+
+}  // namespace zarvek

@@ -1,0 +1,304 @@
+// The learn mode. The tutorial runs inside the menu click, like every long
+// activity here: its waits yield every 10 ms so that the arrow click and the
+// leaving of the game are served, while its other pauses block. The example
+// word goes through the computer's whole move and is then undone, so the
+// tutorial ends with an empty desk and the dealt hand.
+#include "core/computer/learn.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "core/computer/search.h"
+#include "core/console/console.h"
+#include "core/flow/players.h"
+#include "core/model/cp1251.h"
+#include "core/model/heap.h"
+#include "core/move/chooser.h"
+#include "core/panels/panels.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr int kStepPause = 4000;
+constexpr int kHalfPause = kStepPause / 2;
+constexpr int kArrowDelay = 50;
+constexpr int kArrowPictures = 5;
+constexpr int kLeft = 2;  // FlagLearn once the game has been left
+constexpr const char* kDealSound = "sounds\\sound1.wav";
+
+// Shows one text of the tutorial and waits; false when the game was left.
+bool Say(Zarvek& z, const std::string& text, int delay) {
+  ShowMessage(z, text, kCyan);
+  SleepLearnMode(z, delay);
+  return z.FlagLearn != kLeft;
+}
+
+bool Wait(Zarvek& z, int delay) {
+  SleepLearnMode(z, delay);
+  return z.FlagLearn != kLeft;
+}
+
+// Hides and shows something `times` times, `ms` each way, repainting `what`.
+void Blink(Zarvek& z, bool& visible, int times, int ms, View what) {
+  for (int i = 0; i < times; ++i) {
+    visible = false;
+    z.ui.Refresh(what);
+    SleepMy(z, ms);
+    visible = true;
+    z.ui.Refresh(what);
+    SleepMy(z, ms);
+  }
+}
+
+// Writes `mark` on the given cells and takes it off again, five times.
+void BlinkCells(Zarvek& z, std::span<const int> cellNumbers, const std::string& mark, int ms) {
+  for (int round = 0; round < 5; ++round) {
+    for (const int number : cellNumbers) z.Label1[number - 1].caption = mark;
+    z.ui.Refresh(View::Desk);
+    SleepMy(z, ms);
+    for (const int number : cellNumbers) z.Label1[number - 1].caption.clear();
+    z.ui.Refresh(View::Desk);
+    SleepMy(z, ms);
+  }
+}
+
+void DisableTurnItems(Zarvek& z) {
+  EnbDisMnu(z, "lblNext", false);
+  EnbDisMnu(z, "lblChange", false);
+  EnbDisMnu(z, "lblSaveGame", false);
+}
+
+void SetUp(Zarvek& z) {
+  z.FlagGameMode = 4;
+  AddCommentToConsole(z, "Started learn mode.");
+  HideConsole(z);
+  EnbDisMnu(z, "lblLearn", false);
+  ShowHideLearnPanel(z, -1);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  HideMenuPanel(z);
+  EnbDisMnu(z, "lblLearn", true);
+  Disbl_EnablPlayer(z, 1, false);
+  DisableTurnItems(z);
+  z.FlagLearn = 0;
+  SelArr(z, kArrowDelay, false);
+  ShowStatistic(z);
+}
+
+void ShowTitle(Zarvek& z) {
+  ShowMessage(z, z.StrMenu13, kCyan);
+  Blink(z, z.lblCommentVisible, 2, 300, View::All);
+}
+
+// Puts `letter` into player 1's slot j the way a deal does.
+void PutIntoSlot(Zarvek& z, int j, const std::string& letter) {
+  HandSlot& slot = z.letter1[j];
+  slot.tileVisible = true;
+  slot.letter = letter;
+  slot.draggable = false;
+  UpdateEmptyLetters(z);
+  slot.value = ValueOfLetter(z, slot.letter, false);
+  z.ui.Refresh(View::Hands);
+}
+
+void DealHand(Zarvek& z) {
+  for (int j = 1; j <= kHandSlots; ++j) {
+    PutIntoSlot(z, j, GetLetter(z));
+    MysndPlaySound(z, kDealSound, 0, z.FlagPlaySound);
+  }
+}
+
+bool ExplainCentre(Zarvek& z) {
+  ShowMessage(z, z.StrLearn4, kCyan);
+  SleepMy(z, 1000);
+  const std::array<int, 1> centre = {kCentreIndex + 1};
+  BlinkCells(z, centre, "#", 100);
+  return Wait(z, kHalfPause);
+}
+
+std::array<std::string, kHandSlots + 1> RememberHand(const Zarvek& z) {
+  std::array<std::string, kHandSlots + 1> letters{};
+  for (int j = 1; j <= kHandSlots; ++j) letters[j] = UpperCase1251(z.letter1[j].letter);
+  return letters;
+}
+
+bool ShowExampleWord(Zarvek& z) {
+  const std::string word = PCMove(z, 1);
+  if (!word.empty()) {
+    ShowMessage(z, z.StrLearn5 + "\"" + LowerCase1251(word) + "\"" + z.StrLearn6, kCyan);
+  }
+  return Wait(z, kStepPause);
+}
+
+void ClearDeskCells(Zarvek& z) {
+  for (Cell& cell : z.Label1) {
+    cell.caption.clear();
+    cell.foreColor = kWhite;
+    cell.draggable = false;
+    cell.backColor = kButtonFace;
+    cell.selected = false;  // no border, transparent, back in its place
+  }
+  z.ui.Refresh(View::Desk);
+}
+
+// Takes the example word back: the tutorial goes on as if nothing was laid.
+void UndoExample(Zarvek& z, const std::array<std::string, kHandSlots + 1>& hand) {
+  ClearDeskCells(z);
+  for (int j = 1; j <= kHandSlots; ++j) PutIntoSlot(z, j, hand[j]);
+  z.ArrOfStarValues.fill("");
+  z.ArrOfStarCoordinates.fill("");
+  z.FlagMostFirstMove = true;
+  z.txtWords.clear();
+  z.ScorePlayer1 = 0;
+  z.WordNumber = 1;
+  z.ui.Refresh(View::Words);
+  z.ui.Refresh(View::Players);
+  ShowStatistic(z);
+  Disbl_EnablPlayer(z, 1, false);
+}
+
+bool ExplainValues(Zarvek& z) {
+  ShowMessage(z, z.StrLearn7, kCyan);
+  Blink(z, z.letter1FirstVisible, 3, 200, View::Hands);
+  Blink(z, z.value1FirstVisible, 3, 200, View::Hands);
+  const HandSlot& first = z.letter1[1];
+  return Say(z, z.StrLearn8 + "\"" + first.letter + "\"" + z.StrLearn9 + first.value + z.StrLearn10,
+             kStepPause);
+}
+
+bool ExplainBonus(Zarvek& z, const std::string& text, std::span<const int> cells,
+                  const std::string& mark) {
+  ShowMessage(z, text, kCyan);
+  SleepMy(z, 1000);
+  BlinkCells(z, cells, mark, 100);
+  return Wait(z, kHalfPause);
+}
+
+bool ExplainBonuses(Zarvek& z) {
+  return ExplainBonus(z, z.StrLearn13, z.bonus.BonusLetterX2, "G") &&
+         ExplainBonus(z, z.StrLearn14, z.bonus.BonusLetterX3, "Y") &&
+         ExplainBonus(z, z.StrLearn15, z.bonus.BonusWordX2, "B") &&
+         ExplainBonus(z, z.StrLearn16, z.bonus.BonusWordX3, "R");
+}
+
+bool ExplainHelp(Zarvek& z) {
+  ShowMessage(z, z.StrLearn19, kCyan);
+  z.frmHelpEnabled = false;
+  ShowHelpPanel(z);
+  if (!Wait(z, kStepPause)) return false;
+  ShowMessage(z, z.StrLearn20, kCyan);
+  HideHelpPanel(z);
+  z.frmHelpEnabled = true;
+  return Wait(z, kStepPause);
+}
+
+bool ExplainStatistic(Zarvek& z) {
+  ShowMessage(z, z.StrLearn21, kCyan);
+  Blink(z, z.lblCommentVisible, 2, 300, View::All);
+  if (!Wait(z, kStepPause)) return false;
+  ShowFrmStatistic(z);
+  if (!Wait(z, kHalfPause)) return false;
+  HideFrmStatistic(z);
+  return Wait(z, kHalfPause);
+}
+
+// Steps 2 to 8: the hand, the directions, the buttons and the centre.
+bool Introduce(Zarvek& z) {
+  ShowTitle(z);
+  ShowMessage(z, z.StrLearn1, kCyan);
+  DealHand(z);
+  return Wait(z, kStepPause) && Say(z, z.StrLearn2, kStepPause) &&
+         Say(z, z.StrLearn3, kStepPause) && Say(z, z.StrLearn17, kStepPause) &&
+         Say(z, z.StrLearn18, kStepPause) && ExplainCentre(z);
+}
+
+bool Demonstrate(Zarvek& z) {
+  const auto hand = RememberHand(z);
+  if (!ShowExampleWord(z)) return false;
+  UndoExample(z, hand);
+  return ExplainValues(z);
+}
+
+bool ExplainScoring(Zarvek& z) {
+  return Say(z, z.StrLearn11, kStepPause) && Say(z, z.StrLearn12, kStepPause) &&
+         ExplainBonuses(z) &&
+         Say(z, z.StrLearn23 + std::to_string(z.BonusPoints) + z.StrLearn10, kStepPause);
+}
+
+void Finish(Zarvek& z) {
+  ShowMessage(z, z.StrLearn22, kCyan);
+  SelectLabel(z, "lblExitGame", true, true);
+}
+
+}  // namespace
+
+void lblLearn_Click(Zarvek& z) {
+  PCLearnMode(z);
+}
+
+void PCLearnMode(Zarvek& z) {
+  SetUp(z);
+  if (Introduce(z) && Demonstrate(z) && ExplainScoring(z) && ExplainHelp(z) &&
+      ExplainStatistic(z)) {
+    Finish(z);
+  }
+}
+
+void SleepLearnMode(Zarvek& z, int delay) {
+  SelArr(z, kArrowDelay, true);
+  const int rounds = static_cast<int>(std::nearbyint(delay / 10.0));
+  for (int i = 0; i <= rounds; ++i) {
+    if (z.FlagLearn == 0) SleepMy(z, 10);
+    if (z.FlagLearn == kLeft) return;  // the arrow stays as it is
+    DoEvents(z);
+  }
+  z.FlagLearn = 0;
+  ShowStatistic(z);
+  SelArr(z, kArrowDelay, false);
+}
+
+void SelArr(Zarvek& z, int delay, bool FlagUpDown) {
+  for (int i = 1; i <= kArrowPictures; ++i) {
+    z.arrowPicture = FlagUpDown ? i : kArrowPictures + 1 - i;
+    z.ui.Refresh(View::Menu);
+    DoEvents(z);
+    SleepMy(z, delay);
+  }
+  z.arrowClickable = FlagUpDown;
+  z.ui.Refresh(View::Menu);
+}
+
+void ShowHideLearnPanel(Zarvek& z, int flag) {
+  if (flag != -1 && flag != 0) return;
+  z.learnPanelVisible = flag == -1;
+  z.ui.Refresh(View::Menu);
+}
+
+void ShowHideLearnCursor(Zarvek& z, bool& cursorVisible, bool flag) {
+  int d = flag ? 100 : 1;
+  for (int round = 0; round < 10; ++round) {
+    for (const bool visible : {!flag, flag}) {
+      cursorVisible = visible;
+      z.ui.Refresh(View::All);
+      DoEvents(z);
+      SleepMy(z, d);
+    }
+    d = flag ? d / 2 : d * 2;
+  }
+}
+
+void curHelpBtns_Click(Zarvek& z) {
+  ShowHideLearnCursor(z, z.curHelpBtnsVisible, false);
+  SleepMy(z, 1000);
+  ShowHideLearnCursor(z, z.curHelpBtnsVisible, true);
+}
+
+void imgArrRight_Click(Zarvek& z) {
+  z.FlagLearn = 1;
+  ShowStatistic(z);
+}
+
+}  // namespace zarvek

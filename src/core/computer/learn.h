@@ -1,0 +1,30 @@
+// The learn mode: a scripted tour of the rules on the desk, one text after
+// another, with waits the player can cut short by clicking the arrow.
+#pragma once
+
+namespace zarvek {
+
+struct Zarvek;
+
+// Menu item "Learn mode".
+void lblLearn_Click(Zarvek& z);
+// Runs the tutorial; returns after its last step or as soon as a wait ends
+// with FlagLearn = 2 (the game was left).
+void PCLearnMode(Zarvek& z);
+// The wait between steps: about `delay` ms, ending within one event-loop
+// round once FlagLearn is 1 (arrow clicked) and at once when it is 2.
+void SleepLearnMode(Zarvek& z, int delay);
+// Runs the arrow through arr1..arr5 (FlagUpDown true, then clickable) or back
+// (false, then the default pointer), pausing `delay` ms per picture.
+void SelArr(Zarvek& z, int delay, bool FlagUpDown);
+// -1 shows the arrow and its background, 0 hides them, other values do nothing.
+void ShowHideLearnPanel(Zarvek& z, int flag);
+// Ten blink rounds of a pointer picture: slower and slower ending hidden
+// (flag false) or faster and faster ending shown (flag true).
+void ShowHideLearnCursor(Zarvek& z, bool& cursorVisible, bool flag);
+// Click on the pointer picture curHelpBtns: it fades away and comes back.
+void curHelpBtns_Click(Zarvek& z);
+// Click on the arrow imgArrRight: the running wait stops sleeping.
+void imgArrRight_Click(Zarvek& z);
+
+}  // namespace zarvek

@@ -8,6 +8,7 @@
 #include "core/computer/learn_state.h"
 #include "core/computer/pc_state.h"
 #include "core/console/console_state.h"
+#include "core/flow/settings_dialog_state.h"
 #include "core/model/desk.h"
 #include "core/model/hands.h"
 #include "core/model/texts.h"
@@ -30,6 +31,7 @@ struct Zarvek : DeskState,
                 NetState,
                 RulesState,
                 MoveState,
+                SettingsDialogState,
                 PanelState,
                 ComputerState,
                 LearnState {

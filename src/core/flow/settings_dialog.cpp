@@ -1,0 +1,378 @@
+// The settings dialog's routines. Controls hold the edits until OK writes them
+// into the settings; what must show at once (the language, the name labels of
+// the main window) is applied at once and re-applied from the settings by
+// Cancel, so Cancel needs no copy of its own.
+#include "core/flow/settings_dialog.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "core/model/language.h"
+#include "core/move/chooser.h"
+#include "core/net/connections.h"
+#include "core/rules/dictionary.h"
+#include "core/zarvek.h"
+
+namespace zarvek::settings_dialog {
+
+namespace {
+
+constexpr std::array<SliderRange, 4> kRanges = {{
+    {1, 100, 1, 5},    // IQ
+    {0, 600, 10, 10},  // PointsLimit
+    {2, 15, 1, 1},     // MinLen
+    {15, 50, 1, 1},    // Bonus
+}};
+
+constexpr int kLastPage = 6;
+constexpr int kLanguages = 3;
+
+// Controls whose enabled state the network routines share.
+constexpr std::string_view kNetControls[] = {
+    "cmbConnection",  "btnCreateGame",      "btnJoinToGame",    "lblPlayer1",
+    "txtPlayer1",     "lblPlayer2",         "txtPlayer2",       "btnStartServer",
+    "lstGamesList",   "txtServerAdress",    "lblServerPort",    "txtServerPort",
+    "lstPlayersList", "txtConnectToAdress", "lblConnectToPort", "txtConnectToPort"};
+
+bool IsNetControl(std::string_view control) {
+  return std::find(std::begin(kNetControls), std::end(kNetControls), control) !=
+         std::end(kNetControls);
+}
+
+SettingsControls& Controls(Zarvek& z) {
+  return z.frmSettings;
+}
+
+void SetEnabled(Zarvek& z, const char* control, bool enable) {
+  auto& map = IsNetControl(control) ? z.netControls : Controls(z).enabled;
+  map[control] = enable;
+}
+
+void SetEnabled(Zarvek& z, std::initializer_list<const char*> controls, bool enable) {
+  for (const char* control : controls) SetEnabled(z, control, enable);
+}
+
+void WritePageLabel(Zarvek& z) {
+  Controls(z).lblNumPage =
+      z.StrSet34 + std::to_string(z.CurPage) + "/" + std::to_string(z.PageCount);
+}
+
+void WriteIQ3(Zarvek& z) {
+  const long long words = static_cast<long long>(Controls(z).scrIQ) * z.DictSize / 100;
+  Controls(z).lblIQ3 = std::to_string(words) + z.StrSet27;
+}
+
+// Each opening starts from fresh controls. The network log of the last page
+// is kept; the lists are filled again from the connection state.
+void ResetControls(Zarvek& z) {
+  Controls(z) = SettingsControls{};
+  z.netControls = DefaultNetControls();
+  z.netControls["cmbConnection"] = false;
+  z.lstGamesList.clear();
+  z.lstPlayersList.clear();
+  z.txtServerAdress = kNetDefaultAddress;
+  z.txtServerPort = kNetDefaultPortText;
+  z.txtConnectToAdress = kNetDefaultAddress;
+  z.txtConnectToPort = kNetDefaultPortText;
+}
+
+// The controls other than the names that the settings and "Default Settings"
+// fill, in the order the dialog loads them.
+void CopySettingsToControls(Zarvek& z, const Settings& s) {
+  SettingsControls& c = Controls(z);
+  c.cmbTactic = std::clamp(s.PCTactic, 0, 3);
+  SliderChange(z, Slider::MinLen, s.WordLenLimit);
+  SliderChange(z, Slider::IQ, s.PC_IQ);
+  SliderChange(z, Slider::Bonus, s.BonusPoints);
+  SliderChange(z, Slider::PointsLimit, s.PointsLimit);
+  c.chkPCPureRule = s.FlagPCPureRule;
+  c.chkPlayerPureRule = s.FlagPlayerPureRule;
+  c.chkUpdateDesk = s.FlagPCUpdateDesk;
+  c.chkPCRetStars = s.FlagPCRetStars;
+  c.chkPlaySound = s.FlagPlaySound;
+  c.chHideToTray = s.FlagHideToTray;
+}
+
+void CopyNamesToControls(Zarvek& z, const Settings& s) {
+  txtPlayer_Change(z, 1, s.Player1Name);
+  txtPlayer_Change(z, 2, s.Player2Name);
+}
+
+// The name labels of the main window show what the boxes hold while the
+// dialog is open; the language routines write the stored names there.
+void CopyNamesToMainWindow(Zarvek& z) {
+  z.captions["player1"] = Controls(z).txtPlayer1;
+  z.captions["player2"] = Controls(z).txtPlayer2;
+  z.ui.Refresh(View::Players);
+}
+
+std::string ServerLine(const Zarvek& z) {
+  return z.NetServerName + " [" + z.NetServerAdress + ":" + z.NetServerPort + "] server started";
+}
+
+std::string ClientLine(const Zarvek& z) {
+  return z.NetClientName + " [" + z.NetClientAdress + ":" + z.NetClientPort + "]" +
+         " connected to " + "[" + z.NetServerAdress + ":" + z.NetServerPort + "]";
+}
+
+void FillNetworkLists(Zarvek& z) {
+  const bool idle = z.FlagGameMode == 0;
+  const bool network = z.FlagGameMode == 5;
+  if ((idle && z.NetFlagServerStarted && z.NetFlagImServer) || network) {
+    z.lstGamesList.push_back(ServerLine(z));
+  }
+  if ((idle && z.NetFlagClientConnected) || network) {
+    z.lstPlayersList.push_back(ClientLine(z));
+  }
+}
+
+int SelectedLanguage(const Zarvek& z) {
+  const auto& options = z.frmSettings.Option1;
+  const auto it = std::find(options.begin(), options.end(), true);
+  return it == options.end() ? z.FlagSelLanguage : static_cast<int>(it - options.begin());
+}
+
+void SetNameControls(Zarvek& z, bool enable) {
+  SetEnabled(z, {"lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2"}, enable);
+}
+
+}  // namespace
+
+SliderRange RangeOf(Slider slider) {
+  return kRanges[static_cast<std::size_t>(slider)];
+}
+
+bool ControlEnabled(const Zarvek& z, const std::string& control) {
+  if (IsNetControl(control)) return z.NetControlEnabled(control);
+  return z.frmSettings.Enabled(control);
+}
+
+void Form_Load(Zarvek& z) {
+  ResetControls(z);
+  ShowPage(z, z.CurPage, z.PrevPage);
+  CopySettingsToControls(z, z);
+  if (z.FlagSelLanguage >= 0 && z.FlagSelLanguage < kLanguages) {
+    Controls(z).Option1[static_cast<std::size_t>(z.FlagSelLanguage)] = true;
+  }
+  InitLanguage(z);
+  z.DictSize = SizeOfDict(z);
+  WriteIQ3(z);
+  CopyNamesToControls(z, z);
+  WritePageLabel(z);
+  cmbConnection_Click(z, z.NetConnectionType);
+  FillNetworkLists(z);
+}
+
+void Form_Unload(Zarvek& z) {
+  EnbDisMnu(z, "lblSettings", true);
+  z.ui.ShowLettersStat();
+}
+
+void ShowPage(Zarvek& z, int curPage, int prevPage) {
+  (void)prevPage;  // the pages are panels; the one shown before needs no care
+  const int page = std::clamp(curPage, 1, kLastPage);
+  SetEnabled(z, "btnPage1", page != 1);
+  SetEnabled(z, "btnPage2", page != z.PageCount);
+  auto& visible = Controls(z).pageVisible;
+  visible.fill(false);
+  visible[static_cast<std::size_t>(page)] = true;
+  WritePageLabel(z);
+}
+
+void btnPage1_Click(Zarvek& z) {
+  if (z.CurPage <= 1) return;
+  z.PrevPage = z.CurPage;
+  --z.CurPage;
+  WritePageLabel(z);
+  ShowPage(z, z.CurPage, z.PrevPage);
+}
+
+void btnPage2_Click(Zarvek& z) {
+  if (z.CurPage >= z.PageCount) return;
+  z.PrevPage = z.CurPage;
+  ++z.CurPage;
+  ShowPage(z, z.CurPage, z.PrevPage);
+}
+
+void Option1_Click(Zarvek& z, int index) {
+  if (index < 0 || index >= kLanguages) return;
+  if (!Controls(z).Enabled("Option1." + std::to_string(index))) return;
+  auto& options = Controls(z).Option1;
+  options.fill(false);
+  options[static_cast<std::size_t>(index)] = true;
+  switch (index) {
+    case 0:
+      InitEngLanguage(z);
+      break;
+    case 1:
+      InitRusLanguage(z);
+      break;
+    default:
+      InitCusLanguage(z);
+      break;
+  }
+  // The new dictionary has its own size and the label its own words.
+  z.DictSize = SizeOfDict(z);
+  WriteIQ3(z);
+  CopyNamesToMainWindow(z);
+  WritePageLabel(z);
+}
+
+void SliderChange(Zarvek& z, Slider slider, int value) {
+  const SliderRange range = RangeOf(slider);
+  const int v = std::clamp(value, range.min, range.max);
+  SettingsControls& c = Controls(z);
+  switch (slider) {
+    case Slider::IQ:
+      c.scrIQ = v;
+      c.lblIQ2 = std::to_string(v);
+      WriteIQ3(z);
+      break;
+    case Slider::PointsLimit:
+      c.scrPointsLimit = v;
+      c.lblPointsLimit1 = PointsLimitCaption(v);
+      break;
+    case Slider::MinLen:
+      c.scrMinLen = v;
+      c.lblMinLen1 = std::to_string(v);
+      break;
+    case Slider::Bonus:
+      c.scrBonus = v;
+      c.lblBonus1 = std::to_string(v);
+      break;
+  }
+}
+
+void txtPlayer_Change(Zarvek& z, int player, std::string_view text) {
+  if (player != 1 && player != 2) return;
+  std::string& box = player == 1 ? Controls(z).txtPlayer1 : Controls(z).txtPlayer2;
+  box = FitPlayerName(text);
+  z.captions[player == 1 ? "player1" : "player2"] = box;
+  z.ui.Refresh(View::Players);
+}
+
+void txtServerPort_Change(Zarvek& z, std::string_view text) {
+  z.txtServerPort = PassOnlyNumbers(text);
+}
+
+void cmbConnection_Click(Zarvek& z, int index) {
+  Controls(z).cmbConnection = index;
+  ChangeTypeOfConnection(z, index);
+}
+
+void btnDef_Click(Zarvek& z) {
+  Settings defaults = z;
+  ApplyDefaultSettings(defaults);
+  CopySettingsToControls(z, defaults);
+  CopyNamesToControls(z, defaults);
+}
+
+void btnOK_Click(Zarvek& z) {
+  const SettingsControls& c = Controls(z);
+  z.PCTactic = c.cmbTactic;
+  z.PC_IQ = c.scrIQ;
+  z.BonusPoints = c.scrBonus;
+  z.PointsLimit = c.scrPointsLimit;
+  z.WordLenLimit = c.scrMinLen;
+  z.FlagPCPureRule = c.chkPCPureRule;
+  z.FlagPlayerPureRule = c.chkPlayerPureRule;
+  z.FlagPCUpdateDesk = c.chkUpdateDesk;
+  z.FlagPCRetStars = c.chkPCRetStars;
+  z.FlagPlaySound = c.chkPlaySound;
+  z.FlagHideToTray = c.chHideToTray;
+  z.Player1Name = c.txtPlayer1;
+  z.Player2Name = c.txtPlayer2;
+  z.NetConnectionType = c.cmbConnection;
+  z.FlagSelLanguage = SelectedLanguage(z);
+  InitFrmSelectLetter(z);
+  z.ui.ShowStatistic();
+  Form_Unload(z);
+}
+
+void btnCancel_Click(Zarvek& z) {
+  InitLanguage(z);
+  // The custom language leaves the name labels alone; put them back here.
+  UpdatePlayersNames(z);
+  if (z.NetConnectionType == 0) ChangeTypeOfConnection(z, 0);
+  z.ui.ShowStatistic();
+  Form_Unload(z);
+}
+
+void btnCreateGame_Click(Zarvek& z) {
+  SetEnabled(z, "btnCreateGame", false);
+  SetEnabled(z, {"btnStartServer", "lblServerPort", "txtServerPort"}, true);
+  SetEnabled(z, {"lblPlayer2", "txtPlayer2"}, false);
+  z.PrevPage = z.CurPage;
+  z.CurPage = 4;
+  ShowPage(z, z.CurPage, z.PrevPage);
+  NetInitServer(z);
+}
+
+void btnJoinToGame_Click(Zarvek& z) {
+  SetEnabled(z, {"btnCreateGame", "btnJoinToGame"}, false);
+  SetEnabled(z,
+             {"btnConnectToServer", "txtConnectToAdress", "lblConnectToPort", "txtConnectToPort"},
+             true);
+  SetEnabled(z, {"lblPlayer1", "txtPlayer1"}, false);
+  z.PrevPage = z.CurPage;
+  z.CurPage = 4;
+  ShowPage(z, z.CurPage, z.PrevPage);
+  NetInitClient(z);
+}
+
+void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {
+  if (typeOfConnection == 0) {
+    NetKillClient(z);
+    NetKillServer(z);
+    z.NetFlagImServer = false;
+    z.NetFlagServerStarted = false;
+    z.NetFlagClientConnected = false;
+    SetEnabled(z, {"btnCreateGame", "btnJoinToGame"}, false);
+    SetNameControls(z, true);
+    z.FlagGameMode = 0;
+  } else if (typeOfConnection == 1) {
+    const bool serving = z.NetFlagServerStarted && z.NetFlagImServer;
+    if (serving) {
+      SetEnabled(z, "btnCreateGame", false);
+      z.txtServerAdress = z.net ? z.net->LocalAddress(NetSocket::Listen) : z.NetServerAdress;
+      z.txtServerPort =
+          z.net ? std::to_string(z.net->LocalPort(NetSocket::Listen)) : z.NetServerPort;
+    } else if (!z.NetFlagServerStarted && !z.NetFlagImServer) {
+      SetEnabled(z, {"btnCreateGame", "btnJoinToGame"}, true);
+    }
+    SetEnabled(z, "btnJoinToGame", !z.NetFlagClientConnected);
+    SetNameControls(z, false);
+  }
+  SetEnabled(z,
+             {"btnStartServer", "lstGamesList", "txtServerAdress", "lblServerPort", "txtServerPort",
+              "lstPlayersList", "btnConnectToServer", "txtConnectToAdress", "lblConnectToPort",
+              "txtConnectToPort"},
+             false);
+  z.ui.ShowStatistic();
+}
+
+std::string PassOnlyNumbers(std::string_view text) {
+  std::string digits;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') digits += c;
+  }
+  return digits.empty() ? "0" : digits;
+}
+
+std::string FitPlayerName(std::string_view text) {
+  std::string name;
+  for (const char c : text) {
+    if (name.size() == kNameMaxLength) break;
+    if (c != ',' && c != '"') name += c;
+  }
+  return name;
+}
+
+std::string PointsLimitCaption(int value) {
+  return value == 0 ? "0.0" : std::to_string(value);
+}
+
+}  // namespace zarvek::settings_dialog

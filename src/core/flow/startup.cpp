@@ -62,6 +62,7 @@ bool ScreenCheck(Zarvek& z) {
 
 bool Form_Initialize(Zarvek& z) {
   z.FlagGameMode = 0;
+  InitFrmConsole(z);  // the other panels are laid out by the shell
   z.ConfigPath = "saves\\zarvek.cfg";
   z.SavePath = "saves\\save.sav";
   AutoReadConfigFile(z);

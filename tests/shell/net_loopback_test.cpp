@@ -1,0 +1,406 @@
+// Two programs' network sides over real sockets on 127.0.0.1, and peers
+// written here with plain POSIX sockets from the byte layout alone. Every
+// wait is bounded, so a broken connection fails the test instead of hanging.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QThread>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/model/desk.h"
+#include "core/model/texts.h"
+#include "core/net/connections.h"
+#include "core/net/messages.h"
+#include "core/net/net_send.h"
+#include "core/zarvek.h"
+#include "shell/qt_net_port.h"
+#include "support/recording_port.h"
+
+namespace zarvek::testing {
+namespace {
+
+constexpr int kWaitMs = 5000;
+
+void Pump() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Runs the event loop until `done` holds or the time is up.
+bool PumpUntil(const std::function<bool()>& done) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!done()) {
+    if (timer.elapsed() > kWaitMs) return false;
+    Pump();
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+int FreeLoopbackPort() {
+  QTcpServer probe;
+  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
+  return probe.serverPort();
+}
+
+class CountingPort : public RecordingPort {
+ public:
+  void Refresh(View what) override {
+    RecordingPort::Refresh(what);
+    if (what == View::Desk) ++deskRefreshes;
+  }
+  int deskRefreshes = 0;
+};
+
+// One machine: the game state over a recording port whose yields run the Qt
+// event loop, and its sockets, listening on loopback only.
+struct Machine {
+  Machine() {
+    AssignEnglishTexts(z);
+    ClearDesk(z);
+    port.onYield = Pump;
+  }
+  CountingPort port;
+  Zarvek z{port, 1};
+  QtNetPort net{z, QHostAddress::LocalHost};
+};
+
+void PutTile(Zarvek& z, int x, int y, const char* letter, Rgb colour) {
+  Cell& cell = z.Label1[CellIndex(x, y)];
+  cell.caption = letter;
+  cell.foreColor = colour;
+}
+
+void SetHand(Hand& hand, const std::string& letters) {
+  for (int i = 1; i <= kHandSlots; ++i) {
+    const bool filled = i <= static_cast<int>(letters.size()) && letters[i - 1] != ' ';
+    hand[i].letter = filled ? std::string(1, letters[i - 1]) : "";
+    hand[i].tileVisible = filled;
+  }
+}
+
+// A started two-player game: the server deals by a fixed hand here.
+void DealFixed(Zarvek& z) {
+  SetHand(z.letter1, "CATS*");
+  SetHand(z.letter2, "DOG");
+  z.ActivePlayer = 1;
+}
+
+bool Mirrors(const Zarvek& client, const Zarvek& server) {
+  return EncodeDesk(client.Label1) == EncodeDesk(server.Label1) &&
+         EncodeHands(client.letter1, client.letter2) == EncodeHands(server.letter1, server.letter2);
+}
+
+class NetLoopbackTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    port = FreeLoopbackPort();
+    ASSERT_NE(port, 0);
+    portText = std::to_string(port);
+  }
+  void StartServer() {
+    NetCreateServer(server.z, "Host", "127.0.0.1", portText);
+    ASSERT_TRUE(server.z.NetFlagServerStarted);
+  }
+  void ConnectClient() {
+    NetCreateClient(client.z, "Guest", "127.0.0.1", portText);
+    ASSERT_TRUE(client.z.NetFlagClientConnected);
+    ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == 5; }));
+  }
+  void StartGames() {
+    server.z.netSteps.NewPeopleGame = DealFixed;
+    NetStartGame(server.z);
+    NetStartGame(client.z);
+  }
+
+  int port = 0;
+  std::string portText;
+  Machine server;
+  Machine client;
+};
+
+TEST_F(NetLoopbackTest, HandshakeThenTheClientMirrorsTheServersGame) {
+  StartServer();
+  ConnectClient();
+  EXPECT_EQ(server.z.FlagGameMode, 5);
+  EXPECT_EQ(server.z.NetClientName, "Guest");
+  EXPECT_EQ(server.z.NetClientAdress, "127.0.0.1");
+  EXPECT_EQ(client.z.NetServerName, "Host");
+  // Only four digits of the port are read back.
+  EXPECT_EQ(client.z.NetServerPort, portText.substr(0, 4));
+
+  StartGames();
+  EXPECT_TRUE(server.z.NetFlagActivePlayer);
+  EXPECT_FALSE(client.z.NetFlagActivePlayer);
+  ASSERT_TRUE(PumpUntil([&] { return client.z.ActivePlayer == 1; }));
+
+  PutTile(server.z, 8, 8, "C", kCyan);
+  PutTile(server.z, 9, 8, "A", kWhite);
+  server.z.Label1[CellIndex(9, 8)].selected = true;
+  NetBroadcastHandsAndDesk(server.z);
+  ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
+  EXPECT_EQ(client.z.letter1[1].value, "3");
+  EXPECT_EQ(client.z.Label1[CellIndex(9, 8)].backColor, kBlueSelect);
+}
+
+TEST_F(NetLoopbackTest, SecondClientIsRefusedWhileTheFirstKeepsWorking) {
+  StartServer();
+  ConnectClient();
+  StartGames();
+
+  Machine intruder;
+  NetCreateClient(intruder.z, "Other", "127.0.0.1", portText);
+  // The refusal arrives as a close once the server has handled the request.
+  ASSERT_TRUE(
+      PumpUntil([&] { return intruder.net.State(NetSocket::Main) != NetSocketState::Connected; }));
+  EXPECT_EQ(intruder.z.FlagGameMode, 0);
+  EXPECT_EQ(server.z.NetClientName, "Guest");
+  EXPECT_EQ(server.net.State(NetSocket::Accepted), NetSocketState::Connected);
+
+  PutTile(server.z, 1, 1, "Q", kCyan);
+  NetBroadcastHandsAndDesk(server.z);
+  ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
+}
+
+TEST_F(NetLoopbackTest, ConnectingToAClosedPortIsReported) {
+  NetCreateClient(client.z, "Guest", "127.0.0.1", portText);
+  EXPECT_FALSE(client.z.NetFlagClientConnected);
+  const auto boxes = client.port.CallsStartingWith("MessageBox|");
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "MessageBox|Error in connecting! (NetCreateClient)");
+}
+
+TEST_F(NetLoopbackTest, ListeningOnAPortInUseIsReported) {
+  QTcpServer holder;
+  ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, static_cast<quint16>(port)));
+  NetCreateServer(server.z, "Host", "127.0.0.1", portText);
+  EXPECT_FALSE(server.z.NetFlagServerStarted);
+  EXPECT_EQ(server.port.CallsStartingWith("MessageBox|"),
+            std::vector<std::string>{"MessageBox|Error in connecting! (NetCreateClient)"});
+}
+
+// A plain socket on the loopback address, non-blocking once connected.
+class RawSocket {
+ public:
+  explicit RawSocket(int fd = -1) : fd_(fd) {
+    if (fd_ >= 0) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  }
+  RawSocket(const RawSocket&) = delete;
+  RawSocket& operator=(const RawSocket&) = delete;
+  ~RawSocket() {
+    if (fd_ >= 0) close(fd_);
+  }
+
+  static sockaddr_in Loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+  }
+  static std::unique_ptr<RawSocket> ConnectTo(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = Loopback(port);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      close(fd);
+      return nullptr;
+    }
+    return std::make_unique<RawSocket>(fd);
+  }
+
+  void Write(const std::string& bytes) {
+    ASSERT_EQ(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(bytes.size()));
+  }
+  // Everything that has arrived; `closed` tells whether the peer closed.
+  std::string ReadSome() {
+    std::string out;
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+      if (n == 0) closed = true;
+      if (n <= 0) break;
+      out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+  // Reads, running the event loop, until `size` bytes have come in.
+  std::string ReadExactly(std::size_t size) {
+    std::string in;
+    PumpUntil([&] {
+      in += ReadSome();
+      return in.size() >= size || closed;
+    });
+    return in;
+  }
+  int fd() const { return fd_; }
+  bool closed = false;
+
+ private:
+  int fd_;
+};
+
+// A listening socket on the loopback address with a port of the kernel's
+// choice.
+class RawListener {
+ public:
+  RawListener() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address = RawSocket::Loopback(0);
+    bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(fd_, 4);
+    socklen_t length = sizeof address;
+    getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  }
+  ~RawListener() { close(fd_); }
+  std::unique_ptr<RawSocket> AcceptOne() {
+    int fd = -1;
+    PumpUntil([&] { return (fd = accept(fd_, nullptr, nullptr)) >= 0; });
+    return fd >= 0 ? std::make_unique<RawSocket>(fd) : nullptr;
+  }
+  int port = 0;
+
+ private:
+  int fd_;
+};
+
+TEST_F(NetLoopbackTest, PlainPeerRegistersAndReceivesTheGameByTheLayout) {
+  StartServer();
+  const auto peer = RawSocket::ConnectTo(port);
+  ASSERT_TRUE(peer);
+  peer->Write("RPlayer-1  10.0.0.17      1047");
+  const std::string answer = "AHost      127.0.0.1      " + portText;
+  EXPECT_EQ(peer->ReadExactly(answer.size()), answer);
+  EXPECT_EQ(server.z.NetClientName, "Player-1");
+  EXPECT_EQ(server.z.NetClientAdress, "10.0.0.17");
+  EXPECT_EQ(server.z.NetClientPort, "1047");
+  EXPECT_EQ(server.z.FlagGameMode, 5);
+
+  server.z.netSteps.NewPeopleGame = DealFixed;
+  NetStartGame(server.z);
+  PutTile(server.z, 8, 8, "Z", kCyan);
+  NetBroadcastHandsAndDesk(server.z);
+  const std::string bytes = peer->ReadExactly(2 + 15 + 676);
+  ASSERT_EQ(bytes.size(), 2u + 15 + 676);
+  EXPECT_EQ(bytes.substr(0, 2), "P1");
+  EXPECT_EQ(bytes.substr(2, 15), "BCATS*  DOG    ");
+  const std::string desk = bytes.substr(17);
+  EXPECT_EQ(desk[0], 'D');
+  EXPECT_EQ(desk.substr(1, 3), " 10");
+  EXPECT_EQ(desk.substr(1 + 3 * CellIndex(8, 8), 3), "Z00");
+}
+
+TEST_F(NetLoopbackTest, PlainPeerIsRefusedAsSecondClient) {
+  StartServer();
+  ConnectClient();
+  StartGames();
+  const auto peer = RawSocket::ConnectTo(port);
+  ASSERT_TRUE(peer);
+  ASSERT_TRUE(PumpUntil([&] {
+    peer->ReadSome();
+    return peer->closed;
+  }));
+  PutTile(server.z, 2, 2, "K", kCyan);
+  NetBroadcastHandsAndDesk(server.z);
+  ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
+}
+
+// The program as the client of a plain server written here.
+class PlainServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NetCreateClient(client.z, "Guest", "127.0.0.1", std::to_string(listener.port));
+    ASSERT_TRUE(client.z.NetFlagClientConnected);
+    peer = listener.AcceptOne();
+    ASSERT_TRUE(peer);
+    const std::string r = peer->ReadExactly(26 + client.z.NetClientPort.size());
+    EXPECT_EQ(r, "RGuest     127.0.0.1      " + client.z.NetClientPort);
+    peer->Write("AHost      127.0.0.1      2600");
+    ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == 5; }));
+    NetStartGame(client.z);
+  }
+  // Hands and a desk as the server's bytes, written from the layout.
+  static std::string Hands() { return "BQUIZ   AB*    "; }
+  static std::string Desk() {
+    std::string d = "D";
+    for (int k = 0; k < kCells; ++k) d += k == kCentreIndex ? "Q01" : " 10";
+    return d;
+  }
+  void ExpectHands() {
+    EXPECT_EQ(client.z.letter1[4].letter, "Z");
+    EXPECT_EQ(client.z.letter2[3].letter, "*");
+  }
+  void ExpectDesk() {
+    EXPECT_EQ(client.z.Label1[kCentreIndex].caption, "Q");
+    EXPECT_EQ(client.z.Label1[kCentreIndex].backColor, kGreenSelect);
+  }
+  bool SawData(const std::string& text) {
+    return PumpUntil([&] { return client.z.txtClientData == text; });
+  }
+
+  RawListener listener;
+  Machine client;
+  std::unique_ptr<RawSocket> peer;
+};
+
+TEST_F(PlainServerTest, HandsAndDeskInOneWriteAreEachAppliedOnce) {
+  const int before = client.port.deskRefreshes;
+  peer->Write(Hands() + Desk());
+  ASSERT_TRUE(SawData(Desk()));
+  ExpectHands();
+  ExpectDesk();
+  EXPECT_EQ(client.port.deskRefreshes, before + 1);
+}
+
+TEST_F(PlainServerTest, DeskInThreePiecesIsAppliedOnce) {
+  const int before = client.port.deskRefreshes;
+  const std::string d = Desk();
+  peer->Write(d.substr(0, 100));
+  for (int i = 0; i < 20; ++i) Pump();
+  peer->Write(d.substr(100, 300));
+  for (int i = 0; i < 20; ++i) Pump();
+  EXPECT_EQ(client.z.Label1[kCentreIndex].caption, "");
+  peer->Write(d.substr(400));
+  ASSERT_TRUE(SawData(d));
+  ExpectDesk();
+  EXPECT_EQ(client.port.deskRefreshes, before + 1);
+}
+
+TEST_F(PlainServerTest, RandomBytesAndTruncatedMessagesChangeNothing) {
+  peer->Write(Hands() + Desk());
+  ASSERT_TRUE(SawData(Desk()));
+  const std::string mirrored = EncodeDesk(client.z.Label1) +
+                               EncodeHands(client.z.letter1, client.z.letter2) +
+                               EncodeHeap(client.z.HeapEng);
+  std::mt19937 rng(11);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int chunk = 0; chunk < 50; ++chunk) {
+    std::string noise(1 + chunk * 17 % 700, '\0');
+    for (char& c : noise) {
+      c = static_cast<char>(byte(rng));
+      if (c == 'P') c = 'p';  // a stray "P1" would be a valid message
+    }
+    peer->Write(noise);
+  }
+  peer->Write(Desk().substr(0, 500));
+  peer->Write(Hands().substr(0, 9));
+  for (int i = 0; i < 50; ++i) Pump();
+  EXPECT_EQ(EncodeDesk(client.z.Label1) + EncodeHands(client.z.letter1, client.z.letter2) +
+                EncodeHeap(client.z.HeapEng),
+            mirrored);
+  EXPECT_EQ(client.net.State(NetSocket::Main), NetSocketState::Connected);
+}
+
+}  // namespace
+}  // namespace zarvek::testing

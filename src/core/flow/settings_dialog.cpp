@@ -109,23 +109,14 @@ void CopyNamesToMainWindow(Zarvek& z) {
   z.ui.Refresh(View::Players);
 }
 
-std::string ServerLine(const Zarvek& z) {
-  return z.NetServerName + " [" + z.NetServerAdress + ":" + z.NetServerPort + "] server started";
-}
-
-std::string ClientLine(const Zarvek& z) {
-  return z.NetClientName + " [" + z.NetClientAdress + ":" + z.NetClientPort + "]" +
-         " connected to " + "[" + z.NetServerAdress + ":" + z.NetServerPort + "]";
-}
-
 void FillNetworkLists(Zarvek& z) {
   const bool idle = z.FlagGameMode == 0;
   const bool network = z.FlagGameMode == 5;
   if ((idle && z.NetFlagServerStarted && z.NetFlagImServer) || network) {
-    z.lstGamesList.push_back(ServerLine(z));
+    z.lstGamesList.push_back(NetGamesLine(z));
   }
   if ((idle && z.NetFlagClientConnected) || network) {
-    z.lstPlayersList.push_back(ClientLine(z));
+    z.lstPlayersList.push_back(NetPlayersLine(z));
   }
 }
 
@@ -290,6 +281,7 @@ void btnOK_Click(Zarvek& z) {
   InitFrmSelectLetter(z);
   z.ui.ShowStatistic();
   Form_Unload(z);
+  if (z.FlagGameMode == 5) NetStartGame(z);
 }
 
 void btnCancel_Click(Zarvek& z) {
@@ -308,7 +300,7 @@ void btnCreateGame_Click(Zarvek& z) {
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
   ShowPage(z, z.CurPage, z.PrevPage);
-  NetInitServer(z);
+  NetInitServer(z, Controls(z).cmbConnection);
 }
 
 void btnJoinToGame_Click(Zarvek& z) {
@@ -320,7 +312,15 @@ void btnJoinToGame_Click(Zarvek& z) {
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
   ShowPage(z, z.CurPage, z.PrevPage);
-  NetInitClient(z);
+  NetInitClient(z, Controls(z).cmbConnection);
+}
+
+void btnStartServer_Click(Zarvek& z) {
+  NetCreateServer(z, Controls(z).txtPlayer1, z.txtServerAdress, z.txtServerPort);
+}
+
+void btnConnectToServer_Click(Zarvek& z) {
+  NetCreateClient(z, Controls(z).txtPlayer2, z.txtConnectToAdress, z.txtConnectToPort);
 }
 
 void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {

@@ -53,6 +53,8 @@ void btnOK_Click(Zarvek& z);
 void btnCancel_Click(Zarvek& z);
 void btnCreateGame_Click(Zarvek& z);
 void btnJoinToGame_Click(Zarvek& z);
+void btnStartServer_Click(Zarvek& z);
+void btnConnectToServer_Click(Zarvek& z);
 
 void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection);
 

@@ -31,8 +31,9 @@ void DisableHands(Zarvek& z) {
   Disbl_EnablPlayer(z, 2, false);
 }
 
-// The game was left while control was away from the search (an animation or
-// an exchange yielded): the demo must not play on in the menu.
+// The game was left while control was away from the search (the pulse of
+// the label and the exchange yield too): the demo must not play on, nor deal,
+// in the menu.
 bool GameLeft(const Zarvek& z) {
   return z.FlagGameMode != kDemoMode;
 }
@@ -77,34 +78,45 @@ void Remark(Zarvek& z, bool laid, int q) {
   }
 }
 
-Turn PlayTurn(Zarvek& z, int p) {
-  const int q = 3 - p;
-  ShowMessage(z, std::to_string(p) + z.StrPlayerSuffix, kCyan);
-  SelectPlayer(z, p, 0);
-  SleepMy(z, 1000);
-  if (GameLeft(z)) {
+// Ends the demo when the game was left; Next otherwise.
+Turn EndIfLeft(Zarvek& z) {
+  if (!GameLeft(z)) return Turn::Next;
+  EndOfGame(z);
+  return Turn::Over;
+}
+
+// P lays as many words as it can; what the turn laid decides the count of
+// idle turns, the exchange and the remark.
+Turn LayWords(Zarvek& z, int p, int before) {
+  // Leaving while a word is laid: no second search on the cleared desk.
+  while (!PCMove(z, p).empty() && !GameLeft(z)) {
+  }
+  if (!z.FlagGameInAction) {
     EndOfGame(z);
     return Turn::Over;
   }
-  const int before = IHaveNLetters(z, p);
-  if (before == 0) {
-    EndWithEmptyHand(z, p);
-    return Turn::Over;
-  }
-  while (!PCMove(z, p).empty()) {
-  }
-  if (!z.FlagGameInAction || GameLeft(z)) {
-    EndOfGame(z);
-    return Turn::Over;
-  }
-  const int after = IHaveNLetters(z, p);
-  const bool laid = after != before;
+  const bool laid = IHaveNLetters(z, p) != before;
   if (!laid && CountIdleTurn(z, p, before) == Turn::Over) return Turn::Over;
   if (laid) {
     z.FlagEndDemo = 0;
     ShowStatistic(z);
   }
-  Remark(z, laid, q);
+  if (EndIfLeft(z) == Turn::Over) return Turn::Over;
+  Remark(z, laid, 3 - p);
+  return Turn::Next;
+}
+
+Turn PlayTurn(Zarvek& z, int p) {
+  if (EndIfLeft(z) == Turn::Over) return Turn::Over;
+  ShowMessage(z, std::to_string(p) + z.StrPlayerSuffix, kCyan);
+  SelectPlayer(z, p, 0);
+  SleepMy(z, 1000);
+  const int before = IHaveNLetters(z, p);
+  if (before == 0) {
+    EndWithEmptyHand(z, p);
+    return Turn::Over;
+  }
+  if (LayWords(z, p, before) == Turn::Over || EndIfLeft(z) == Turn::Over) return Turn::Over;
   AutoPressNext(z);
   if (p == 1) DisableHands(z);
   return Turn::Next;

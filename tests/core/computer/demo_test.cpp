@@ -224,5 +224,27 @@ TEST_F(DemoTest, LeavingDuringTheSearchEndsTheDemo) {
   EXPECT_TRUE(ConsoleHas("End of game."));
 }
 
+// The exchange yields too: leaving then ends the demo before the remark, the
+// refill of the hands and the next turn.
+TEST_F(DemoTest, LeavingDuringAnExchangeEndsTheDemo) {
+  UseDictionary({"zzzzzzzz"});
+  bool left = false;
+  port.onYield = [&, yields = 0]() mutable {
+    if (port.yields == yields) return;  // a sleep
+    yields = port.yields;
+    const auto shown = CyanMessages();
+    if (left || shown.empty() || shown.back() != "I want change letters ...") return;
+    left = true;
+    ExitCurGame(z);
+  };
+  lblDemo_Click(z);
+
+  ASSERT_TRUE(left);
+  EXPECT_EQ(CyanMessages(), (std::vector<std::string>{"1 - player", "I want change letters ..."}));
+  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(IHaveNLetters(z, 2), 0);
+  EXPECT_TRUE(ConsoleHas("End of game."));
+}
+
 }  // namespace
 }  // namespace zarvek::testing

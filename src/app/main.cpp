@@ -1,0 +1,55 @@
+// The program: the game state over the Qt port, the shaped main window and
+// the start-up and shutdown routines, run in the game's data folder.
+#include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
+#include <cstdint>
+
+#include "core/flow/startup.h"
+#include "core/zarvek.h"
+#include "shell/data_folder.h"
+#include "shell/main_window.h"
+#include "shell/pictures.h"
+#include "shell/qt_net_port.h"
+#include "shell/qt_port.h"
+
+namespace {
+
+std::vector<std::string> SoundFiles(const zarvek::Zarvek& z) {
+  return {z.soundPaths.begin(), z.soundPaths.end()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("zarvek"));
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  QString error;
+  if (zarvek::shell::PrepareDataFolder(&error).isEmpty()) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zarvek"), error);
+    return 1;
+  }
+
+  zarvek::shell::QtPort port;
+  const auto seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+  zarvek::Zarvek z(port, seed);
+  zarvek::QtNetPort net(z);
+  const zarvek::shell::Pictures pictures = zarvek::shell::MakePictures();
+  zarvek::shell::MainWindow window(z, port, pictures);
+  if (!window.Shaped()) {
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Error"),
+        QStringLiteral("Sorry, this program only works for 8-bit color or higher."));
+    return 1;
+  }
+  port.Attach(&window);
+
+  if (!zarvek::Form_Initialize(z)) return 0;  // the screen check ended the program
+  port.Sounds().Preload(SoundFiles(z));
+  zarvek::Form_Load(z);
+  window.Start();
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,232 @@
+// Small pictures: menu orbs in five brightness frames, the message lamps,
+// player lights, window buttons, drag handle, arrows and the tray icon.
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+#include "shell/art_util.h"
+#include "shell/pictures.h"
+
+namespace zarvek::shell {
+
+namespace {
+
+QImage Canvas(int w, int h) {
+  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+// A glass orb whose glow goes from dull pewter (t = 0) to bright amber (t = 1).
+QPixmap Orb(double t) {
+  QImage image = Canvas(13, 13);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(6.5, 6.5);
+  const QColor core = art::Mix(QColor(84, 80, 76), QColor(255, 178, 40), t);
+  const QColor rim = art::Mix(QColor(36, 34, 32), QColor(150, 70, 8), t);
+  if (t > 0) {
+    QRadialGradient glow(c, 6.5);
+    glow.setColorAt(0, QColor(255, 200, 90, static_cast<int>(160 * t)));
+    glow.setColorAt(1, QColor(255, 160, 40, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(c, 6.5, 6.5);
+  }
+  QRadialGradient body(c + QPointF(-1.5, -1.5), 6);
+  body.setColorAt(0, art::Shade(core, 1.35));
+  body.setColorAt(0.6, core);
+  body.setColorAt(1, rim);
+  p.setPen(QPen(QColor(20, 12, 6, 200), 0.8));
+  p.setBrush(body);
+  p.drawEllipse(c, 4.6, 4.6);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 150));
+  p.drawEllipse(QPointF(5.0, 4.6), 1.6, 1.1);
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Lamp(const QColor& colour, int w, int h) {
+  QImage image = Canvas(w, h);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient g(QPointF(w / 2.0 - 0.5, h / 2.0 - 0.8), std::max(w, h) / 1.6);
+  g.setColorAt(0, art::Shade(colour, 1.7));
+  g.setColorAt(0.5, colour);
+  g.setColorAt(1, art::Shade(colour, 0.45));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawEllipse(QRectF(0, 0, w, h));
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Light(bool on) {
+  QImage image = Canvas(11, 11);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(5.5, 5.5);
+  if (on) {
+    QRadialGradient halo(c, 5.5);
+    halo.setColorAt(0, QColor(140, 255, 120, 200));
+    halo.setColorAt(1, QColor(60, 255, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(c, 5.5, 5.5);
+  }
+  QRadialGradient g(c + QPointF(-1, -1), 4.5);
+  g.setColorAt(0, on ? QColor(230, 255, 210) : QColor(90, 110, 90));
+  g.setColorAt(0.5, on ? QColor(70, 230, 60) : QColor(34, 56, 36));
+  g.setColorAt(1, on ? QColor(10, 110, 20) : QColor(14, 24, 14));
+  p.setPen(QPen(QColor(10, 10, 6, 220), 0.8));
+  p.setBrush(g);
+  p.drawEllipse(c, 3.6, 3.6);
+  return QPixmap::fromImage(image);
+}
+
+// A round brass window button with a glyph; pressed ones sit deeper.
+QPixmap Button(bool close, bool pressed) {
+  QImage image = Canvas(14, 14);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF c(7, 7);
+  QRadialGradient g(c + (pressed ? QPointF(1, 1) : QPointF(-2, -2)), 8);
+  g.setColorAt(0, pressed ? QColor(150, 110, 50) : QColor(255, 232, 168));
+  g.setColorAt(0.7, pressed ? QColor(110, 74, 30) : QColor(190, 142, 62));
+  g.setColorAt(1, QColor(70, 44, 16));
+  p.setPen(QPen(QColor(28, 16, 6), 0.9));
+  p.setBrush(g);
+  p.drawEllipse(c, 6.2, 6.2);
+  p.setPen(QPen(QColor(60, 30, 10), 1.6, Qt::SolidLine, Qt::RoundCap));
+  const QPointF d = pressed ? QPointF(0.5, 0.5) : QPointF(0, 0);
+  if (close) {
+    p.drawLine(QPointF(4.6, 4.6) + d, QPointF(9.4, 9.4) + d);
+    p.drawLine(QPointF(9.4, 4.6) + d, QPointF(4.6, 9.4) + d);
+  } else {
+    p.drawLine(QPointF(4.4, 9.0) + d, QPointF(9.6, 9.0) + d);
+  }
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Grip() {
+  QImage image = Canvas(44, 8);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  for (int i = 0; i < 11; ++i) {
+    const double x = 2 + i * 4;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 150));
+    p.drawEllipse(QPointF(x + 0.6, 4.6), 1.3, 1.3);
+    p.setBrush(QColor(236, 196, 122, 200));
+    p.drawEllipse(QPointF(x, 4), 1.1, 1.1);
+  }
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Arrow(bool up, bool pressed) {
+  QImage image = Canvas(16, 10);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPolygonF tri;
+  if (up)
+    tri << QPointF(8, 1) << QPointF(15, 9) << QPointF(1, 9);
+  else
+    tri << QPointF(1, 1) << QPointF(15, 1) << QPointF(8, 9);
+  QLinearGradient g(0, 0, 0, 10);
+  g.setColorAt(0, pressed ? QColor(255, 224, 120) : QColor(150, 130, 110));
+  g.setColorAt(1, pressed ? QColor(230, 140, 20) : QColor(80, 64, 50));
+  p.setPen(QPen(QColor(20, 12, 6), 0.8));
+  p.setBrush(g);
+  p.drawPolygon(tri);
+  return QPixmap::fromImage(image);
+}
+
+QPixmap RightArrow(double t) {
+  QImage image = Canvas(22, 16);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPolygonF arrow;
+  arrow << QPointF(1, 5) << QPointF(11, 5) << QPointF(11, 1) << QPointF(21, 8) << QPointF(11, 15)
+        << QPointF(11, 11) << QPointF(1, 11);
+  QLinearGradient g(0, 0, 0, 16);
+  const QColor hot = art::Mix(QColor(110, 150, 110), QColor(120, 255, 110), t);
+  g.setColorAt(0, art::Shade(hot, 1.3));
+  g.setColorAt(1, art::Shade(hot, 0.6));
+  p.setPen(QPen(QColor(10, 30, 10), 0.9));
+  p.setBrush(g);
+  p.drawPolygon(arrow);
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Back() {
+  QImage image = Canvas(12, 12);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(240, 220, 180), 1));
+  p.setBrush(QColor(120, 40, 30));
+  p.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+  p.setPen(QPen(Qt::white, 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(3.8, 3.8), QPointF(8.2, 8.2));
+  p.drawLine(QPointF(8.2, 3.8), QPointF(3.8, 8.2));
+  return QPixmap::fromImage(image);
+}
+
+QPixmap Pointer() {
+  QImage image = Canvas(16, 18);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPolygonF arrow;
+  arrow << QPointF(2, 1) << QPointF(2, 15) << QPointF(5.5, 11.5) << QPointF(8.5, 17)
+        << QPointF(11, 16) << QPointF(8, 10.5) << QPointF(13, 10.5);
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(QColor(255, 240, 120));
+  p.drawPolygon(arrow);
+  return QPixmap::fromImage(image);
+}
+
+QIcon TrayIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 32, 48}) {
+    QImage image = Canvas(size, size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF face(0.5, 0.5, size - 1.5, size - 1.5);
+    QLinearGradient g(face.topLeft(), face.bottomRight());
+    g.setColorAt(0, QColor(255, 248, 226));
+    g.setColorAt(1, QColor(212, 186, 130));
+    p.setPen(QPen(QColor(90, 60, 26), std::max(1.0, size / 24.0)));
+    p.setBrush(g);
+    p.drawRoundedRect(face, size / 7.0, size / 7.0);
+    p.setFont(art::GameFont(size * 2 / 3, true));
+    p.setPen(QColor(66, 40, 18));
+    p.drawText(face, Qt::AlignCenter, QStringLiteral("Z"));
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
+  return icon;
+}
+
+}  // namespace
+
+void MakeIconPictures(Pictures& p) {
+  for (int i = 0; i < kBrightnessFrames; ++i) p.bw[i] = Orb(i / 4.0);
+  p.lampG = Lamp(QColor(60, 230, 90), 4, 5);
+  p.lightOn = Light(true);
+  p.lightOff = Light(false);
+  p.min1 = Button(false, false);
+  p.min2 = Button(false, true);
+  p.exit1 = Button(true, false);
+  p.exit2 = Button(true, true);
+  p.grip = Grip();
+  p.arrowUp1 = Arrow(true, false);
+  p.arrowUp2 = Arrow(true, true);
+  p.arrowDown1 = Arrow(false, false);
+  p.arrowDown2 = Arrow(false, true);
+  for (int i = 0; i < 5; ++i) p.arrRight[i] = RightArrow(i / 4.0);
+  p.back2 = Back();
+  p.chooserLampOn = Lamp(QColor(255, 170, 30), 7, 7);
+  p.chooserLampOff = Lamp(QColor(90, 60, 30), 7, 7);
+  p.pointer = Pointer();
+  p.trayIcon = TrayIcon();
+}
+
+}  // namespace zarvek::shell

@@ -1,0 +1,204 @@
+// The window's outline and skin: a walnut body around the desk and the strip,
+// a wing for the side panel and a brass medallion below it.
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include "shell/art_util.h"
+#include "shell/layout.h"
+#include "shell/pictures.h"
+
+namespace zarvek::shell {
+
+namespace {
+
+using namespace layout;
+
+QPainterPath Outline() {
+  QPainterPath body;
+  body.addRoundedRect(kBody, 22, 22);
+  QPainterPath wing;
+  wing.addRoundedRect(kWing, 16, 16);
+  QPainterPath medallion;
+  medallion.addEllipse(QPointF(kMedallionX, kMedallionY), kMedallionR, kMedallionR);
+  QPainterPath bridge;
+  bridge.addRect(QRectF(kMedallionX - 30, kWing.bottom() - 10, 60, 20));
+  return body.united(wing).united(medallion).united(bridge).simplified();
+}
+
+QImage MakeMask() {
+  QImage mask(kMaskWidth, kMaskHeight, QImage::Format_RGB32);
+  mask.fill(Qt::white);
+  QPainter p(&mask);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.fillPath(Outline(), Qt::black);
+  return mask;
+}
+
+void Screw(QPainter& p, QPointF c) {
+  QRadialGradient g(c + QPointF(-1, -1), 4);
+  g.setColorAt(0, QColor(250, 226, 160));
+  g.setColorAt(0.6, QColor(176, 132, 62));
+  g.setColorAt(1, QColor(90, 60, 24));
+  p.setPen(QPen(QColor(40, 24, 10, 180), 0.8));
+  p.setBrush(g);
+  p.drawEllipse(c, 3.2, 3.2);
+  p.setPen(QPen(QColor(70, 44, 16), 1.0));
+  p.drawLine(c + QPointF(-2, 1.2), c + QPointF(2, -1.2));
+}
+
+void Medallion(QPainter& p) {
+  const QPointF c(kMedallionX, kMedallionY);
+  QRadialGradient ring(c + QPointF(-18, -18), kMedallionR * 1.4);
+  ring.setColorAt(0, QColor(255, 236, 170));
+  ring.setColorAt(0.45, QColor(198, 150, 70));
+  ring.setColorAt(1, QColor(92, 60, 22));
+  p.setPen(QPen(QColor(40, 22, 8), 1.2));
+  p.setBrush(ring);
+  p.drawEllipse(c, kMedallionR - 3, kMedallionR - 3);
+  QRadialGradient inner(c + QPointF(10, 10), 50);
+  inner.setColorAt(0, QColor(58, 36, 22));
+  inner.setColorAt(1, QColor(24, 14, 8));
+  p.setBrush(inner);
+  p.setPen(QPen(QColor(255, 230, 160, 120), 1));
+  p.drawEllipse(c, kMedallionR - 11, kMedallionR - 11);
+
+  // A tilted "Z" tile in the middle, as on the rack.
+  p.save();
+  p.translate(c);
+  p.rotate(-9);
+  const QRectF tile(-19, -19, 38, 38);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 110));
+  p.drawRoundedRect(tile.translated(2.5, 3), 5, 5);
+  QLinearGradient face(tile.topLeft(), tile.bottomRight());
+  face.setColorAt(0, QColor(255, 249, 228));
+  face.setColorAt(1, QColor(222, 199, 146));
+  p.setBrush(face);
+  p.drawRoundedRect(tile, 5, 5);
+  art::Bevel(p, tile, 5, 3, true, 0.9);
+  p.setFont(art::GameFont(26, true));
+  p.setPen(QColor(66, 40, 18));
+  p.drawText(tile.adjusted(0, 0, -3, -1), Qt::AlignCenter, QStringLiteral("Z"));
+  p.setFont(art::GameFont(9, true));
+  p.drawText(tile.adjusted(0, 0, -4, -2), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("10"));
+  p.restore();
+
+  p.setFont(art::GameFont(7, true));
+  p.setPen(QColor(255, 226, 150, 200));
+  for (int i = 0; i < 8; ++i) {
+    p.save();
+    p.translate(c);
+    p.rotate(i * 45 + 22.5);
+    p.drawText(QRectF(-4, -kMedallionR + 4, 8, 8), Qt::AlignCenter, QStringLiteral("\u2726"));
+    p.restore();
+  }
+}
+
+// Wells cut into the body for the desk, the strip and the side panel.
+void Wells(QPainter& p) {
+  const QRect wells[] = {kDesk.adjusted(-4, -4, 4, 4), kStrip.adjusted(-4, -4, 4, 4),
+                         kSide.adjusted(-4, -4, 4, 4)};
+  for (const QRect& w : wells) {
+    art::Well(p, w, 5, 4);
+    p.setPen(QPen(QColor(222, 178, 96, 150), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(w).adjusted(-1.5, -1.5, 1.5, 1.5), 6, 6);
+  }
+}
+
+void Title(QPainter& p) {
+  p.setFont(art::GameFont(10, true));
+  art::EngravedText(p, QRectF(kWing.left(), kWing.top() + 3, kWing.width(), 14), Qt::AlignCenter,
+                    QStringLiteral("ZARVEK"), QColor(34, 20, 10), QColor(236, 196, 122, 150));
+  p.setFont(art::GameFont(8, true, true));
+  art::EngravedText(p, QRectF(kWing.left(), kSide.bottom() + 5, kWing.width(), 12), Qt::AlignCenter,
+                    QStringLiteral("T E S S E L K A"), QColor(34, 20, 10),
+                    QColor(236, 196, 122, 150));
+}
+
+QPixmap MakeSkin() {
+  QImage skin(kWindowSize, kWindowSize, QImage::Format_ARGB32_Premultiplied);
+  skin.fill(Qt::transparent);
+  QPainter p(&skin);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPainterPath outline = Outline();
+  p.setClipPath(outline);
+  p.drawImage(0, 0,
+              art::Wood(kWindowSize, kWindowSize, QColor(118, 74, 42), QColor(62, 36, 20), 7));
+  // Light from the top left over the whole body.
+  QLinearGradient light(0, 0, kWindowSize, kWindowSize);
+  light.setColorAt(0, QColor(255, 230, 190, 46));
+  light.setColorAt(1, QColor(0, 0, 0, 70));
+  p.fillRect(skin.rect(), light);
+  for (int i = 0; i < 5; ++i) {
+    const double fade = 1.0 - i / 5.0;
+    p.setPen(QPen(QColor(255, 226, 170, static_cast<int>(70 * fade)), 1));
+    p.drawPath(outline.translated(i + 1, i + 1));
+    p.setPen(QPen(QColor(0, 0, 0, static_cast<int>(120 * fade)), 1));
+    p.drawPath(outline.translated(-i - 1, -i - 1));
+  }
+  Wells(p);
+  Title(p);
+  Medallion(p);
+  for (QPointF c : {QPointF(11, 11), QPointF(365, 11), QPointF(11, 437), QPointF(352, 437),
+                    QPointF(357, 33), QPointF(461, 33)}) {
+    Screw(p, c);
+  }
+  p.setClipping(false);
+  p.setPen(QPen(QColor(24, 12, 4), 1.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(outline);
+  return QPixmap::fromImage(skin);
+}
+
+QPixmap MakeStrip() {
+  QImage strip = art::Felt(kStrip.width(), kStrip.height(), QColor(28, 70, 50), 11);
+  QPainter p(&strip);
+  p.setRenderHint(QPainter::Antialiasing);
+  // Soft shadow bands where the two racks of tiles stand.
+  for (int player = 1; player <= 2; ++player) {
+    const QRect first = TileRect(player, 1);
+    const QRectF band(first.left() - 5, first.top() - 2, 7 * 30 + 8, kTileHeight + 4);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 38));
+    p.drawRoundedRect(band, 4, 4);
+  }
+  QLinearGradient vignette(0, 0, 0, kStrip.height());
+  vignette.setColorAt(0, QColor(0, 0, 0, 60));
+  vignette.setColorAt(0.2, QColor(0, 0, 0, 0));
+  vignette.setColorAt(0.8, QColor(0, 0, 0, 0));
+  vignette.setColorAt(1, QColor(0, 0, 0, 70));
+  p.fillRect(strip.rect(), vignette);
+  return QPixmap::fromImage(strip);
+}
+
+QPixmap MakeLeather(int w, int h, unsigned seed) {
+  QImage back = art::Felt(w, h, QColor(56, 34, 22), seed);
+  QPainter p(&back);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient shade(0, 0, w, 0);
+  shade.setColorAt(0, QColor(0, 0, 0, 40));
+  shade.setColorAt(0.5, QColor(255, 255, 255, 10));
+  shade.setColorAt(1, QColor(0, 0, 0, 50));
+  p.fillRect(back.rect(), shade);
+  // Stitching along the edge.
+  QPen stitch(QColor(214, 170, 96, 150), 1, Qt::DashLine);
+  stitch.setDashPattern({2, 2});
+  p.setPen(stitch);
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(2.5, 2.5, w - 5, h - 5), 3, 3);
+  return QPixmap::fromImage(back);
+}
+
+}  // namespace
+
+void MakeWindowPictures(Pictures& p) {
+  p.mask = MakeMask();
+  p.skin = MakeSkin();
+  p.strip = MakeStrip();
+  p.side = MakeLeather(kSide.width(), kSide.height(), 21);
+  p.help = MakeLeather(Px(kHelpPanelWidth), kSide.height(), 23);
+}
+
+}  // namespace zarvek::shell

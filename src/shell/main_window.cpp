@@ -1,0 +1,316 @@
+#include "shell/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QWindow>
+
+#include "core/computer/pc_grad.h"
+#include "core/console/console.h"
+#include "core/flow/startup.h"
+#include "core/model/view.h"
+#include "core/move/chooser.h"
+#include "core/move/laying.h"
+#include "core/move/main_window.h"
+#include "core/panels/panels.h"
+#include "core/zarvek.h"
+#include "shell/about_box.h"
+#include "shell/debug_view.h"
+#include "shell/desk_view.h"
+#include "shell/fit_to_picture.h"
+#include "shell/key_codes.h"
+#include "shell/layout.h"
+#include "shell/pictures.h"
+#include "shell/qt_port.h"
+#include "shell/side_panel.h"
+#include "shell/strip_view.h"
+
+namespace zarvek::shell {
+
+namespace {
+
+constexpr int kTimerGradMs = 1000;
+constexpr int kTimer1Ms = 1000;
+constexpr int kUnVisTimerMs = 5000;
+
+// The core's key handler, once it is there.
+template <typename Z>
+void CoreKeyDown(Z& z, int code, int shift) {
+  if constexpr (requires { Form_KeyDown(z, code, shift); }) {
+    Form_KeyDown(z, code, shift);
+  } else if constexpr (requires { Form_KeyDown(z, code); }) {
+    Form_KeyDown(z, code);
+  }
+}
+
+template <typename Z>
+void CoreKeyUp(Z& z, int code, int shift) {
+  if constexpr (requires { Form_KeyUp(z, code, shift); }) {
+    Form_KeyUp(z, code, shift);
+  } else if constexpr (requires { Form_KeyUp(z, code); }) {
+    Form_KeyUp(z, code);
+  }
+}
+
+int ShiftState(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+         (m & Qt::AltModifier ? 4 : 0);
+}
+
+QString Caption(const Zarvek& z, const char* control, const char* fallback) {
+  const auto it = z.captions.find(control);
+  return it != z.captions.end() && !it->second.empty() ? FromGame(it->second)
+                                                       : QString::fromLatin1(fallback);
+}
+
+void HideLetterInfoTick(Zarvek& z) {
+  HideLetterInfo(z);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), c_{z, port, pictures} {
+  setWindowTitle(QString::fromLatin1(kWindowTitle));
+  setWindowIcon(pictures.trayIcon);
+  setFixedSize(layout::kWindowSize, layout::kWindowSize);
+  setAttribute(Qt::WA_TranslucentBackground, false);
+  setFocusPolicy(Qt::StrongFocus);
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int depth = screen ? screen->depth() : 32;
+  if (const auto region = FitToPicture(InDisplayFormat(pictures.mask, depth), QPoint(0, 0))) {
+    setMask(*region);
+    shaped_ = true;
+  }
+  desk_ = new DeskView(c_, *this, this);
+  strip_ = new StripView(c_, *this, this);
+  side_ = new SidePanel(c_, *this, this);
+  debug_ = std::make_unique<DebugView>();
+  MakeTray();
+  connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
+  connect(&unVisTimer_, &QTimer::timeout, this, [this] { Tick(HideLetterInfoTick); });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Start() {
+  timerGrad_.start(kTimerGradMs);
+  timer1_.start(kTimer1Ms);
+  unVisTimer_.start(kUnVisTimerMs);
+  Refresh(View::All);
+}
+
+// Timers do not tick behind a wait: the thread would be blocked there.
+void MainWindow::Tick(void (*tick)(Zarvek&)) {
+  if (!c_.port.Waiting() && !unloaded_) tick(c_.z);
+}
+
+void MainWindow::MakeTray() {
+  trayMenu_ = std::make_unique<QMenu>();
+  if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+  tray_ = new QSystemTrayIcon(c_.pictures.trayIcon, this);
+  tray_->setContextMenu(trayMenu_.get());
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+    if (trayBusy_ || r != QSystemTrayIcon::DoubleClick) return;
+    trayBusy_ = true;
+    ToggleVisible();
+    trayBusy_ = false;
+  });
+}
+
+void MainWindow::SyncTray() {
+  trayMenu_->clear();
+  // The version item and "Exit from menu" only close the menu.
+  trayMenu_->addAction(
+      FromGame(c_.z.trayAboutItem.empty() ? std::string("Z/T ") + kVersion : c_.z.trayAboutItem));
+  trayMenu_->addSeparator();
+  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuHide", "Hide window"), this, [this] { hide(); });
+  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuShow", "Show window"), this, [this] {
+    show();
+    activateWindow();
+  });
+  trayMenu_->addSeparator();
+  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuExit", "Exit from menu"));
+  if (!tray_) return;
+  tray_->setToolTip(FromGame(c_.z.trayTip.substr(0, 63)));
+  tray_->setVisible(c_.z.trayIconShown);
+}
+
+void MainWindow::ToggleVisible() {
+  if (isVisible()) {
+    hide();
+  } else {
+    show();
+    activateWindow();
+  }
+}
+
+void MainWindow::SyncEnabled() {
+  setEnabled(c_.z.frmZarvekEnabled);
+  side_->setEnabled(c_.z.frmAddPanelEnabled && messageLocks_ == 0);
+}
+
+void MainWindow::Refresh(View what) {
+  switch (what) {
+    case View::Desk:
+      desk_->update();
+      break;
+    case View::Hands:
+    case View::Players:
+      strip_->update();
+      break;
+    case View::Words:
+      side_->SyncWords();
+      break;
+    case View::Console:
+      strip_->Sync();
+      break;
+    case View::Progress:
+      strip_->SyncComment();
+      break;
+    case View::Captions:
+      UpdateToolTipText(c_.z);
+      [[fallthrough]];
+    case View::Menu:
+    case View::All:
+      SyncEnabled();
+      side_->Sync();
+      strip_->Sync();
+      SyncTray();
+      desk_->update();
+      if (what == View::All) strip_->SyncComment();
+      break;
+  }
+}
+
+void MainWindow::AnimateMessage(const std::string& text, Rgb colour) {
+  const bool lock = !c_.z.FlagFinStayWord;
+  if (lock) ++messageLocks_;
+  SyncEnabled();
+  strip_->AnimateMessage(text, colour);
+  if (lock) --messageLocks_;
+  SyncEnabled();
+}
+
+void MainWindow::FadeMenuItem(const std::string& item, bool enable) {
+  if (MenuItem* menuItem = side_->Item(item)) menuItem->Fade(enable);
+}
+
+void MainWindow::SlideMenu(bool show) {
+  side_->SlideMenu(show);
+}
+
+void MainWindow::ShowStatistic() {
+  debug_->ShowStatistic(c_.z);
+}
+
+void MainWindow::ShowLettersStat() {
+  strip_->ShowLettersStat();
+}
+
+void MainWindow::ExitGame() {
+  hide();
+  if (about_) about_->hide();
+  close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!unloaded_) {
+    unloaded_ = true;
+    timerGrad_.stop();
+    timer1_.stop();
+    unVisTimer_.stop();
+    Form_QueryUnload(c_.z);
+    if (tray_) tray_->hide();
+    Form_Unload(c_.z);
+    if (about_) about_->close();
+    debug_->close();
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.drawPixmap(0, 0, c_.pictures.skin);
+}
+
+void MainWindow::Key(QKeyEvent* event, bool down) {
+  if (down && event->key() == Qt::Key_F12 && (event->modifiers() & Qt::ControlModifier)) {
+    debug_->ShowStatistic(c_.z);
+    debug_->setVisible(!debug_->isVisible());
+    return;
+  }
+  const int code = VirtualKeyCode(*event);
+  if (code == 0) return;
+  if (HelpPanelShown(c_.z)) side_->Help()->ArrowKey(code, down);
+  if (down) {
+    CoreKeyDown(c_.z, code, ShiftState(event->modifiers()));
+  } else {
+    CoreKeyUp(c_.z, code, ShiftState(event->modifiers()));
+  }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  Key(event, true);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat()) Key(event, false);
+}
+
+void MainWindow::DragWindow(const QMouseEvent& press) {
+  if (press.button() != Qt::LeftButton) return;
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  // Without a window manager that moves windows, follow the mouse ourselves.
+  manualDrag_ = true;
+  dragOffset_ = press.globalPosition().toPoint() - pos();
+  grabMouse();
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+  DragWindow(*event);
+}
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (manualDrag_) move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void MainWindow::mouseReleaseEvent(QMouseEvent*) {
+  if (!manualDrag_) return;
+  manualDrag_ = false;
+  releaseMouse();
+}
+
+void MainWindow::ShowPopUpMenu() {
+  trayMenu_->popup(QCursor::pos());
+}
+
+void MainWindow::HideWindow() {
+  if (tray_ && tray_->isVisible()) {
+    hide();
+  } else {
+    showMinimized();  // without a notification area the taskbar keeps it reachable
+  }
+}
+
+void MainWindow::OpenAbout() {
+  EnbDisMnu(c_.z, "lblAbout", false);
+  EnableMainWindow(c_.z, false);
+  if (!about_) about_ = std::make_unique<AboutBox>(c_, c_.port.Month(), this);
+  about_->Open();
+}
+
+void MainWindow::OpenSettings() {
+  if (openSettings_) {
+    openSettings_();
+    return;
+  }
+  AddCommentToConsole(c_.z, "not yet: Settings");
+}
+
+}  // namespace zarvek::shell

@@ -1,0 +1,100 @@
+// The main window frmZarvek: a frameless window shaped by the mask picture,
+// holding the desk, the bottom strip and the side panel. It runs the
+// animations the port asks for, forwards keys to the core's key handler and
+// owns the tray icon, the about box, the timers and the developer view.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPoint>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/port.h"
+#include "shell/shell_context.h"
+#include "shell/window_actions.h"
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace zarvek::shell {
+
+class AboutBox;
+class DebugView;
+class DeskView;
+class SidePanel;
+class StripView;
+
+class MainWindow : public QWidget, public WindowActions {
+ public:
+  MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures);
+  ~MainWindow() override;
+
+  Zarvek& Game() { return c_.z; }
+  // False when the display has fewer than 8 bits per pixel: no shape is set
+  // and the program must end.
+  bool Shaped() const { return shaped_; }
+  // Starts the timers and shows the tray icon; after the core's start-up.
+  void Start();
+  // The settings dialog, when the program has one.
+  void SetSettingsDialog(std::function<void()> open) { openSettings_ = std::move(open); }
+
+  void Refresh(View what);
+  void AnimateMessage(const std::string& text, Rgb colour);
+  void FadeMenuItem(const std::string& item, bool enable);
+  void SlideMenu(bool show);
+  void ShowStatistic();
+  void ShowLettersStat();
+  // ExitGame: hides the window, closes the secondary windows, then the main
+  // window, which runs the unload steps.
+  void ExitGame();
+
+  void DragWindow(const QMouseEvent& press) override;
+  void ShowPopUpMenu() override;
+  void HideWindow() override;
+  void OpenAbout() override;
+  void OpenSettings() override;
+
+  SidePanel* Side() const { return side_; }
+  AboutBox* About() const { return about_.get(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void MakeTray();
+  void SyncTray();
+  void SyncEnabled();
+  void ToggleVisible();
+  void Key(QKeyEvent* event, bool down);
+  void Tick(void (*tick)(Zarvek&));
+
+  ShellContext c_;
+  bool shaped_ = false;
+  DeskView* desk_;
+  StripView* strip_;
+  SidePanel* side_;
+  std::unique_ptr<DebugView> debug_;
+  std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<QMenu> trayMenu_;
+  QSystemTrayIcon* tray_ = nullptr;
+  bool trayBusy_ = false;
+  QTimer timerGrad_;
+  QTimer timer1_;
+  QTimer unVisTimer_;
+  std::function<void()> openSettings_;
+  int messageLocks_ = 0;
+  bool manualDrag_ = false;
+  QPoint dragOffset_;
+  bool unloaded_ = false;
+};
+
+}  // namespace zarvek::shell

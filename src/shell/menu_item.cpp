@@ -1,0 +1,95 @@
+#include "shell/menu_item.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "core/model/view.h"
+#include "core/zarvek.h"
+#include "shell/art_util.h"
+#include "shell/pictures.h"
+#include "shell/qt_port.h"
+#include "shell/twips.h"
+
+namespace zarvek::shell {
+
+namespace {
+
+constexpr int kFadeDelayMs = 30;
+constexpr int kFirstFrame = 0;
+constexpr int kLastFrame = kBrightnessFrames - 1;
+
+}  // namespace
+
+MenuItem::MenuItem(const ShellContext& c, std::string name, QString fallback, QWidget* parent)
+    : QWidget(parent), c_(c), name_(std::move(name)), fallback_(std::move(fallback)) {
+  setAttribute(Qt::WA_Hover);
+  setCursor(Qt::PointingHandCursor);
+  frame_ = c_.z.MenuEnabled(name_) ? kLastFrame : kFirstFrame;
+}
+
+void MenuItem::Sync() {
+  setEnabled(c_.z.MenuEnabled(name_));
+  update();
+}
+
+void MenuItem::Fade(bool enable) {
+  setEnabled(enable);
+  const int target = enable ? kLastFrame : kFirstFrame;
+  if (frame_ == target) return;
+  const int step = enable ? 1 : -1;
+  for (int f = enable ? kFirstFrame : kLastFrame;; f += step) {
+    ShowFrame(f);
+    c_.port.DoEvents();
+    c_.port.SleepMy(kFadeDelayMs);
+    if (f == target) break;
+  }
+}
+
+void MenuItem::ShowFrame(int frame) {
+  frame_ = frame;
+  repaint();
+}
+
+void MenuItem::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const QPixmap& icon = c_.pictures.bw[frame_];
+  p.drawPixmap(1, (height() - icon.height()) / 2, icon);
+  const auto caption = c_.z.captions.find(name_);
+  const QString text = caption != c_.z.captions.end() && !caption->second.empty()
+                           ? FromGame(caption->second)
+                           : fallback_;
+  QColor colour = QColor(241, 227, 192);
+  const auto pulse = c_.z.labelForeColor.find(name_);
+  if (pulse != c_.z.labelForeColor.end()) colour = ToQColor(pulse->second);
+  if (!isEnabled())
+    colour = QColor(128, 108, 88);
+  else if (hover_)
+    colour = QColor(255, 214, 110);
+  p.setFont(art::GameFont(10, true, true));
+  const QRect textRect = rect().adjusted(Px(240) - 1, 0, 0, 0);
+  p.setPen(QColor(0, 0, 0, 150));
+  p.drawText(textRect.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, text);
+  p.setPen(colour);
+  p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+void MenuItem::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
+      isEnabled() && action_) {
+    action_();
+  }
+}
+
+void MenuItem::enterEvent(QEnterEvent*) {
+  hover_ = true;
+  update();
+}
+
+void MenuItem::leaveEvent(QEvent*) {
+  hover_ = false;
+  update();
+}
+
+}  // namespace zarvek::shell

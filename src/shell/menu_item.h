@@ -1,0 +1,45 @@
+// One item of a side-panel menu: its icon (one of the five brightness frames)
+// and its caption. A click on an enabled item runs its command.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "shell/shell_context.h"
+
+namespace zarvek::shell {
+
+class MenuItem : public QWidget {
+ public:
+  // `name` is the label's control name ("lblNewGame"); `fallback` the caption
+  // shown until the language tables name it.
+  MenuItem(const ShellContext& c, std::string name, QString fallback, QWidget* parent);
+
+  const std::string& Name() const { return name_; }
+  void OnClick(std::function<void()> action) { action_ = std::move(action); }
+  // Follows the view state: caption, colour and whether the item is enabled.
+  void Sync();
+  // EnbDisMnu: enables or disables the item and fades its icon through the
+  // frames, 30 ms each, unless the icon already shows the target frame.
+  void Fade(bool enable);
+  int Frame() const { return frame_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void ShowFrame(int frame);
+
+  ShellContext c_;
+  std::string name_;
+  QString fallback_;
+  std::function<void()> action_;
+  int frame_ = 4;
+  bool hover_ = false;
+};
+
+}  // namespace zarvek::shell

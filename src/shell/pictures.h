@@ -1,0 +1,59 @@
+// Every picture of the game, drawn once at start-up: the window's mask and
+// skin, the board, tiles, menu icons with their brightness frames, lamps,
+// lights, buttons, arrows and the about box's pictures.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <array>
+
+namespace zarvek::shell {
+
+inline constexpr int kBrightnessFrames = 5;
+
+struct Pictures {
+  QImage mask;    // pic: the window outline, white transparent, black solid
+  QPixmap skin;   // the window's background, 500 x 500
+  QPixmap board;  // imgDesk, 333 x 333
+  QPixmap strip;  // the bottom strip's background
+  QPixmap side;   // the side panel's background
+  QPixmap help;   // the help panel's background
+
+  QPixmap tile;      // imgBut3, the hand tile
+  QPixmap stopSign;  // the drag picture while a word is being marked
+
+  std::array<QPixmap, kBrightnessFrames> bw;  // bw1 (disabled) .. bw5 (enabled)
+  QPixmap lampG;                              // imgLampG1 / imgLampG2
+  QPixmap lightOn, lightOff;                  // imgLight*_*
+  QPixmap min1, min2, exit1, exit2;           // hide and close buttons, up and pressed
+  QPixmap grip;                               // imgMnu1 / imgMnu2
+  QPixmap arrowUp1, arrowUp2, arrowDown1, arrowDown2;
+  std::array<QPixmap, 5> arrRight;  // arr1..arr5: the learn mode's arrow
+  QPixmap back2;                    // imgBack2 / imgHideConsole
+  QPixmap chooserLampOn, chooserLampOff;
+  QPixmap pointer;  // curHelpBtns, the learn mode's pointer
+
+  QPixmap aboutMain;       // imgFrmHelpBack, 200 x 125
+  QPixmap aboutWinter;     // imgNewYear, 98 x 78
+  QImage aboutMask;        // a2, 267 x 201
+  QImage aboutMaskWinter;  // a1, 267 x 201
+  QPixmap aboutBack;       // the about box's background
+
+  QIcon trayIcon;
+};
+
+// Draws every picture; needs a QGuiApplication for the fonts.
+Pictures MakePictures();
+
+// A hand tile with its letter and value, as a drag shows it (imgBut1).
+QPixmap TileWithLetter(const Pictures& pictures, const QString& letter, const QString& value);
+
+// Pieces of MakePictures, one file each.
+void MakeWindowPictures(Pictures& p);
+void MakeBoardPictures(Pictures& p);
+void MakeIconPictures(Pictures& p);
+void MakeAboutPictures(Pictures& p);
+
+}  // namespace zarvek::shell

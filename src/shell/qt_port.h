@@ -1,0 +1,56 @@
+// The core's port over Qt: animations run in the main window, sounds through
+// QSoundEffect, waits keep the window painted without handling user input,
+// dialogs are Qt's, and the clock and date follow the system locale.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "core/port.h"
+#include "shell/sound_player.h"
+
+namespace zarvek::shell {
+
+class MainWindow;
+
+class QtPort : public Port {
+ public:
+  QtPort();
+
+  // The window that shows the game; until then the port only keeps time.
+  void Attach(MainWindow* window) { window_ = window; }
+  SoundPlayer& Sounds() { return sounds_; }
+  // True while a sleep or a waiting sound runs; timers skip their ticks then,
+  // as they would behind a blocked thread.
+  bool Waiting() const { return waiting_ > 0; }
+
+  void ShowMessage(const std::string& text, Rgb colour) override;
+  void PlaySound(const std::string& file, bool wait) override;
+  void SleepMy(int ms) override;
+  void DoEvents() override;
+  void EnbDisMnu(const std::string& item, bool enable) override;
+  void ShowStatistic() override;
+  void ShowLettersStat() override;
+  void Refresh(View what) override;
+  void ShowMenuPanel() override;
+  void HideMenuPanel() override;
+  void HideFrmStatistic() override;
+  void ShowMainWindow(bool visible) override;
+  MsgBoxAnswer MessageBox(const std::string& text, MsgBoxKind kind,
+                          const std::string& title) override;
+  std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                      const std::string& preset) override;
+  std::int64_t NowMs() override;
+  std::string TimeText() override;
+  std::string DateText() override;
+  int Month() override;
+  int ScreenDpi() override;
+  void Quit() override;
+
+ private:
+  MainWindow* window_ = nullptr;
+  SoundPlayer sounds_;
+  QElapsedTimer clock_;
+  int waiting_ = 0;
+};
+
+}  // namespace zarvek::shell

@@ -1,0 +1,315 @@
+#include "shell/side_panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "core/computer/demo.h"
+#include "core/computer/learn.h"
+#include "core/flow/exchange.h"
+#include "core/flow/startup.h"
+#include "core/flow/turns.h"
+#include "core/model/view.h"
+#include "core/panels/panels.h"
+#include "core/storage/save_game.h"
+#include "core/zarvek.h"
+#include "shell/art_util.h"
+#include "shell/layout.h"
+#include "shell/picture_button.h"
+#include "shell/pictures.h"
+#include "shell/qt_port.h"
+
+namespace zarvek::shell {
+
+namespace {
+
+using namespace layout;
+
+constexpr int kMenuOut = 1600;
+constexpr int kMenuStep = 160;
+constexpr int kMenuDelayMs = 2;
+constexpr int kItemHeight = 18;
+const QPoint kGripAt(6, 6);
+
+int ItemTop(int k) {
+  return Px(kMenuItemTop + kMenuItemPitch * k) - 2;
+}
+
+bool OnGrip(const QPixmap& grip, QPoint at) {
+  return QRect(kGripAt, grip.size()).adjusted(-3, -3, 3, 3).contains(at);
+}
+
+void GripPress(WindowActions& window, const QPixmap& grip, QMouseEvent* event) {
+  if (!OnGrip(grip, event->position().toPoint())) return;
+  window.DragWindow(*event);
+  if (event->button() == Qt::RightButton) window.ShowPopUpMenu();
+}
+
+QPlainTextEdit* DarkText(QWidget* parent, const QRect& rect, const QColor& back, int pixelSize) {
+  auto* text = new QPlainTextEdit(parent);
+  text->setGeometry(rect);
+  text->setReadOnly(true);
+  text->setFrameShape(QFrame::NoFrame);
+  text->setFocusPolicy(Qt::NoFocus);
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text->setFont(art::GameFont(pixelSize, false, true));
+  text->setContextMenuPolicy(Qt::NoContextMenu);
+  QPalette palette = text->palette();
+  palette.setColor(QPalette::Base, back);
+  palette.setColor(QPalette::Text, QColor(240, 232, 214));
+  text->setPalette(palette);
+  text->document()->setDocumentMargin(2);
+  return text;
+}
+
+QString FromCrLf(const std::string& text) {
+  QString s = FromGame(text);
+  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+  return s;
+}
+
+void PaintBackground(QPainter& p, const QPixmap& back) {
+  p.drawPixmap(0, 0, back);
+}
+
+}  // namespace
+
+MenuPanel::MenuPanel(const ShellContext& c, WindowActions& window, QWidget* parent)
+    : QWidget(parent), c_(c), window_(window) {
+  setGeometry(0, 0, Px(kSidePanelWidth), kSide.height());
+  auto* hide = new PictureButton(c_.pictures.min1, c_.pictures.min2, this);
+  hide->move(width() - 36, 3);
+  hide->setToolTip(QStringLiteral("Hide"));
+  hide->OnRelease([this] { window_.HideWindow(); });
+  auto* close = new PictureButton(c_.pictures.exit1, c_.pictures.exit2, this);
+  close->move(width() - 20, 3);
+  close->OnRelease([this] { ExitGame(c_.z); });
+}
+
+void MenuPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  PaintBackground(p, c_.pictures.side);
+  p.drawPixmap(kGripAt, c_.pictures.grip);
+  // The game's name under the items, pressed into the leather.
+  p.setFont(art::GameFont(13, true));
+  art::EngravedText(p, QRectF(0, 214, width(), 18), Qt::AlignCenter, QStringLiteral("Zarvek"),
+                    QColor(20, 10, 4), QColor(214, 170, 96, 120));
+  p.setFont(art::GameFont(10, true, true));
+  art::EngravedText(p, QRectF(0, 232, width(), 14), Qt::AlignCenter, QStringLiteral("Tesselka"),
+                    QColor(20, 10, 4), QColor(214, 170, 96, 120));
+  p.setFont(art::GameFont(8, false, true));
+  p.setPen(QColor(214, 170, 96, 150));
+  p.drawText(QRectF(0, 250, width(), 12), Qt::AlignCenter, QStringLiteral("v1.2 beta"));
+}
+
+void MenuPanel::mousePressEvent(QMouseEvent* event) {
+  GripPress(window_, c_.pictures.grip, event);
+}
+
+MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* parent)
+    : QWidget(parent), c_(c), window_(window) {
+  setGeometry(0, 0, Px(kSidePanelWidth), kSide.height());
+  words_ = DarkText(this, QRect(4, 16, 96, 118), QColor(30, 20, 13), 10);
+  words_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void MovesPanel::SyncWords() {
+  if (c_.z.txtWords != shownWords_) {
+    shownWords_ = c_.z.txtWords;
+    words_->setPlainText(FromCrLf(shownWords_));
+    words_->verticalScrollBar()->setValue(words_->verticalScrollBar()->maximum());
+  }
+  update();
+}
+
+QRect MovesPanel::ArrowRect() const {
+  return QRect(72, 166, 22, 16);
+}
+
+void MovesPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  PaintBackground(p, c_.pictures.side);
+  p.drawPixmap(kGripAt, c_.pictures.grip);
+  art::Well(p, QRectF(3, 15, 98, 120), 3, 2);
+  // The current word, always in lower case.
+  const QRectF word(4, 138, 96, 15);
+  art::Well(p, word, 3, 2);
+  p.setFont(art::GameFont(11, true));
+  p.setPen(QColor(255, 222, 140));
+  p.drawText(word, Qt::AlignCenter, FromGame(LowerCase1251(c_.z.lblWord)));
+  // The enlarged letter of the tile under the mouse.
+  if (c_.z.FlagLetterInfoShown && !c_.z.letterCaption.empty()) {
+    const QRect tile(8, 158, 30, 30);
+    p.drawPixmap(tile, c_.pictures.tile);
+    p.setFont(art::GameFont(19, true));
+    art::EngravedText(p, tile.adjusted(0, 0, -4, -2), Qt::AlignCenter, FromGame(c_.z.letterCaption),
+                      QColor(58, 36, 16), QColor(255, 255, 255, 160));
+    p.setFont(art::GameFont(8, true));
+    p.setPen(QColor(90, 62, 30));
+    p.drawText(tile.adjusted(0, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom,
+               FromGame(c_.z.lettervalueCaption));
+    if (c_.z.LetterOfStarVisible) {
+      p.setFont(art::GameFont(11, true));
+      p.setPen(QColor(120, 230, 255));
+      p.drawText(QRect(42, 164, 28, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                 QStringLiteral("= ") + FromGame(c_.z.LetterOfStarCaption));
+    }
+  }
+  if (c_.z.learnPanelVisible) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 90));
+    p.drawRoundedRect(ArrowRect().adjusted(-3, -3, 3, 3), 4, 4);
+    const int picture = std::clamp(c_.z.arrowPicture, 1, 5) - 1;
+    p.drawPixmap(ArrowRect().topLeft(), c_.pictures.arrRight[picture]);
+  }
+}
+
+void MovesPanel::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (c_.z.learnPanelVisible && ArrowRect().contains(at) && event->button() == Qt::LeftButton) {
+    imgArrRight_Click(c_.z);
+    return;
+  }
+  GripPress(window_, c_.pictures.grip, event);
+}
+
+HelpPanel::HelpPanel(const ShellContext& c, QWidget* parent) : QWidget(parent), c_(c) {
+  setGeometry(Px(kHelpHiddenLeft), 0, Px(kHelpPanelWidth), kSide.height());
+  text_ = DarkText(this, PxRect(60, 60, 1440, 3840), QColor(128, 128, 128), 10);
+  text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette palette = text_->palette();
+  palette.setColor(QPalette::Text, Qt::white);
+  text_->setPalette(palette);
+}
+
+void HelpPanel::SyncText() {
+  if (c_.z.helpText == shownText_) return;
+  shownText_ = c_.z.helpText;
+  text_->setPlainText(FromCrLf(shownText_));
+}
+
+void HelpPanel::ArrowKey(int key, bool down) {
+  const bool up = key == 36 || key == 38 || key == 33;
+  const bool dn = key == 35 || key == 40 || key == 34;
+  if (!up && !dn) return;
+  (up ? upPressed_ : downPressed_) = down;
+  update();
+  if (!down) return;
+  QScrollBar* bar = text_->verticalScrollBar();
+  switch (key) {
+    case 36:
+      bar->setValue(bar->minimum());
+      break;
+    case 35:
+      bar->setValue(bar->maximum());
+      break;
+    case 38:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case 40:
+      bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case 33:
+      bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case 34:
+      bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    default:
+      break;
+  }
+}
+
+void HelpPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintBackground(p, c_.pictures.help);
+  art::Well(p, QRectF(text_->geometry()).adjusted(-1, -1, 1, 1), 2, 2);
+  p.drawPixmap(72, 266, upPressed_ ? c_.pictures.arrowUp2 : c_.pictures.arrowUp1);
+  p.drawPixmap(88, 266, downPressed_ ? c_.pictures.arrowDown2 : c_.pictures.arrowDown1);
+}
+
+SidePanel::SidePanel(const ShellContext& c, WindowActions& window, QWidget* parent)
+    : QWidget(parent), c_(c) {
+  setGeometry(kSide);
+  moves_ = new MovesPanel(c_, window, this);
+  menu_ = new MenuPanel(c_, window, this);
+  help_ = new HelpPanel(c_, this);
+  struct Entry {
+    const char* name;
+    const char* fallback;
+    void (*run)(Zarvek&);
+  };
+  static constexpr Entry kMenu[] = {
+      {"lblNewGame", "One player", lblNewGame_Click},
+      {"lblPeople", "Two Players", lblPeople_Click},
+      {"lblLoadGame", "Load game", LoadGame},
+      {"lblSettings", "Settings", nullptr},
+      {"lblDemo", "Demo mode", lblDemo_Click},
+      {"lblLearn", "Learn mode", lblLearn_Click},
+      {"lblHelp", "Help", lblHelp_Click},
+      {"lblAbout", "About", nullptr},
+      {"lblExitProgramm", "Exit", ExitGame},
+  };
+  for (int k = 0; k < static_cast<int>(std::size(kMenu)); ++k) {
+    MenuItem* item = AddItem(menu_, kMenu[k].name, kMenu[k].fallback, ItemTop(k));
+    if (kMenu[k].run) item->OnClick([this, run = kMenu[k].run] { run(c_.z); });
+  }
+  items_["lblSettings"]->OnClick([&window] { window.OpenSettings(); });
+  items_["lblAbout"]->OnClick([&window] { window.OpenAbout(); });
+  static constexpr Entry kMoves[] = {
+      {"lblNext", "Next player move", lblNext_Click},
+      {"lblChange", "Change letters", lblChange_Click},
+      {"lblSaveGame", "Save this game", SaveGame},
+      {"lblExitGame", "Exit this game", lblExitGame_Click},
+  };
+  for (int k = 0; k < static_cast<int>(std::size(kMoves)); ++k) {
+    MenuItem* item = AddItem(moves_, kMoves[k].name, kMoves[k].fallback, 206 + kItemHeight * k);
+    item->OnClick([this, run = kMoves[k].run] { run(c_.z); });
+  }
+  MenuItem* back = AddItem(help_, "lblBackHelp", "Back", 264);
+  back->resize(68, kItemHeight);
+  back->OnClick([this] { lblBackHelp_Click(c_.z); });
+}
+
+MenuItem* SidePanel::AddItem(QWidget* panel, const char* name, const char* fallback, int top) {
+  auto* item = new MenuItem(c_, name, QString::fromLatin1(fallback), panel);
+  item->setGeometry(2, top, panel->width() - 4, kItemHeight);
+  items_[name] = item;
+  return item;
+}
+
+MenuItem* SidePanel::Item(const std::string& name) const {
+  const auto it = items_.find(name);
+  return it == items_.end() ? nullptr : it->second;
+}
+
+void SidePanel::PlaceMenu(int leftTwips) {
+  menuLeftTwips_ = leftTwips;
+  menu_->move(Px(leftTwips), 0);
+}
+
+void SidePanel::SlideMenu(bool show) {
+  MysndPlaySound(c_.z, "sounds\\sound6.wav", 1, c_.z.FlagPlaySound);
+  for (int i = 0; i <= kMenuOut / kMenuStep; ++i) {
+    PlaceMenu(show ? kMenuOut - i * kMenuStep : i * kMenuStep);
+    repaint();
+    c_.port.SleepMy(kMenuDelayMs);
+  }
+}
+
+void SidePanel::Sync() {
+  help_->move(Px(c_.z.frmHelpLeft), 0);
+  help_->setEnabled(c_.z.frmHelpEnabled);
+  help_->SyncText();
+  for (auto& [name, item] : items_) item->Sync();
+  moves_->SyncWords();
+  update();
+}
+
+}  // namespace zarvek::shell

@@ -1,0 +1,98 @@
+// The side panel and its three stacked panels: the in-game panel at the
+// bottom, the main menu over it (it slides out during a game) and the help
+// panel on top (it slides in from the right).
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "shell/menu_item.h"
+#include "shell/shell_context.h"
+#include "shell/window_actions.h"
+
+namespace zarvek::shell {
+
+class PictureButton;
+
+// The main menu frmMenu, with the window buttons and its drag handle.
+class MenuPanel : public QWidget {
+ public:
+  MenuPanel(const ShellContext& c, WindowActions& window, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  ShellContext c_;
+  WindowActions& window_;
+};
+
+// The in-game panel frmMoves: word list, current word, letter info, the
+// learn mode's arrow and the turn items.
+class MovesPanel : public QWidget {
+ public:
+  MovesPanel(const ShellContext& c, WindowActions& window, QWidget* parent);
+  void SyncWords();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QRect ArrowRect() const;
+
+  ShellContext c_;
+  WindowActions& window_;
+  QPlainTextEdit* words_;
+  std::string shownWords_;
+};
+
+// The help panel frmHelp.
+class HelpPanel : public QWidget {
+ public:
+  HelpPanel(const ShellContext& c, QWidget* parent);
+  void SyncText();
+  // The arrow pictures light up while a scrolling key is down; the text
+  // follows the key.
+  void ArrowKey(int virtualKey, bool down);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  ShellContext c_;
+  QPlainTextEdit* text_;
+  std::string shownText_;
+  bool upPressed_ = false;
+  bool downPressed_ = false;
+};
+
+class SidePanel : public QWidget {
+ public:
+  SidePanel(const ShellContext& c, WindowActions& window, QWidget* parent);
+
+  // Places the panels where the view state has them and follows the items.
+  void Sync();
+  void SyncWords() { moves_->SyncWords(); }
+  // The menu slide: eleven positions 160 twips apart, 2 ms each.
+  void SlideMenu(bool show);
+  MenuItem* Item(const std::string& name) const;
+  HelpPanel* Help() const { return help_; }
+  int MenuLeftTwips() const { return menuLeftTwips_; }
+
+ private:
+  MenuItem* AddItem(QWidget* panel, const char* name, const char* fallback, int top);
+  void PlaceMenu(int leftTwips);
+
+  ShellContext c_;
+  MovesPanel* moves_;
+  MenuPanel* menu_;
+  HelpPanel* help_;
+  std::map<std::string, MenuItem*> items_;
+  int menuLeftTwips_ = 0;
+};
+
+}  // namespace zarvek::shell

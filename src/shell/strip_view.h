@@ -1,0 +1,66 @@
+// The bottom strip: both hands, the players' names, scores and lights, the
+// message line between its lamps, the learn mode's pointer, and the panels
+// that slide up into it.
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "core/types.h"
+#include "shell/shell_context.h"
+#include "shell/strip_panels.h"
+#include "shell/window_actions.h"
+
+namespace zarvek::shell {
+
+class StripView : public QWidget {
+ public:
+  StripView(const ShellContext& c, WindowActions& window, QWidget* parent);
+
+  void Sync();
+  // The progress bar grows the message line's text without an animation.
+  void SyncComment();
+  // ShowMessage's animation: the lamps close over the line while the old
+  // text sinks, the text changes, and everything opens again.
+  void AnimateMessage(const std::string& text, Rgb colour);
+  void ShowLettersStat() { statistics_->Rewrite(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  struct Slot {
+    int player = 0;
+    int slot = 0;
+  };
+  Slot SlotAt(QPoint at) const;
+  QRect CommentRect() const;
+  QRect PointerRect() const;
+  void PaintHands(QPainter& p);
+  void PaintPlayers(QPainter& p);
+  void PaintComment(QPainter& p);
+  void MessageStep(int lampTwips, int textTwips);
+
+  ShellContext c_;
+  WindowActions& window_;
+  ConsolePanel* console_;
+  StatisticsPanel* statistics_;
+  ChooserPanel* chooser_;
+
+  std::string shownText_;
+  Rgb shownColour_ = kCommentInitial;
+  int lamp1Left_;
+  int lamp2Left_;
+  int commentTop_;
+  Slot pressed_{};
+  QPoint pressAt_;
+};
+
+}  // namespace zarvek::shell

@@ -188,7 +188,10 @@ bool ExplainHelp(Zarvek& z) {
   ShowMessage(z, z.StrLearn19, kCyan);
   z.frmHelpEnabled = false;
   ShowHelpPanel(z);
-  if (!Wait(z, kStepPause)) return false;
+  if (!Wait(z, kStepPause)) {
+    z.frmHelpEnabled = true;  // else the help stays disabled after the game
+    return false;
+  }
   ShowMessage(z, z.StrLearn20, kCyan);
   HideHelpPanel(z);
   z.frmHelpEnabled = true;

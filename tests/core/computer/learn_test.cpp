@@ -16,6 +16,7 @@
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/model/language.h"
+#include "core/panels/panels.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
@@ -290,6 +291,24 @@ TEST_F(LearnTest, LeavingTheGameEndsItBeforeTheNextText) {
   EXPECT_EQ(LastCyan(), "From left to right or from up to down");
   EXPECT_EQ(z.FlagLearn, 2);
   EXPECT_EQ(z.FlagGameMode, 0);
+}
+
+// Leaving while the help panel is shown disabled gives the help back its use.
+TEST_F(LearnTest, LeavingDuringTheHelpStepEnablesTheHelpAgain) {
+  UseDictionary({"zzzzzzzz"});
+  bool left = false;
+  OnSleep([&](int ms) {
+    if (left || ms != 10 || LastCyan() != "For more help in game press F1") return;
+    EXPECT_FALSE(z.frmHelpEnabled);
+    EXPECT_TRUE(HelpPanelShown(z));
+    left = true;
+    ExitCurGame(z);
+  });
+  PCLearnMode(z);
+
+  ASSERT_TRUE(left);
+  EXPECT_EQ(LastCyan(), "For more help in game press F1");
+  EXPECT_TRUE(z.frmHelpEnabled);
 }
 
 TEST_F(LearnTest, WaitLastsItsDelayUnlessClickedOrLeft) {

@@ -81,19 +81,15 @@ void PutTile(Zarvek& z, int x, int y, const char* letter, Rgb colour) {
   cell.foreColor = colour;
 }
 
-void SetHand(Hand& hand, const std::string& letters) {
-  for (int i = 1; i <= kHandSlots; ++i) {
-    const bool filled = i <= static_cast<int>(letters.size()) && letters[i - 1] != ' ';
-    hand[i].letter = filled ? std::string(1, letters[i - 1]) : "";
-    hand[i].tileVisible = filled;
+// The "B" layout written out: seven slot characters per hand.
+std::string HandsLayout(const Zarvek& z) {
+  std::string out = "B";
+  for (const Hand* hand : {&z.letter1, &z.letter2}) {
+    for (int i = 1; i <= kHandSlots; ++i) {
+      out += (*hand)[i].letter.empty() ? ' ' : (*hand)[i].letter[0];
+    }
   }
-}
-
-// A started two-player game: the server deals by a fixed hand here.
-void DealFixed(Zarvek& z) {
-  SetHand(z.letter1, "CATS*");
-  SetHand(z.letter2, "DOG");
-  z.ActivePlayer = 1;
+  return out;
 }
 
 bool Mirrors(const Zarvek& client, const Zarvek& server) {
@@ -118,7 +114,6 @@ class NetLoopbackTest : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == 5; }));
   }
   void StartGames() {
-    server.z.netSteps.NewPeopleGame = DealFixed;
     NetStartGame(server.z);
     NetStartGame(client.z);
   }
@@ -149,7 +144,7 @@ TEST_F(NetLoopbackTest, HandshakeThenTheClientMirrorsTheServersGame) {
   server.z.Label1[CellIndex(9, 8)].selected = true;
   NetBroadcastHandsAndDesk(server.z);
   ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
-  EXPECT_EQ(client.z.letter1[1].value, "3");
+  EXPECT_TRUE(client.z.letter1[1].tileVisible);
   EXPECT_EQ(client.z.Label1[CellIndex(9, 8)].backColor, kBlueSelect);
 }
 
@@ -287,14 +282,13 @@ TEST_F(NetLoopbackTest, PlainPeerRegistersAndReceivesTheGameByTheLayout) {
   EXPECT_EQ(server.z.NetClientPort, "1047");
   EXPECT_EQ(server.z.FlagGameMode, 5);
 
-  server.z.netSteps.NewPeopleGame = DealFixed;
   NetStartGame(server.z);
   PutTile(server.z, 8, 8, "Z", kCyan);
   NetBroadcastHandsAndDesk(server.z);
   const std::string bytes = peer->ReadExactly(2 + 15 + 676);
   ASSERT_EQ(bytes.size(), 2u + 15 + 676);
   EXPECT_EQ(bytes.substr(0, 2), "P1");
-  EXPECT_EQ(bytes.substr(2, 15), "BCATS*  DOG    ");
+  EXPECT_EQ(bytes.substr(2, 15), HandsLayout(server.z));
   const std::string desk = bytes.substr(17);
   EXPECT_EQ(desk[0], 'D');
   EXPECT_EQ(desk.substr(1, 3), " 10");

@@ -4,11 +4,14 @@
 // would, so the flags never claim a connection that does not exist.
 #include "core/net/connections.h"
 
+#include "core/computer/learn.h"
 #include "core/console/console.h"
 #include "core/flow/players.h"
+#include "core/flow/turns.h"
 #include "core/model/desk.h"
 #include "core/net/messages.h"
 #include "core/net/net_send.h"
+#include "core/panels/panels.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -74,10 +77,6 @@ bool WaitForConnection(Zarvek& z) {
   }
 }
 
-void RunStep(Zarvek& z, const std::function<void(Zarvek&)>& step) {
-  if (step) step(z);
-}
-
 void ResetClientGame(Zarvek& z) {
   z.FlagGorizontal = false;
   z.FlagVertical = false;
@@ -98,7 +97,8 @@ void ResetClientGame(Zarvek& z) {
   z.WordNumber = 1;
   z.ScorePlayer1 = 0;
   z.ScorePlayer2 = 0;
-  RunStep(z, z.netSteps.ClearMoveWords);
+  z.SelectedWord.clear();
+  z.AddWordAnswer.clear();
   z.lblWord.clear();
   ClearDesk(z);
   z.txtWords.clear();
@@ -106,8 +106,8 @@ void ResetClientGame(Zarvek& z) {
   z.ArrOfStarCoordinates = {};
   Disbl_EnablPlayer(z, 1, false);
   Disbl_EnablPlayer(z, 2, false);
-  RunStep(z, z.netSteps.HideMenuPanel);
-  RunStep(z, z.netSteps.HideConsole);
+  HideMenuPanel(z);
+  HideConsole(z);
   AddCommentToConsole(z, "Begin new game (Two players).");
   z.NetFlagActivePlayer = false;
   z.ui.Refresh(View::All);
@@ -190,7 +190,7 @@ void NetCreateServer(Zarvek& z, const std::string& gameName, const std::string& 
     // Let the player try another port.
     SetControls(z, {"btnStartServer", "lblServerPort", "txtServerPort"}, true);
     ReportRefused(z, "cannot listen: " + refused);
-    z.ui.ShowStatistic();
+    ShowStatistic(z);
     return;
   }
   z.NetFlagImServer = true;
@@ -198,7 +198,7 @@ void NetCreateServer(Zarvek& z, const std::string& gameName, const std::string& 
   z.lstGamesList.push_back(NetGamesLine(z));
   AddCommentToConsole(z, "NetCreateServer " + z.NetServerName + " [" + z.NetServerAdress + ":" +
                              z.NetServerPort + "]");
-  z.ui.ShowStatistic();
+  ShowStatistic(z);
 }
 
 void NetKillServer(Zarvek& z) {
@@ -209,7 +209,7 @@ void NetKillServer(Zarvek& z) {
   z.NetFlagGameStarted = false;
   z.txtServerAdress = kNetDefaultAddress;
   z.txtServerPort = kNetDefaultPortText;
-  z.ui.ShowStatistic();
+  ShowStatistic(z);
 }
 
 void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
@@ -223,12 +223,12 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
     // The address or port text can be corrected and tried again.
     SetControls(z, controls, true);
     ReportRefused(z, "cannot connect: " + refused);
-    z.ui.ShowStatistic();
+    ShowStatistic(z);
     return;
   }
   if (!WaitForConnection(z)) {
     z.ui.MessageBox(kNetConnectError, MsgBoxKind::OkError, "");
-    z.ui.ShowStatistic();
+    ShowStatistic(z);
     return;
   }
   z.NetFlagClientConnected = true;
@@ -236,7 +236,7 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
   z.NetClientAdress = z.net->LocalAddress(NetSocket::Main);
   z.NetClientPort = std::to_string(z.net->LocalPort(NetSocket::Main));
   NetSendByRole(z, EncodePeer(kMsgRegister, {name, z.NetClientAdress, z.NetClientPort}));
-  z.ui.ShowStatistic();
+  ShowStatistic(z);
 }
 
 void NetKillClient(Zarvek& z) {
@@ -245,12 +245,12 @@ void NetKillClient(Zarvek& z) {
   }
   CloseSocket(z, NetSocket::Main);
   z.NetFlagGameStarted = false;
-  z.ui.ShowStatistic();
+  ShowStatistic(z);
 }
 
 void NetCreateGame(Zarvek& z) {
   z.FlagGameMode = 5;
-  z.ui.ShowStatistic();
+  ShowStatistic(z);
 }
 
 void NetStartGame(Zarvek& z) {
@@ -258,11 +258,11 @@ void NetStartGame(Zarvek& z) {
   EnbDisMnu(z, "lblNext", true);
   EnbDisMnu(z, "lblChange", true);
   EnbDisMnu(z, "lblSaveGame", true);
-  RunStep(z, z.netSteps.HideFrmStatistic);
-  RunStep(z, z.netSteps.HideLearnPanel);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  ShowHideLearnPanel(z, 0);
   switch (NetRoleOf(z)) {
     case NetRole::Server:
-      RunStep(z, z.netSteps.NewPeopleGame);
+      NewPeopleGame(z);
       z.NetFlagActivePlayer = true;
       NetSendToAllActivePlayer(z);
       break;
@@ -270,11 +270,11 @@ void NetStartGame(Zarvek& z) {
       ResetClientGame(z);
       break;
     case NetRole::None:
-      z.ui.ShowStatistic();
+      ShowStatistic(z);
       return;
   }
   z.NetFlagGameStarted = true;
-  z.ui.ShowStatistic();
+  ShowStatistic(z);
 }
 
 void NetOnConnectionRequest(Zarvek& z, int request) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/console/console.h"
+#include "core/flow/settings_dialog.h"
 #include "core/model/heap.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
@@ -34,22 +35,13 @@ std::vector<std::string> TakeMessages(std::string& pending, int language) {
   return messages;
 }
 
-void SetNameBox(Zarvek& z, int player, const std::string& name) {
-  if (z.netSteps.SetNameBox) {
-    z.netSteps.SetNameBox(z, player, name);
-    return;
-  }
-  z.captions[player == 1 ? "player1" : "player2"] = name;
-  z.ui.Refresh(View::Players);
-}
-
 void OnRegistration(Zarvek& z, std::string_view body) {
   const PeerFields client = DecodePeer(body);
   z.NetClientName = client.name;
   z.NetClientAdress = client.address;
   z.NetClientPort = client.port;
   z.lstPlayersList.push_back(NetPlayersLine(z));
-  SetNameBox(z, 2, z.NetClientName);
+  settings_dialog::txtPlayer_Change(z, 2, z.NetClientName);
   NetSend(z, NetSocket::Accepted,
           EncodePeer(kMsgAnswer, {z.NetServerName, z.NetServerAdress, z.NetServerPort}));
   NetCreateGame(z);
@@ -62,7 +54,7 @@ void OnAnswer(Zarvek& z, std::string_view body) {
   z.NetServerPort = server.port;
   z.lstPlayersList.push_back(NetPlayersLine(z));
   z.lstGamesList.push_back(NetGamesLine(z));
-  SetNameBox(z, 1, z.NetServerName);
+  settings_dialog::txtPlayer_Change(z, 1, z.NetServerName);
   AddCommentToConsole(z, "NetCreateClient " + z.NetClientName + " [" + z.NetClientAdress + ":" +
                              z.NetClientPort + "]");
   NetCreateGame(z);

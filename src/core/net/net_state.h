@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,26 +12,8 @@
 
 namespace zarvek {
 
-struct Zarvek;
-
 inline constexpr const char* kNetDefaultAddress = "255.255.255.255";
 inline constexpr const char* kNetDefaultPortText = "2600";
-
-// Routines of other subsystems that starting a network game runs. They are
-// handed in by the program so that the network layer does not depend on the
-// game flow and the panels; an unset step is skipped.
-struct NetGameSteps {
-  std::function<void(Zarvek&)> NewPeopleGame;     // deal a two-player game
-  std::function<void(Zarvek&)> HideFrmStatistic;  // the letter panel, if shown
-  std::function<void(Zarvek&)> HideLearnPanel;
-  std::function<void(Zarvek&)> HideMenuPanel;
-  std::function<void(Zarvek&)> HideConsole;
-  // Empties SelectedWord and the word last typed into the add-word question.
-  std::function<void(Zarvek&)> ClearMoveWords;
-  // The settings dialog's name box of player 1 or 2; unset, the name goes
-  // straight to the main window's name label, as the box would pass it on.
-  std::function<void(Zarvek&, int player, const std::string& name)> SetNameBox;
-};
 
 // Enabled state of each network control of the settings dialog, as a fresh
 // dialog has it: the page-4 controls disabled, the name boxes enabled.
@@ -73,7 +54,6 @@ struct NetState {
   NetPort* net = nullptr;
   // Per socket, the start of a message whose rest has not arrived yet.
   std::array<std::string, kNetSockets> netReceived{};
-  NetGameSteps netSteps;
 
   bool NetControlEnabled(const std::string& name) const {
     const auto it = netControls.find(name);

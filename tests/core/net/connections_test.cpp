@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/heap.h"
 #include "core/net/net_send.h"
+#include "core/panels/panels.h"
 #include "net_fixture.h"
 
 namespace zarvek::testing {
@@ -192,17 +194,23 @@ TEST_F(NetConnectionsTest, InitFillsTheBoxesOnlyForTcp) {
 }
 
 TEST_F(NetConnectionsTest, StartWithoutRoleOnlyTouchesMenuAndPanels) {
-  int panelsHidden = 0;
-  z.netSteps.HideFrmStatistic = [&](Zarvek&) { ++panelsHidden; };
-  z.netSteps.NewPeopleGame = [](Zarvek&) { FAIL() << "no game without a role"; };
+  z.frmTotalLettersVisible = true;
+  z.frmTotalLettersTop = 25;
+  z.learnPanelVisible = true;
   SetDesk({"A.............."});
+  SetHand(1, "XYZ");
   z.ScorePlayer1 = 30;
+  z.ActivePlayer = 2;
   NetStartGame(z);
-  EXPECT_EQ(panelsHidden, 1);
+  EXPECT_FALSE(FrmStatisticShown(z));
+  EXPECT_FALSE(z.learnPanelVisible);
   EXPECT_FALSE(z.MenuEnabled("lblPeople"));
   EXPECT_TRUE(z.MenuEnabled("lblNext"));
+  EXPECT_TRUE(z.MenuEnabled("lblSaveGame"));
   EXPECT_EQ(z.Label1[0].caption, "A");
+  EXPECT_EQ(z.letter1[1].letter, "X");
   EXPECT_EQ(z.ScorePlayer1, 30);
+  EXPECT_EQ(z.ActivePlayer, 2);
   EXPECT_FALSE(z.NetFlagGameStarted);
   EXPECT_TRUE(net.sent.empty());
 }
@@ -210,8 +218,10 @@ TEST_F(NetConnectionsTest, StartWithoutRoleOnlyTouchesMenuAndPanels) {
 TEST_F(NetConnectionsTest, ServerStartDealsAndSendsTheActivePlayer) {
   BeServer();
   z.FlagGameMode = 5;
-  z.netSteps.NewPeopleGame = [](Zarvek& g) { g.ActivePlayer = 1; };
   NetStartGame(z);
+  EXPECT_EQ(IHaveNLetters(z, 1), kHandSlots);
+  EXPECT_EQ(IHaveNLetters(z, 2), kHandSlots);
+  EXPECT_EQ(z.FlagGameMode, 5);
   EXPECT_TRUE(z.NetFlagActivePlayer);
   EXPECT_TRUE(z.NetFlagGameStarted);
   EXPECT_EQ(net.SentOver(NetSocket::Accepted), std::vector<std::string>{"P1"});
@@ -225,16 +235,18 @@ TEST_F(NetConnectionsTest, ClientStartClearsItsGameAndWaitsForTheServer) {
   z.ScorePlayer2 = 12;
   z.WordNumber = 4;
   z.txtWords = "1) ab 4\r\n";
+  z.SelectedWord = "ab";
   z.FlagBeginSelect = true;
-  bool consoleHidden = false;
-  z.netSteps.HideConsole = [&](Zarvek&) { consoleHidden = true; };
+  z.ConShown = true;
   NetStartGame(z);
   EXPECT_EQ(z.Label1[0].caption, "");
+  EXPECT_EQ(IHaveNLetters(z, 1), 0);
   EXPECT_EQ(z.ScorePlayer2, 0);
   EXPECT_EQ(z.WordNumber, 1);
   EXPECT_EQ(z.txtWords, "");
+  EXPECT_EQ(z.SelectedWord, "");
   EXPECT_FALSE(z.FlagBeginSelect);
-  EXPECT_TRUE(consoleHidden);
+  EXPECT_FALSE(z.ConShown);
   EXPECT_FALSE(z.NetFlagActivePlayer);
   EXPECT_TRUE(z.NetFlagGameStarted);
   EXPECT_NE(ConsoleText().find("Begin new game (Two players).\n"), std::string::npos);

@@ -60,14 +60,15 @@ std::int64_t DictFileSize(const Zarvek& z) {
 bool SearchDictionary(Zarvek& z, const SearchHand& hand) {
   const std::int64_t fileSize = DictFileSize(z);
   ShowMessage(z, "", kVersionColour);
-  const std::vector<std::string>& items = DictionaryWords(z);
+  // Held for the whole scan: the yields may let the dictionary be read anew.
+  const std::shared_ptr<const DictionaryContents> words = DictionarySnapshot(z);
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
   EnableMainWindow(z, true);
   EnableAddPanel(z, true);
   const bool literal = z.PCLiteralSearch || !FastSearchApplies(z);
-  const bool completed = literal ? ScanLiteral(z, items, hand, fileSize)
-                                 : ScanFast(z, PackedDictionaryFor(z, items), hand, fileSize);
+  const bool completed = literal ? ScanLiteral(z, words->words, hand, fileSize)
+                                 : ScanFast(z, PackedDictionaryFor(z, words), hand, fileSize);
   if (completed) ShowGrad(z, fileSize, fileSize, kGradLen);
   return completed;
 }

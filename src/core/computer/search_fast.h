@@ -3,7 +3,7 @@
 // with the same points, captions, yields and painting, but does little work
 // for the many words that cannot fit:
 // - the dictionary is packed once (letters, length, a 32-bit letter mask) and
-//   kept until the file changes;
+//   kept until the dictionary is read anew (the file changed);
 // - a word's letters that the hand lacks must all stand in one line of the
 //   desk (or be covered by stars), which picks the lines to try from per-letter
 //   line sets before any placement work;
@@ -20,18 +20,16 @@
 #include <vector>
 
 #include "core/computer/pc_scan.h"
+#include "core/rules/dictionary_cache.h"
 
 namespace zarvek {
 
 struct Zarvek;
 
 struct PackedDictionary {
-  // What the packed form was built from; any change rebuilds it.
-  std::string path;
-  std::int64_t fileSize = -1;
-  std::int64_t fileTime = 0;
-  const void* itemsData = nullptr;
-  std::size_t itemCount = 0;
+  // The reading of the dictionary file it was built from, held so that a new
+  // reading (the file changed) is always a different object.
+  std::shared_ptr<const DictionaryContents> source;
 
   std::vector<std::uint8_t> length;   // item length, 255 for anything longer
   std::vector<std::uint32_t> mask;    // bit (byte & 31) of every letter
@@ -39,11 +37,11 @@ struct PackedDictionary {
   std::vector<std::uint8_t> letters;  // bytes of the items of 15 or fewer
 };
 
-// The packed form of `items` (the current dictionary), reused while the file
-// and the item list stay the same. Shared, so that a rebuild during a scan's
-// yields cannot pull it from under the scan.
-std::shared_ptr<const PackedDictionary> PackedDictionaryFor(Zarvek& z,
-                                                            const std::vector<std::string>& items);
+// The packed form of the dictionary reading `words`, reused while the
+// dictionary gives the same reading. Shared, so that a rebuild during a
+// scan's yields cannot pull it from under the scan.
+std::shared_ptr<const PackedDictionary> PackedDictionaryFor(
+    Zarvek& z, std::shared_ptr<const DictionaryContents> words);
 
 // Whether the desk is one the fast search describes; else PCMove scans
 // literally. Needs ArrDesk freshly built.

@@ -146,7 +146,7 @@ void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& ha
   PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 8, 8, 8 - half, 8 + half);
 }
 
-bool ScanLiteral(Zarvek& z, std::vector<std::string> items, const SearchHand& hand,
+bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,
                  std::int64_t fileSize) {
   return ScanDictionary(
       z, items.size(), fileSize, [&](std::size_t i) { return items[i].size(); },

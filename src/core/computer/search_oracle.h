@@ -24,9 +24,8 @@ void PCTryWord(Zarvek& z, const std::string& NewString, int StrLen, const std::s
 // move, anywhere otherwise.
 void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& hand);
 
-// The scan with PCTryWord for every sampled word. False when stopped. The
-// items are a copy: the yields may let the dictionary change under the scan.
-bool ScanLiteral(Zarvek& z, std::vector<std::string> items, const SearchHand& hand,
+// The scan with PCTryWord for every sampled word. False when stopped.
+bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,
                  std::int64_t fileSize);
 
 }  // namespace zarvek

@@ -1,35 +1,14 @@
-// The packed dictionary of the fast search, and when to rebuild it.
-#include <filesystem>
+// The packed dictionary of the fast search. It is rebuilt whenever the
+// dictionary hands out a new reading of its file, which it does after every
+// change of the file, an append included.
+#include <algorithm>
 
 #include "core/computer/search_fast.h"
-#include "core/storage/files.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
 
 namespace {
-
-struct FileStamp {
-  std::int64_t size = -1;
-  std::int64_t time = 0;
-};
-
-FileStamp StampOf(const std::string& path) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path native = NativePath(path);
-  const auto size = fs::file_size(native, ec);
-  if (ec) return {};
-  const auto time = fs::last_write_time(native, ec);
-  if (ec) return {static_cast<std::int64_t>(size), 0};
-  return {static_cast<std::int64_t>(size), time.time_since_epoch().count()};
-}
-
-bool StillCurrent(const PackedDictionary& p, const std::string& path, const FileStamp& stamp,
-                  const std::vector<std::string>& items) {
-  return p.path == path && p.fileSize == stamp.size && p.fileTime == stamp.time &&
-         p.itemsData == items.data() && p.itemCount == items.size();
-}
 
 void PackItem(PackedDictionary& p, const std::string& item) {
   p.length.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(item.size(), 255)));
@@ -45,29 +24,23 @@ void PackItem(PackedDictionary& p, const std::string& item) {
   p.mask.push_back(mask);
 }
 
-std::shared_ptr<const PackedDictionary> Pack(const std::string& path, const FileStamp& stamp,
-                                             const std::vector<std::string>& items) {
+std::shared_ptr<const PackedDictionary> Pack(std::shared_ptr<const DictionaryContents> words) {
   auto p = std::make_shared<PackedDictionary>();
-  p->path = path;
-  p->fileSize = stamp.size;
-  p->fileTime = stamp.time;
-  p->itemsData = items.data();
-  p->itemCount = items.size();
+  const std::vector<std::string>& items = words->words;
   p->length.reserve(items.size());
   p->mask.reserve(items.size());
   p->start.reserve(items.size());
   for (const std::string& item : items) PackItem(*p, item);
+  p->source = std::move(words);
   return p;
 }
 
 }  // namespace
 
-std::shared_ptr<const PackedDictionary> PackedDictionaryFor(Zarvek& z,
-                                                            const std::vector<std::string>& items) {
-  const FileStamp stamp = StampOf(z.DictPath);
-  const auto& cached = z.packedDictionary;
-  if (!cached || !StillCurrent(*cached, z.DictPath, stamp, items)) {
-    z.packedDictionary = Pack(z.DictPath, stamp, items);
+std::shared_ptr<const PackedDictionary> PackedDictionaryFor(
+    Zarvek& z, std::shared_ptr<const DictionaryContents> words) {
+  if (!z.packedDictionary || z.packedDictionary->source != words) {
+    z.packedDictionary = Pack(std::move(words));
   }
   return z.packedDictionary;
 }

@@ -63,7 +63,8 @@ std::string Connect(Zarvek& z, const std::string& ip, const std::string& portTex
 // The wait has no limit of its own: the platform ends a connection attempt
 // with an error or a close.
 bool WaitForConnection(Zarvek& z) {
-  for (;;) {
+  // The sockets can go away during a yield when the program closes.
+  while (z.net) {
     switch (z.net->State(NetSocket::Main)) {
       case NetSocketState::Connected:
         return true;
@@ -75,6 +76,7 @@ bool WaitForConnection(Zarvek& z) {
         break;
     }
   }
+  return false;
 }
 
 void ResetClientGame(Zarvek& z) {
@@ -156,6 +158,8 @@ std::optional<int> NetPortNumber(const std::string& text) {
     value = value * 10 + (c - '0');
     if (value > kMaxPort) return std::nullopt;
   }
+  // Port 0 would let the system choose one the other side cannot know.
+  if (value == 0) return std::nullopt;
   return value;
 }
 

@@ -28,7 +28,7 @@ std::string NetGamesLine(const Zarvek& z);
 std::string NetPlayersLine(const Zarvek& z);
 
 // A port text as the sockets take it: decimal digits (blanks around them
-// allowed) up to 65535; nullopt for anything else.
+// allowed) for 1..65535; nullopt for anything else.
 std::optional<int> NetPortNumber(const std::string& text);
 
 // For protocol 1 (TCP/IP), fill the server's or the client's address and

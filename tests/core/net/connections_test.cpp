@@ -40,7 +40,7 @@ TEST(NetPortText, OnlyDecimalPortsRead) {
   EXPECT_EQ(NetPortNumber("2600"), 2600);
   EXPECT_EQ(NetPortNumber(" 80 "), 80);
   EXPECT_EQ(NetPortNumber("65535"), 65535);
-  for (const char* bad : {"", "  ", "26a0", "-1", "65536", "0x10", "1 2"}) {
+  for (const char* bad : {"", "  ", "26a0", "-1", "0", "65536", "0x10", "1 2"}) {
     EXPECT_FALSE(NetPortNumber(bad)) << bad;
   }
 }

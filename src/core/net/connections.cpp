@@ -48,14 +48,14 @@ void ReportRefused(Zarvek& z, const std::string& why) {
 
 std::string Listen(Zarvek& z, const std::string& portText) {
   const std::optional<int> port = NetPortNumber(portText);
-  if (!port) return "port is not a number: " + portText;
+  if (!port) return "not a usable port: " + portText;
   if (!z.net) return kNoNetwork;
   return z.net->Listen(*port);
 }
 
 std::string Connect(Zarvek& z, const std::string& ip, const std::string& portText) {
   const std::optional<int> port = NetPortNumber(portText);
-  if (!port) return "port is not a number: " + portText;
+  if (!port) return "not a usable port: " + portText;
   if (!z.net) return kNoNetwork;
   return z.net->Connect(ip, *port);
 }

@@ -85,7 +85,7 @@ QPixmap MakeBoard() {
   sheen.setColorAt(0, QColor(255, 255, 255, 50));
   sheen.setColorAt(1, QColor(0, 0, 0, 60));
   p.fillRect(rect, sheen);
-  const QImage wood = art::Wood(240, 240, QColor(96, 66, 42), QColor(60, 40, 25), 5);
+  const QImage wood = art::Wood(240, 240, QColor(104, 72, 46), QColor(66, 44, 28), 5);
   const BonusTables bonus = StandardBonusTables();
   for (int i = 0; i < kCells; ++i) Square(p, wood, i, bonus);
   p.setPen(QPen(QColor(30, 30, 34), 1));

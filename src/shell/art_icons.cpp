@@ -171,16 +171,21 @@ QPixmap Back() {
   return QPixmap::fromImage(image);
 }
 
+// The learn mode's pointer: a small brass badge with a question mark.
 QPixmap Pointer() {
-  QImage image = Canvas(16, 18);
+  QImage image = Canvas(15, 15);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  QPolygonF arrow;
-  arrow << QPointF(2, 1) << QPointF(2, 15) << QPointF(5.5, 11.5) << QPointF(8.5, 17)
-        << QPointF(11, 16) << QPointF(8, 10.5) << QPointF(13, 10.5);
-  p.setPen(QPen(Qt::black, 1));
-  p.setBrush(QColor(255, 240, 120));
-  p.drawPolygon(arrow);
+  QRadialGradient g(QPointF(5.5, 5), 8);
+  g.setColorAt(0, QColor(255, 236, 170));
+  g.setColorAt(0.7, QColor(196, 146, 60));
+  g.setColorAt(1, QColor(100, 66, 24));
+  p.setPen(QPen(QColor(30, 18, 6), 0.9));
+  p.setBrush(g);
+  p.drawEllipse(QRectF(0.5, 0.5, 14, 14));
+  p.setFont(art::GameFont(11, true));
+  p.setPen(QColor(60, 34, 10));
+  p.drawText(QRectF(0, 0, 15, 15), Qt::AlignCenter, QStringLiteral("?"));
   return QPixmap::fromImage(image);
 }
 

@@ -66,11 +66,13 @@ QImage Wood(int w, int h, const QColor& light, const QColor& dark, unsigned seed
   for (int y = 0; y < h; ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < w; ++x) {
-      // Long horizontal grain, bent by low-frequency noise, with fine fibres.
-      const double bend = Fractal(x / 90.0, y / 40.0, seed, 3) * 14.0;
-      const double ring = std::sin((y + bend) * 0.55 + std::sin(x / 53.0) * 1.7);
-      const double fibre = Noise(x / 2.5, y * 1.8, seed + 5) * 0.35;
-      const double t = std::clamp(0.5 + 0.35 * ring + fibre - 0.17, 0.0, 1.0);
+      // Long horizontal grain, bent by low-frequency noise, with fine fibres
+      // and broad patches of lighter and darker wood.
+      const double bend = Fractal(x / 120.0, y / 30.0, seed, 3) * 20.0;
+      const double ring = std::sin((y + bend) * 0.9 + std::sin(x / 71.0) * 2.0);
+      const double patch = Fractal(x / 60.0, y / 15.0, seed + 3, 3) - 0.5;
+      const double fibre = Noise(x / 1.5, y * 3.0, seed + 5) - 0.5;
+      const double t = std::clamp(0.45 + 0.16 * ring + 0.5 * patch + 0.18 * fibre, 0.0, 1.0);
       const QColor c = Mix(light, dark, t);
       row[x] = c.rgb();
     }

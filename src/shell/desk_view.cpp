@@ -69,14 +69,14 @@ void DeskView::PaintCell(QPainter& p, int index) {
     p.drawRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
   }
   if (cell.caption.empty()) return;
-  p.setFont(art::GameFont(cell.IsStar() ? 15 : 12, true));
+  p.setFont(art::GameFont(cell.IsStar() ? 16 : 13, true));
   const QColor text = ToQColor(cell.foreColor);
   if (cell.selected) {
     p.setPen(text);
     p.drawText(r.adjusted(0, 1, 0, 0), Qt::AlignCenter, FromGame(cell.caption));
   } else {
     art::OutlinedText(p, r.adjusted(0, 1, 0, 0), Qt::AlignCenter, FromGame(cell.caption), text,
-                      QColor(0, 0, 0, 170));
+                      QColor(16, 8, 2, 230));
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/computer/pc_grad.h"
 #include "core/console/console.h"
+#include "core/console/keys.h"
 #include "core/flow/startup.h"
 #include "core/model/view.h"
 #include "core/move/chooser.h"
@@ -35,30 +36,6 @@ namespace {
 constexpr int kTimerGradMs = 1000;
 constexpr int kTimer1Ms = 1000;
 constexpr int kUnVisTimerMs = 5000;
-
-// The core's key handler, once it is there.
-template <typename Z>
-void CoreKeyDown(Z& z, int code, int shift) {
-  if constexpr (requires { Form_KeyDown(z, code, shift); }) {
-    Form_KeyDown(z, code, shift);
-  } else if constexpr (requires { Form_KeyDown(z, code); }) {
-    Form_KeyDown(z, code);
-  }
-}
-
-template <typename Z>
-void CoreKeyUp(Z& z, int code, int shift) {
-  if constexpr (requires { Form_KeyUp(z, code, shift); }) {
-    Form_KeyUp(z, code, shift);
-  } else if constexpr (requires { Form_KeyUp(z, code); }) {
-    Form_KeyUp(z, code);
-  }
-}
-
-int ShiftState(Qt::KeyboardModifiers m) {
-  return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
-         (m & Qt::AltModifier ? 4 : 0);
-}
 
 QString Caption(const Zarvek& z, const char* control, const char* fallback) {
   const auto it = z.captions.find(control);
@@ -247,11 +224,11 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   }
   const int code = VirtualKeyCode(*event);
   if (code == 0) return;
-  if (HelpPanelShown(c_.z)) side_->Help()->ArrowKey(code, down);
+  if (down && HelpPanelShown(c_.z)) side_->Help()->Scroll(code);
   if (down) {
-    CoreKeyDown(c_.z, code, ShiftState(event->modifiers()));
+    Form_KeyDown(c_.z, code);
   } else {
-    CoreKeyUp(c_.z, code, ShiftState(event->modifiers()));
+    Form_KeyUp(c_.z, code);
   }
 }
 

@@ -58,6 +58,7 @@ class MainWindow : public QWidget, public WindowActions {
   void OpenSettings() override;
 
   SidePanel* Side() const { return side_; }
+  StripView* Strip() const { return strip_; }
   AboutBox* About() const { return about_.get(); }
 
  protected:

@@ -1,5 +1,6 @@
 #include "shell/menu_item.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,6 +18,15 @@ namespace {
 constexpr int kFadeDelayMs = 30;
 constexpr int kFirstFrame = 0;
 constexpr int kLastFrame = kBrightnessFrames - 1;
+
+// The largest of the menu's sizes in which the caption fits its place.
+QFont FittingFont(const QString& text, int width) {
+  for (int size = 11; size > 8; --size) {
+    const QFont font = art::GameFont(size, true, true);
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
+  }
+  return art::GameFont(8, true, true);
+}
 
 }  // namespace
 
@@ -63,12 +73,14 @@ void MenuItem::paintEvent(QPaintEvent*) {
   QColor colour = QColor(241, 227, 192);
   const auto pulse = c_.z.labelForeColor.find(name_);
   if (pulse != c_.z.labelForeColor.end()) colour = ToQColor(pulse->second);
-  if (!isEnabled())
+  // Only the item's own state greys it; a disabled panel around it does not.
+  if (!isEnabledTo(parentWidget())) {
     colour = QColor(128, 108, 88);
-  else if (hover_)
+  } else if (hover_) {
     colour = QColor(255, 214, 110);
-  p.setFont(art::GameFont(10, true, true));
+  }
   const QRect textRect = rect().adjusted(Px(240) - 1, 0, 0, 0);
+  p.setFont(FittingFont(text, textRect.width()));
   p.setPen(QColor(0, 0, 0, 150));
   p.drawText(textRect.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, text);
   p.setPen(colour);

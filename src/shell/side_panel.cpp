@@ -55,8 +55,11 @@ QPlainTextEdit* DarkText(QWidget* parent, const QRect& rect, const QColor& back,
   text->setFont(art::GameFont(pixelSize, false, true));
   text->setContextMenuPolicy(Qt::NoContextMenu);
   QPalette palette = text->palette();
-  palette.setColor(QPalette::Base, back);
-  palette.setColor(QPalette::Text, QColor(240, 232, 214));
+  // Disabling the panel around it must not grey the text.
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, back);
+    palette.setColor(group, QPalette::Text, QColor(240, 232, 214));
+  }
   text->setPalette(palette);
   text->document()->setDocumentMargin(2);
   return text;
@@ -184,7 +187,9 @@ HelpPanel::HelpPanel(const ShellContext& c, QWidget* parent) : QWidget(parent), 
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = text_->palette();
-  palette.setColor(QPalette::Text, Qt::white);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Text, Qt::white);
+  }
   text_->setPalette(palette);
 }
 
@@ -194,13 +199,7 @@ void HelpPanel::SyncText() {
   text_->setPlainText(FromCrLf(shownText_));
 }
 
-void HelpPanel::ArrowKey(int key, bool down) {
-  const bool up = key == 36 || key == 38 || key == 33;
-  const bool dn = key == 35 || key == 40 || key == 34;
-  if (!up && !dn) return;
-  (up ? upPressed_ : downPressed_) = down;
-  update();
-  if (!down) return;
+void HelpPanel::Scroll(int key) {
   QScrollBar* bar = text_->verticalScrollBar();
   switch (key) {
     case 36:
@@ -230,8 +229,8 @@ void HelpPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintBackground(p, c_.pictures.help);
   art::Well(p, QRectF(text_->geometry()).adjusted(-1, -1, 1, 1), 2, 2);
-  p.drawPixmap(72, 266, upPressed_ ? c_.pictures.arrowUp2 : c_.pictures.arrowUp1);
-  p.drawPixmap(88, 266, downPressed_ ? c_.pictures.arrowDown2 : c_.pictures.arrowDown1);
+  p.drawPixmap(72, 266, c_.z.imgArrowUpPressed ? c_.pictures.arrowUp2 : c_.pictures.arrowUp1);
+  p.drawPixmap(88, 266, c_.z.imgArrowDownPressed ? c_.pictures.arrowDown2 : c_.pictures.arrowDown1);
 }
 
 SidePanel::SidePanel(const ShellContext& c, WindowActions& window, QWidget* parent)
@@ -307,6 +306,7 @@ void SidePanel::Sync() {
   help_->move(Px(c_.z.frmHelpLeft), 0);
   help_->setEnabled(c_.z.frmHelpEnabled);
   help_->SyncText();
+  help_->update();
   for (auto& [name, item] : items_) item->Sync();
   moves_->SyncWords();
   update();

@@ -55,9 +55,8 @@ class HelpPanel : public QWidget {
  public:
   HelpPanel(const ShellContext& c, QWidget* parent);
   void SyncText();
-  // The arrow pictures light up while a scrolling key is down; the text
-  // follows the key.
-  void ArrowKey(int virtualKey, bool down);
+  // The text box scrolls by the keys that light its arrows.
+  void Scroll(int virtualKey);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -66,8 +65,6 @@ class HelpPanel : public QWidget {
   ShellContext c_;
   QPlainTextEdit* text_;
   std::string shownText_;
-  bool upPressed_ = false;
-  bool downPressed_ = false;
 };
 
 class SidePanel : public QWidget {

@@ -21,8 +21,6 @@ namespace {
 using namespace layout;
 
 constexpr int kLabelTwips = 285;
-constexpr int kConsoleShownTop = 25;
-constexpr int kConsoleHiddenTop = 3600;
 
 void PanelBackground(QPainter& p, const QRect& r) {
   p.setRenderHint(QPainter::Antialiasing);
@@ -34,20 +32,7 @@ void PanelBackground(QPainter& p, const QRect& r) {
   p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
 }
 
-template <typename Z>
-void HideConsoleIfThere(Z& z) {
-  if constexpr (requires { HideConsole(z); }) HideConsole(z);
-}
-
 }  // namespace
-
-int ConsoleTopTwips(const Zarvek& z) {
-  if constexpr (requires { z.ConPanelTop; }) {
-    return z.ConPanelTop;
-  } else {
-    return z.ConShown ? kConsoleShownTop : kConsoleHiddenTop;
-  }
-}
 
 ConsolePanel::ConsolePanel(const ShellContext& c, QWidget* parent) : QWidget(parent), c_(c) {
   resize(Px(kStripPanelWidth), Px(kStripPanelHeight));
@@ -58,7 +43,7 @@ QRect ConsolePanel::CloseRect() const {
 }
 
 void ConsolePanel::Sync() {
-  move(Px(kStripPanelLeft), Px(ConsoleTopTwips(c_.z)));
+  setGeometry(PxRect(c_.z.ConPanelLeft, c_.z.ConPanelTop, c_.z.ConPanelWidth, c_.z.ConPanelHeight));
   update();
 }
 
@@ -78,7 +63,7 @@ void ConsolePanel::paintEvent(QPaintEvent*) {
 
 void ConsolePanel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && CloseRect().contains(event->position().toPoint())) {
-    HideConsoleIfThere(c_.z);
+    imgHideConsole_Click(c_.z);
   }
 }
 

@@ -31,6 +31,9 @@ class StatisticsPanel : public QWidget {
   void Sync();
   // ShowLettersStat: rewrites the captions, hover texts and colours.
   void Rewrite();
+  QString Caption(int i) const { return labels_.at(i).caption; }
+  QString Hover(int i) const { return labels_.at(i).hover; }
+  QColor Colour(int i) const { return labels_.at(i).colour; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -70,8 +73,5 @@ class ChooserPanel : public QWidget {
   ShellContext c_;
   int pressed_ = -1;
 };
-
-// Where the console panel is, in twips inside the strip.
-int ConsoleTopTwips(const Zarvek& z);
 
 }  // namespace zarvek::shell

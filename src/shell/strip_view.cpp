@@ -26,10 +26,6 @@ constexpr int kLampStep = 160;
 constexpr int kTextStep = 20;
 constexpr int kMessageDelayMs = 5;
 
-const Hand& HandOf(const Zarvek& z, int player) {
-  return player == 2 ? z.letter2 : z.letter1;
-}
-
 // The players' rows: name on the left with a light, score on the right with
 // the other light.
 QRect NameRect(int player) {

@@ -25,6 +25,14 @@ class StripView : public QWidget {
   void AnimateMessage(const std::string& text, Rgb colour);
   void ShowLettersStat() { statistics_->Rewrite(); }
 
+  // Where the message line's parts are now, in twips, and what it shows.
+  int Lamp1Left() const { return lamp1Left_; }
+  int Lamp2Left() const { return lamp2Left_; }
+  int CommentTop() const { return commentTop_; }
+  const std::string& ShownText() const { return shownText_; }
+  Rgb ShownColour() const { return shownColour_; }
+  const StatisticsPanel& Statistics() const { return *statistics_; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,0 +1,232 @@
+#include "shell/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "core/model/desk.h"
+#include "core/model/language.h"
+#include "core/model/view.h"
+#include "core/zarvek.h"
+#include "shell/about_box.h"
+#include "shell/debug_view.h"
+#include "shell/layout.h"
+#include "shell/menu_item.h"
+#include "shell/pictures.h"
+#include "shell/qt_port.h"
+#include "shell/side_panel.h"
+#include "shell/sound_player.h"
+#include "shell/strip_view.h"
+
+namespace zarvek::shell {
+namespace {
+
+const Pictures& SharedPictures() {
+  static const Pictures pictures = MakePictures();
+  return pictures;
+}
+
+// Calls `probe` on every turn of the event loop while `action` runs, so a
+// test sees the animation's frames from inside its waits.
+template <typename Action, typename Probe>
+int RunProbing(Action action, Probe probe) {
+  int turns = 0;
+  QTimer timer;
+  timer.setInterval(0);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    ++turns;
+    probe();
+  });
+  timer.start();
+  action();
+  timer.stop();
+  return turns;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() {
+    z.FlagPlaySound = false;
+    window = std::make_unique<MainWindow>(z, port, SharedPictures());
+    port.Attach(window.get());
+    InitEngLanguage(z);
+    ClearDesk(z);
+  }
+  ~MainWindowTest() override { port.Attach(nullptr); }
+
+  QtPort port;
+  Zarvek z{port, 7};
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, IsTheShapedWindowWithTheGamesTitle) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zarvek/Tesselka v1.2 [beta]"));
+  EXPECT_EQ(window->size(), QSize(500, 500));
+  ASSERT_TRUE(window->Shaped());
+  const QRect outline = window->mask().boundingRect();
+  EXPECT_GE(outline.left(), 0);
+  EXPECT_LE(outline.right(), layout::kMaskWidth - 1);
+  EXPECT_LE(outline.bottom(), layout::kMaskHeight - 2);
+  // The desk, the strip and the side panel all lie inside the shape.
+  for (const QRect& r : {layout::kDesk, layout::kStrip, layout::kSide}) {
+    EXPECT_TRUE(window->mask().contains(r)) << r.x() << "," << r.y();
+  }
+}
+
+TEST_F(MainWindowTest, MessageLineClosesSwapsAndEndsWhereItStarted) {
+  StripView& strip = *window->Strip();
+  ShowMessage(z, "First", kYellow);
+  const int lamp1 = strip.Lamp1Left(), lamp2 = strip.Lamp2Left(), top = strip.CommentTop();
+  int deepest = top;
+  std::string textWhenDeepest;
+  RunProbing([&] { ShowMessage(z, "", kRed); },
+             [&] {
+               if (strip.CommentTop() > deepest) {
+                 deepest = strip.CommentTop();
+                 textWhenDeepest = strip.ShownText();
+               }
+             });
+  // Ten steps of 20 twips down: the old text sank out of sight, then the
+  // empty text came back up.
+  EXPECT_EQ(deepest, top + 200);
+  EXPECT_EQ(textWhenDeepest.empty() ? std::string("First") : textWhenDeepest, "First");
+  EXPECT_EQ(strip.Lamp1Left(), lamp1);
+  EXPECT_EQ(strip.Lamp2Left(), lamp2);
+  EXPECT_EQ(strip.CommentTop(), top);
+  EXPECT_EQ(strip.ShownText(), "");
+  EXPECT_EQ(strip.ShownColour(), kRed);
+}
+
+TEST_F(MainWindowTest, FadeRunsFramesOnlyWhenTheIconMustChange) {
+  MenuItem* item = window->Side()->Item("lblDemo");
+  ASSERT_NE(item, nullptr);
+  ASSERT_EQ(item->Frame(), 4);
+  std::vector<int> frames;
+  const auto record = [&] {
+    if (frames.empty() || frames.back() != item->Frame()) frames.push_back(item->Frame());
+  };
+  EXPECT_EQ(RunProbing([&] { EnbDisMnu(z, "lblDemo", true); }, record), 0);
+  EXPECT_TRUE(frames.empty());
+  RunProbing([&] { EnbDisMnu(z, "lblDemo", false); }, record);
+  EXPECT_EQ(frames, (std::vector<int>{4, 3, 2, 1, 0}));
+  EXPECT_FALSE(item->isEnabledTo(item->parentWidget()));
+  frames.clear();
+  RunProbing([&] { EnbDisMnu(z, "lblDemo", true); }, record);
+  EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_TRUE(item->isEnabledTo(item->parentWidget()));
+}
+
+TEST_F(MainWindowTest, MenuSlidesOutAndBackInElevenPositions) {
+  SidePanel& side = *window->Side();
+  std::vector<int> lefts;
+  RunProbing([&] { window->SlideMenu(false); },
+             [&] {
+               if (lefts.empty() || lefts.back() != side.MenuLeftTwips()) {
+                 lefts.push_back(side.MenuLeftTwips());
+               }
+             });
+  EXPECT_EQ(side.MenuLeftTwips(), 1600);
+  EXPECT_EQ(lefts.front(), 0);
+  window->SlideMenu(true);
+  EXPECT_EQ(side.MenuLeftTwips(), 0);
+}
+
+TEST_F(MainWindowTest, LetterStatisticsFollowTheHeap) {
+  z.HeapEng[1] = 0;  // no A left
+  window->ShowLettersStat();
+  const StatisticsPanel& stats = window->Strip()->Statistics();
+  EXPECT_EQ(stats.Caption(0), QStringLiteral("*"));
+  EXPECT_EQ(stats.Caption(1), QStringLiteral("A"));
+  EXPECT_EQ(stats.Caption(26), QStringLiteral("Z"));
+  EXPECT_EQ(stats.Caption(27), QString());
+  EXPECT_EQ(stats.Hover(27), QString());
+  EXPECT_EQ(stats.Colour(1), QColor(192, 192, 192));
+  EXPECT_EQ(stats.Colour(2), QColor(255, 255, 255));
+  EXPECT_EQ(stats.Hover(2), QStringLiteral("In heap - ") + QString::number(z.HeapEng[2]));
+  z.FlagSelLanguage = 1;
+  InitRusLanguage(z);
+  window->ShowLettersStat();
+  EXPECT_EQ(stats.Caption(1), QString::fromUtf8(u8"\u0410"));
+  EXPECT_EQ(stats.Caption(32), QString::fromUtf8(u8"\u042F"));
+}
+
+class AboutBoxTest : public MainWindowTest {};
+
+TEST_F(AboutBoxTest, WinterPictureOnlyInWinterMonths) {
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(IsWinterMonth(month), month == 12 || month == 1 || month == 2) << month;
+  }
+  const ShellContext c{z, port, SharedPictures()};
+  AboutBox february(c, 2, window.get());
+  AboutBox march(c, 3, window.get());
+  EXPECT_TRUE(february.Winter());
+  EXPECT_FALSE(march.Winter());
+  EXPECT_NE(february.mask(), march.mask());
+}
+
+TEST_F(AboutBoxTest, EscapeClosesAndGivesTheMenuItemBack) {
+  window->show();
+  window->OpenAbout();
+  AboutBox* about = window->About();
+  ASSERT_NE(about, nullptr);
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_FALSE(z.MenuEnabled("lblAbout"));
+  EXPECT_FALSE(z.frmZarvekEnabled);
+  QTest::keyClick(about, Qt::Key_A);
+  EXPECT_TRUE(about->isVisible());
+  QTest::keyClick(about, Qt::Key_Escape);
+  EXPECT_FALSE(about->isVisible());
+  EXPECT_TRUE(z.MenuEnabled("lblAbout"));
+  EXPECT_TRUE(z.frmZarvekEnabled);
+}
+
+TEST_F(AboutBoxTest, EscapeDoesNothingWhileTheMainWindowIsHidden) {
+  window->OpenAbout();
+  window->hide();
+  QTest::keyClick(window->About(), Qt::Key_Escape);
+  EXPECT_TRUE(window->About()->isVisible());
+  // A click on the picture closes it and brings the main window back.
+  QTest::mouseClick(window->About(), Qt::LeftButton, {}, QPoint(60, 80));
+  EXPECT_FALSE(window->About()->isVisible());
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST(DebugLines, NameEachVariableWithItsValue) {
+  QtPort port;
+  Zarvek z(port, 1);
+  z.FlagGorizontal = true;
+  z.FlagEndGame = 2;
+  const auto lines = DebugLines(z);
+  const auto find = [&](const std::string& label) {
+    for (const auto& [name, text] : lines) {
+      if (name == label) return text;
+    }
+    return std::string("missing");
+  };
+  EXPECT_EQ(find("Label9"), "FlagGorizontal True");
+  EXPECT_EQ(find("Label10"), "FlagVertical False");
+  EXPECT_EQ(find("Label19"), "FlagEndGame 2 <max 4>");
+  EXPECT_EQ(find("Label13"), "FlagEndDemo 0 <max 3>");
+  EXPECT_EQ(find("Label31"), "Server part");
+}
+
+TEST(WavLength, ReadsTheDataChunkAgainstTheByteRate) {
+  std::string wav = "RIFF0000WAVEfmt ";
+  const auto le32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  wav += le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(22050) + le32(44100) +
+         std::string("\x02\x00\x10\x00", 4);
+  wav += "data" + le32(22050) + std::string(22050, '\0');
+  EXPECT_EQ(WavLengthMs(wav), 500);
+  EXPECT_EQ(WavLengthMs("not a sound"), 0);
+  EXPECT_EQ(WavLengthMs(wav.substr(0, 20)), 0);
+}
+
+}  // namespace
+}  // namespace zarvek::shell

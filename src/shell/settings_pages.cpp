@@ -1,0 +1,368 @@
+// The settings dialog's layout: a fixed 484 x 297 window (7260 x 4455 twips)
+// with the pages on the left, OK, Cancel and the defaults on the right, and
+// the title and the page arrows along the bottom. Fixed geometry keeps the
+// pages where the game has always had them, whatever the caption lengths.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTextEdit>
+
+#include "core/flow/settings_dialog.h"
+#include "shell/settings_widgets.h"
+
+namespace zarvek::shell {
+
+namespace {
+
+namespace sd = settings_dialog;
+
+constexpr int kPageWidth = 362;
+constexpr int kPageHeight = 254;
+constexpr int kHeadingHeight = 17;
+constexpr int kRowHeight = 20;
+constexpr int kButtonHeight = 23;
+const QColor kHeadingGrey(128, 128, 128);
+const QColor kEmbossDark(128, 128, 128);
+const QColor kEmbossLight(255, 255, 255);
+
+template <typename T>
+T* Place(QWidget* parent, const char* name, const QRect& where) {
+  auto* widget = new T(parent);
+  widget->setObjectName(QString::fromLatin1(name));
+  widget->setGeometry(where);
+  return widget;
+}
+
+// The game's section headings: white text on a grey bar across the page.
+// Headings of the network log have fixed captions, not from the tables.
+QLabel* Heading(QWidget* page, SettingsWidgets& w, const char* name, int y,
+                const char* fixedCaption = nullptr) {
+  auto* label = Place<QLabel>(page, name, QRect(0, y, kPageWidth, kHeadingHeight));
+  label->setAutoFillBackground(true);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, kHeadingGrey);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(palette);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  if (fixedCaption != nullptr) {
+    label->setText(QString::fromLatin1(fixedCaption));
+  } else {
+    w.captioned.emplace_back(label, name);
+  }
+  return label;
+}
+
+// A caption from the language tables on a plain label.
+QLabel* Caption(QWidget* parent, SettingsWidgets& w, const char* name, const QRect& where,
+                bool track = false) {
+  auto* label = Place<QLabel>(parent, name, where);
+  w.captioned.emplace_back(label, name);
+  if (track) w.tracked.emplace_back(label, name);
+  return label;
+}
+
+// Two labels 15 twips apart, dark above light, so the text looks pressed in.
+void Embossed(QWidget* parent, const char* darkName, const char* lightName, const QString& text,
+              const QRect& where, const QFont& font) {
+  auto* light = Place<QLabel>(parent, lightName, where.translated(1, 1));
+  auto* dark = Place<QLabel>(parent, darkName, where);
+  for (QLabel* label : {light, dark}) {
+    label->setText(text);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  light->setStyleSheet(
+      QStringLiteral("color: %1; background: transparent;").arg(kEmbossLight.name()));
+  dark->setStyleSheet(
+      QStringLiteral("color: %1; background: transparent;").arg(kEmbossDark.name()));
+}
+
+template <typename T>
+T* Control(QWidget* parent, SettingsWidgets& w, const char* name, const QRect& where,
+           bool captioned) {
+  T* widget = Place<T>(parent, name, where);
+  if (captioned) w.captioned.emplace_back(widget, name);
+  w.tracked.emplace_back(widget, name);
+  return widget;
+}
+
+QSlider* VerticalSlider(QWidget* parent, const char* name, sd::Slider which, const QRect& where) {
+  auto* slider = Place<QSlider>(parent, name, where);
+  slider->setOrientation(Qt::Vertical);  // Qt's vertical slider grows upwards
+  const sd::SliderRange range = sd::RangeOf(which);
+  slider->setRange(range.min, range.max);
+  slider->setSingleStep(range.smallStep);
+  slider->setPageStep(range.largeStep);
+  slider->setTickPosition(QSlider::TicksRight);
+  slider->setTickInterval((range.max - range.min) / 5);
+  return slider;
+}
+
+QLabel* ValueLabel(QWidget* parent, const char* name, const QRect& where) {
+  auto* label = Place<QLabel>(parent, name, where);
+  QFont font = label->font();
+  font.setPixelSize(17);
+  font.setBold(true);
+  label->setFont(font);
+  label->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
+  return label;
+}
+
+QLabel* WrappedCaption(QWidget* parent, SettingsWidgets& w, const char* name, const QRect& where) {
+  QLabel* label = Caption(parent, w, name, where);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+QWidget* Page(SettingsWidgets& w, const char* name) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  page->setFixedSize(kPageWidth, kPageHeight);
+  w.pages->addWidget(page);
+  return page;
+}
+
+void BuildPage1(SettingsWidgets& w) {
+  QWidget* page = Page(w, "frmPage1");
+  Heading(page, w, "lblLanguage", 0);
+  const char* options[] = {"Option1.0", "Option1.1", "Option1.2"};
+  for (int i = 0; i < 3; ++i) {
+    w.Option1[i] =
+        Control<QRadioButton>(page, w, options[i], QRect(10 + 118 * i, 22, 114, kRowHeight), true);
+    w.Option1[i]->setAutoExclusive(false);  // the core decides which one is set
+  }
+
+  Heading(page, w, "lblInterface", 50);
+  w.chkPlaySound = Control<QCheckBox>(page, w, "chkPlaySound", QRect(10, 72, 350, 20), true);
+  w.chHideToTray = Control<QCheckBox>(page, w, "chHideToTray", QRect(10, 94, 350, 20), true);
+  w.chkUpdateDesk = Control<QCheckBox>(page, w, "chkUpdateDesk", QRect(10, 116, 350, 20), true);
+
+  Heading(page, w, "lblBRules", 146);
+  w.chkPCPureRule = Control<QCheckBox>(page, w, "chkPCPureRule", QRect(10, 168, 350, 20), true);
+  w.chkPCRetStars = Control<QCheckBox>(page, w, "chkPCRetStars", QRect(10, 190, 350, 20), true);
+  w.chkPlayerPureRule =
+      Control<QCheckBox>(page, w, "chkPlayerPureRule", QRect(10, 212, 350, 20), true);
+}
+
+// One cell of page 2: a slider on the left, its value and caption beside it.
+struct SliderCell {
+  const char* slider;
+  sd::Slider which;
+  const char* value;
+  const char* caption;
+  QPoint at;
+};
+
+void BuildSliderCell(QWidget* page, SettingsWidgets& w, const SliderCell& cell, QSlider*& slider,
+                     QLabel*& value) {
+  const QPoint o = cell.at;
+  slider = VerticalSlider(page, cell.slider, cell.which, QRect(o.x() + 4, o.y() + 2, 24, 84));
+  value = ValueLabel(page, cell.value, QRect(o.x() + 34, o.y() + 2, 52, 22));
+  if (cell.caption != nullptr) {
+    WrappedCaption(page, w, cell.caption, QRect(o.x() + 34, o.y() + 26, 140, 58));
+  }
+}
+
+void BuildPage2(SettingsWidgets& w) {
+  QWidget* page = Page(w, "frmPage2");
+  Heading(page, w, "lblMoreRules", 0);
+  BuildSliderCell(page, w, {"scrIQ", sd::Slider::IQ, "lblIQ2", nullptr, {0, 21}}, w.scrIQ,
+                  w.lblIQ2);
+  Caption(page, w, "lblIQ1", QRect(78, 27, 96, 16));
+  w.lblIQ3 = Place<QLabel>(page, "lblIQ3", QRect(34, 47, 140, 16));
+  w.btnDic = Control<QPushButton>(page, w, "btnDic", QRect(34, 74, 140, kButtonHeight), true);
+
+  BuildSliderCell(
+      page, w,
+      {"scrPointsLimit", sd::Slider::PointsLimit, "lblPointsLimit1", "scrPointsLimit2", {186, 21}},
+      w.scrPointsLimit, w.lblPointsLimit1);
+  BuildSliderCell(page, w, {"scrMinLen", sd::Slider::MinLen, "lblMinLen1", "lblMinLen2", {0, 113}},
+                  w.scrMinLen, w.lblMinLen1);
+  BuildSliderCell(page, w, {"scrBonus", sd::Slider::Bonus, "lblBonus1", "lblBonus2", {186, 113}},
+                  w.scrBonus, w.lblBonus1);
+
+  Heading(page, w, "lblTactic", 208);
+  w.cmbTactic = Control<QComboBox>(page, w, "cmbTactic", QRect(0, 230, kPageWidth, 22), false);
+  for (int i = 0; i < 4; ++i) w.cmbTactic->addItem(QString());
+}
+
+QLineEdit* NameBox(QWidget* page, SettingsWidgets& w, const char* name, int y) {
+  auto* box = Control<QLineEdit>(page, w, name, QRect(178, y, 130, 21), false);
+  box->setMaxLength(static_cast<int>(sd::kNameMaxLength));
+  // The saved game cannot hold a comma or a double quote in a name.
+  box->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,\"]*")), box));
+  return box;
+}
+
+void BuildPage3(SettingsWidgets& w) {
+  QWidget* page = Page(w, "frmPage3");
+  Heading(page, w, "lblNames", 0);
+  Caption(page, w, "lblPlayer1", QRect(10, 26, 164, 21), true);
+  w.txtPlayer1 = NameBox(page, w, "txtPlayer1", 26);
+  Caption(page, w, "lblPlayer2", QRect(10, 54, 164, 21), true);
+  w.txtPlayer2 = NameBox(page, w, "txtPlayer2", 54);
+
+  Heading(page, w, "lblConnect", 92);
+  w.cmbConnection = Control<QComboBox>(page, w, "cmbConnection", QRect(10, 116, 342, 22), false);
+  for (int i = 0; i < 2; ++i) w.cmbConnection->addItem(QString());
+  w.btnCreateGame =
+      Control<QPushButton>(page, w, "btnCreateGame", QRect(10, 148, 166, kButtonHeight), true);
+  w.btnJoinToGame =
+      Control<QPushButton>(page, w, "btnJoinToGame", QRect(186, 148, 166, kButtonHeight), true);
+}
+
+QLineEdit* AddressBox(QWidget* page, SettingsWidgets& w, const char* name, const QRect& where,
+                      int maxLength) {
+  auto* box = Control<QLineEdit>(page, w, name, where, false);
+  box->setMaxLength(maxLength);
+  return box;
+}
+
+void BuildPage4(SettingsWidgets& w) {
+  QWidget* page = Page(w, "frmPage4");
+  Heading(page, w, "lblListGames", 0);
+  w.lstGamesList =
+      Control<QListWidget>(page, w, "lstGamesList", QRect(0, 20, kPageWidth, 52), false);
+  w.btnStartServer =
+      Control<QPushButton>(page, w, "btnStartServer", QRect(0, 78, 140, kButtonHeight), true);
+  w.txtServerAdress = AddressBox(page, w, "txtServerAdress", QRect(146, 79, 106, 21), 15);
+  Caption(page, w, "lblServerPort", QRect(254, 79, 36, 21), true)
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  w.txtServerPort = AddressBox(page, w, "txtServerPort", QRect(294, 79, 68, 21), 4);
+
+  Heading(page, w, "lblListPlayers", 118);
+  w.lstPlayersList =
+      Control<QListWidget>(page, w, "lstPlayersList", QRect(0, 138, kPageWidth, 52), false);
+  w.btnConnectToServer =
+      Control<QPushButton>(page, w, "btnConnectToServer", QRect(0, 196, 140, kButtonHeight), true);
+  w.txtConnectToAdress = AddressBox(page, w, "txtConnectToAdress", QRect(146, 197, 106, 21), 15);
+  Caption(page, w, "lblConnectToPort", QRect(254, 197, 36, 21), true)
+      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  w.txtConnectToPort = AddressBox(page, w, "txtConnectToPort", QRect(294, 197, 68, 21), 4);
+}
+
+QLabel* Picture(QWidget* page, const char* name, const QRect& where, const QPixmap& pixmap) {
+  auto* label = Place<QLabel>(page, name, where);
+  label->setPixmap(pixmap);
+  label->setFrameShape(QFrame::StyledPanel);
+  label->setFrameShadow(QFrame::Sunken);
+  return label;
+}
+
+void BuildPage5(SettingsWidgets& w) {
+  QWidget* page = Page(w, "frmPage5");
+  auto* note = Place<QTextEdit>(page, "lblFinal", QRect(0, 0, 226, kPageHeight));
+  note->setReadOnly(true);
+  note->setFrameShape(QFrame::StyledPanel);
+  note->setHtml(ThanksNote());
+  note->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  const QRect first(234, 0, 128, 112);
+  Picture(page, "imgXP", first, BoardCornerPicture(first.width(), first.height()));
+  QFont font = page->font();
+  font.setPixelSize(20);
+  font.setBold(true);
+  Embossed(page, "lblXP1", "lblXP2", QStringLiteral("XP ready"),
+           QRect(first.x(), first.bottom() - 34, first.width(), 28), font);
+  for (auto* label : page->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblXP")))) {
+    label->setAlignment(Qt::AlignCenter);
+  }
+  const QRect second(234, 120, 128, 134);
+  Picture(page, "imgTiles", second, TilesPicture(second.width(), second.height()));
+}
+
+QPlainTextEdit* LogBox(QWidget* page, const char* name, const QRect& where) {
+  auto* box = Place<QPlainTextEdit>(page, name, where);
+  box->setReadOnly(true);
+  box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
+  return box;
+}
+
+QLabel* FixedLabel(QWidget* page, const char* name, const QString& text, const QRect& where) {
+  auto* label = Place<QLabel>(page, name, where);
+  label->setText(text);
+  return label;
+}
+
+// The network log. Its captions are not in the language tables.
+void BuildPage6(SettingsWidgets& w) {
+  QWidget* page = Page(w, "frmPage6");
+  Heading(page, w, "lblChat", 0, " Chat");
+  FixedLabel(page, "lblClientSay", QStringLiteral("Client say:"), QRect(0, 22, 70, 21));
+  w.txtClientSay = Place<QLineEdit>(page, "txtClientSay", QRect(74, 22, 288, 21));
+  FixedLabel(page, "lblServerSay", QStringLiteral("Server say:"), QRect(0, 46, 70, 21));
+  w.txtServerSay = Place<QLineEdit>(page, "txtServerSay", QRect(74, 46, 288, 21));
+  FixedLabel(page, "lblServerData", QStringLiteral("Server data"), QRect(0, 70, 178, 16));
+  FixedLabel(page, "lblClientData", QStringLiteral("Client data"), QRect(184, 70, 178, 16));
+  w.txtServerData = LogBox(page, "txtServerData", QRect(0, 86, 178, 82));
+  w.txtClientData = LogBox(page, "txtClientData", QRect(184, 86, 178, 82));
+  Heading(page, w, "lblErrors", 174, " Errors");
+  w.txtErrors = LogBox(page, "txtErrors", QRect(0, 194, kPageWidth, 60));
+}
+
+QFrame* Separator(QWidget* parent, QFrame::Shape shape, const QRect& where) {
+  auto* line = new QFrame(parent);
+  line->setFrameShape(shape);
+  line->setFrameShadow(QFrame::Sunken);
+  line->setGeometry(where);
+  return line;
+}
+
+void BuildFrame(QDialog* dialog, SettingsWidgets& w) {
+  Separator(dialog, QFrame::VLine, QRect(373, 6, 3, 258));
+  Separator(dialog, QFrame::HLine, QRect(6, 265, 472, 3));
+
+  w.btnOK = Control<QPushButton>(dialog, w, "btnOK", QRect(382, 8, 96, kButtonHeight), true);
+  w.btnOK->setDefault(true);
+  w.btnCancel =
+      Control<QPushButton>(dialog, w, "btnCancel", QRect(382, 36, 96, kButtonHeight), true);
+  w.btnDef = Control<QPushButton>(dialog, w, "btnDef", QRect(382, 76, 96, kButtonHeight), true);
+  for (QPushButton* b : {w.btnOK, w.btnCancel, w.btnDef}) b->setAutoDefault(false);
+  w.btnOK->setAutoDefault(true);
+  Place<QLabel>(dialog, "imgEmblem", QRect(382, 112, 96, 146))->setPixmap(EmblemPicture(96, 146));
+
+  QFont title = dialog->font();
+  title.setPixelSize(13);
+  title.setBold(true);
+  title.setItalic(true);
+  Embossed(dialog, "es1", "es2", QStringLiteral("Zarvek/Tesselka v1.2 -beta-"),
+           QRect(10, 273, 240, 20), title);
+
+  w.lblNumPage = Place<QLabel>(dialog, "lblNumPage", QRect(262, 273, 114, 20));
+  w.lblNumPage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  w.btnPage1 = Control<QPushButton>(dialog, w, "btnPage1", QRect(382, 271, 46, 22), false);
+  w.btnPage2 = Control<QPushButton>(dialog, w, "btnPage2", QRect(432, 271, 46, 22), false);
+  w.btnPage1->setText(QStringLiteral("<<"));
+  w.btnPage2->setText(QStringLiteral(">>"));
+  for (QPushButton* b : {w.btnPage1, w.btnPage2}) b->setAutoDefault(false);
+}
+
+}  // namespace
+
+void BuildSettingsWidgets(QDialog* dialog, SettingsWidgets& w) {
+  w.pages = Place<QStackedWidget>(dialog, "pages", QRect(6, 6, kPageWidth, kPageHeight));
+  BuildPage1(w);
+  BuildPage2(w);
+  BuildPage3(w);
+  BuildPage4(w);
+  BuildPage5(w);
+  BuildPage6(w);
+  BuildFrame(dialog, w);
+}
+
+}  // namespace zarvek::shell

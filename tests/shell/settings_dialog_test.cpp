@@ -1,0 +1,199 @@
+// The settings dialog window on the offscreen platform: its widgets drive the
+// core's routines and show what the core keeps.
+#include "shell/settings_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <memory>
+
+#include "core/model/cp1251.h"
+#include "core/model/language.h"
+#include "core/zarvek.h"
+#include "support/recording_port.h"
+#include "support/working_folder.h"
+
+namespace zarvek::testing {
+namespace {
+
+using shell::SettingsDialog;
+
+void Key(QWidget* target, Qt::Key key, const QString& text = QString()) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+void Type(QWidget* target, const QString& text) {
+  for (const QChar c : text) Key(target, static_cast<Qt::Key>(c.toUpper().unicode()), c);
+}
+
+class SettingsWindowTest : public ::testing::Test {
+ protected:
+  SettingsWindowTest() { InitEngLanguage(z); }
+
+  SettingsDialog& Open() {
+    dialog = std::make_unique<SettingsDialog>(z);
+    dialog->show();
+    return *dialog;
+  }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  QString Text(const char* label) { return Find<QLabel>(label)->text(); }
+  void Click(const char* button) { Find<QAbstractButton>(button)->click(); }
+  int ShownPage() { return Find<QStackedWidget>("pages")->currentIndex() + 1; }
+
+  WorkingFolder folder{40, 7};
+  RecordingPort port;
+  Zarvek z{port, 7};
+  std::unique_ptr<SettingsDialog> dialog;
+};
+
+TEST_F(SettingsWindowTest, SlidersRiseUpwardsAndTheirLabelsFollowUntilCancel) {
+  Open();
+  auto* iq = Find<QSlider>("scrIQ");
+  EXPECT_EQ(iq->orientation(), Qt::Vertical);
+  iq->setValue(30);
+  EXPECT_EQ(Text("lblIQ2"), "30");
+  EXPECT_EQ(Text("lblIQ3"), "12 words");
+
+  auto* limit = Find<QSlider>("scrPointsLimit");
+  EXPECT_EQ(Text("lblPointsLimit1"), "0.0");
+  limit->setFocus();
+  Key(limit, Qt::Key_Up);  // the upper arrow raises the value by one arrow step
+  EXPECT_EQ(limit->value(), 10);
+  EXPECT_EQ(Text("lblPointsLimit1"), "10");
+  Key(limit, Qt::Key_Down);
+  EXPECT_EQ(Text("lblPointsLimit1"), "0.0");
+
+  Click("btnCancel");
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(z.PC_IQ, 100);
+  EXPECT_EQ(port.CallsStartingWith("EnbDisMnu|lblSettings|1").size(), 1u);
+}
+
+TEST_F(SettingsWindowTest, ArrowsStopAtTheEndsAndTheDialogReopensOnItsPage) {
+  Open();
+  EXPECT_FALSE(Find<QPushButton>("btnPage1")->isEnabled());
+  for (int i = 0; i < 4; ++i) Click("btnPage2");
+  EXPECT_EQ(ShownPage(), 5);
+  EXPECT_FALSE(Find<QPushButton>("btnPage2")->isEnabled());
+  EXPECT_TRUE(Find<QPushButton>("btnPage1")->isEnabled());
+  EXPECT_EQ(Text("lblNumPage"), "Page: 5/5");
+  Click("btnPage1");
+  Click("btnOK");
+
+  Open();
+  EXPECT_EQ(ShownPage(), 4);
+  EXPECT_EQ(Text("lblNumPage"), "Page: 4/5");
+}
+
+TEST_F(SettingsWindowTest, RussianThenEscapeRestoresEveryCaption) {
+  const auto captionsBefore = z.captions;
+  Open();
+  Click("Option1.1");
+  EXPECT_EQ(Find<QPushButton>("btnOK")->text(), QString::fromUtf8("ОК"));
+  EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Настройки"));
+  EXPECT_EQ(Find<QComboBox>("cmbTactic")->itemText(3).left(2), "3)");
+  EXPECT_EQ(Text("lblIQ3"), QString::fromUtf8("7 слов"));
+  EXPECT_EQ(z.captions["lblSettings"], Utf8ToCp1251("Настройки"));  // the main window too
+
+  Key(dialog.get(), Qt::Key_Escape);
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_EQ(z.captions, captionsBefore);
+  EXPECT_EQ(z.FlagSelLanguage, 0);
+}
+
+TEST_F(SettingsWindowTest, RussianThenOkKeepsRussian) {
+  Open();
+  Click("Option1.1");
+  EXPECT_FALSE(Find<QRadioButton>("Option1.0")->isChecked());
+  Click("btnOK");
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(z.FlagSelLanguage, 1);
+  EXPECT_EQ(z.captions["btnCancel"], Utf8ToCp1251("Отмена"));
+}
+
+TEST_F(SettingsWindowTest, DefaultSettingsThenCancelChangesNothing) {
+  z.PC_IQ = 30;
+  z.FlagPlaySound = false;
+  z.Player1Name = "Anna";
+  UpdatePlayersNames(z);
+  Open();
+  Click("btnDef");
+  EXPECT_EQ(Find<QSlider>("scrIQ")->value(), 100);
+  EXPECT_TRUE(Find<QAbstractButton>("chkPlaySound")->isChecked());
+  EXPECT_EQ(Find<QLineEdit>("txtPlayer1")->text(), "Player-1");
+  EXPECT_EQ(z.captions["player1"], "Player-1");
+  Click("btnCancel");
+  EXPECT_EQ(z.PC_IQ, 30);
+  EXPECT_FALSE(z.FlagPlaySound);
+  EXPECT_EQ(z.Player1Name, "Anna");
+  EXPECT_EQ(z.captions["player1"], "Anna");
+}
+
+TEST_F(SettingsWindowTest, NameBoxesRefuseCommaAndQuoteAndReachTheMainWindowAtOnce) {
+  Open();
+  auto* box = Find<QLineEdit>("txtPlayer1");
+  box->setFocus();
+  box->selectAll();
+  Key(box, Qt::Key_Delete);
+  Type(box, "Jo,\"hn Smith-Jones");
+  EXPECT_EQ(box->text(), "John Smith");
+  EXPECT_EQ(z.captions["player1"], "John Smith");
+  EXPECT_EQ(z.Player1Name, "Player-1");
+}
+
+TEST_F(SettingsWindowTest, ServerPortKeepsOnlyDigits) {
+  Open();
+  // The connection list is locked; the program may still select TCP/IP.
+  auto* connection = Find<QComboBox>("cmbConnection");
+  EXPECT_FALSE(connection->isEnabled());
+  connection->setCurrentIndex(1);
+  Click("btnCreateGame");
+  EXPECT_EQ(ShownPage(), 4);
+  auto* port = Find<QLineEdit>("txtServerPort");
+  ASSERT_TRUE(port->isEnabled());
+  port->setFocus();
+  port->selectAll();
+  Type(port, "26a0");
+  EXPECT_EQ(port->text(), "260");
+  EXPECT_EQ(z.txtServerPort, "260");
+  port->selectAll();
+  Key(port, Qt::Key_Backspace);
+  EXPECT_EQ(port->text(), "0");
+}
+
+TEST_F(SettingsWindowTest, AnEditorThatCannotStartIsLoggedAndTheDialogStaysUsable) {
+  Open();
+  QString asked;
+  dialog->SetEditorLauncher([&asked](const QString& path) {
+    asked = path;
+    return false;
+  });
+  Click("btnPage2");
+  Click("btnDic");
+  EXPECT_TRUE(asked.endsWith("dicts/dict_eng.txt")) << asked.toStdString();
+  EXPECT_EQ(z.ConLines[z.ConCurLine - 1], "Cannot start a text editor for dicts\\dict_eng.txt");
+  EXPECT_TRUE(dialog->isVisible());
+  Click("btnPage2");
+  EXPECT_EQ(ShownPage(), 3);
+}
+
+}  // namespace
+}  // namespace zarvek::testing

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/panels/panels.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -57,9 +58,8 @@ void Flash(Zarvek& z, bool FlagPlaySnd) {
   z.FlagEndGame = 0;
   z.ui.ShowStatistic();
   CreateArrDesk(z);
-  // The bonus-cell hover texts follow the desk when it is repainted.
+  UpdateToolTipText(z);
   z.ui.Refresh(View::Words);
-  z.ui.Refresh(View::Desk);
 }
 
 }  // namespace zarvek

@@ -1,0 +1,260 @@
+// Whose turn it is lives in ActivePlayer and in which hand may be dragged.
+// Passing a turn whose hand did not change counts towards the end of the
+// game (four in a row end it); every accepted word restarts the count.
+#include "core/flow/turns.h"
+
+#include <string>
+
+#include "core/computer/learn.h"
+#include "core/console/console.h"
+#include "core/flow/computer_seam.h"
+#include "core/flow/players.h"
+#include "core/model/heap.h"
+#include "core/move/chooser.h"
+#include "core/move/laying.h"
+#include "core/move/main_window.h"
+#include "core/net/connections.h"
+#include "core/panels/panels.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+constexpr const char* kTurnItems[] = {"lblNext", "lblChange", "lblSaveGame"};
+
+void StartMenuCommand(Zarvek& z, const char* item) {
+  EnbDisMnu(z, item, false);
+  EnableTurnItems(z, true);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  ShowHideLearnPanel(z, 0);
+}
+
+void ResetGameState(Zarvek& z) {
+  z.FlagGorizontal = z.FlagVertical = false;
+  z.FlagBeginSelect = false;
+  z.FlagBeginChange = false;
+  z.FlagFirstMove = z.FlagMostFirstMove = true;
+  z.LettersOnDesk = 0;
+  z.FlagEndGame = 0;
+  z.xLetter = z.yLetter = 0;
+  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
+  z.FinBeginWord = 1;
+  z.FinEndWord = 15;
+  z.WordNumber = 1;
+  z.ScorePlayer1 = z.ScorePlayer2 = 0;
+  z.SelectedWord.clear();
+  z.AddWordAnswer.clear();
+  z.lblWord.clear();
+}
+
+void StartNewGame(Zarvek& z, const std::string& consoleLine) {
+  ResetGameState(z);
+  ClearDesk(z);
+  z.txtWords.clear();
+  z.ArrOfStarValues = {};
+  z.ArrOfStarCoordinates = {};
+  for (int player = 1; player <= 2; ++player) {
+    for (int s = 1; s <= kHandSlots; ++s) DrawIntoSlot(z, player, s);
+  }
+  Disbl_EnablPlayer(z, 1, false);
+  Disbl_EnablPlayer(z, 2, false);
+  z.ui.ShowStatistic();
+  SelectPlayer(z, 1, 0);
+  HideMenuPanel(z);
+  Disbl_EnablPlayer(z, 1, true);
+  z.ActivePlayer = 1;
+  HideConsole(z);
+  AddCommentToConsole(z, consoleLine);
+  z.ui.Refresh(View::All);
+}
+
+// The pass counts when the passer's hand did not change; true when it was
+// the fourth in a row.
+bool CountPass(Zarvek& z, int before, int after) {
+  if (before != after) return false;
+  ++z.FlagEndGame;
+  z.ui.ShowStatistic();
+  return z.FlagEndGame == 4;
+}
+
+void NextMoveAgainstComputer(Zarvek& z) {
+  if (!z.FlagFirstMove) {
+    ShowMessage(z, z.FlagMostFirstMove ? z.StrSelectWordHint : z.StrDropLettersFirst, kYellow);
+    return;
+  }
+  EnableTurnItems(z, false);
+  const int before = IHaveNLetters(z, 1);
+  RefillHands(z);
+  if (CountPass(z, before, IHaveNLetters(z, 1))) {
+    EndOfGame(z);
+    return;
+  }
+  Disbl_EnablPlayer(z, 1, false);
+  Disbl_EnablPlayer(z, 2, false);
+  Disbl_EnablDragStarsInDesk(z, -1);
+  SelectPlayer(z, 2, 0);
+  StartComputerTurn(z, 2);
+}
+
+void NextMoveOfTwoPlayers(Zarvek& z) {
+  if (z.LettersOnDesk > 0) {
+    ShowMessage(z, z.FlagMostFirstMove ? z.StrSelectWordHint : z.StrDropLettersFirst, kYellow);
+    return;
+  }
+  const int before = IHaveNLetters(z, z.ActivePlayer);
+  RefillHands(z);
+  const int after = IHaveNLetters(z, z.ActivePlayer);
+  const int next = 3 - z.ActivePlayer;
+  if (IHaveNLetters(z, next) == 0) {
+    EnableTurnItems(z, false);
+    EndForEmptyHand(z, next);
+    return;
+  }
+  if (CountPass(z, before, after)) {
+    EnableTurnItems(z, false);
+    EndOfGame(z);
+    return;
+  }
+  PassTurnToOtherPlayer(z);
+}
+
+void AnnounceWinner(Zarvek& z) {
+  if (z.ScorePlayer1 == z.ScorePlayer2) return;
+  const int winner = z.ScorePlayer1 > z.ScorePlayer2 ? 1 : 2;
+  ShowMessage(
+      z,
+      std::to_string(winner) + z.StrPlayerSuffix + z.StrWin + " ( " + PlayerName(z, winner) + " )",
+      kCyan);
+}
+
+}  // namespace
+
+void lblNewGame_Click(Zarvek& z) {
+  z.FlagGameMode = 1;
+  StartMenuCommand(z, "lblNewGame");
+  NewPCGame(z);
+}
+
+void lblPeople_Click(Zarvek& z) {
+  if (z.FlagGameMode != 5) z.FlagGameMode = 2;
+  StartMenuCommand(z, "lblPeople");
+  NewPeopleGame(z);
+}
+
+void NewPCGame(Zarvek& z) {
+  StartNewGame(z, "Begin new game (One player).");
+}
+
+void NewPeopleGame(Zarvek& z) {
+  StartNewGame(z, "Begin new game (Two players).");
+}
+
+void lblNext_Click(Zarvek& z) {
+  NextMove(z);
+}
+
+void NextMove(Zarvek& z) {
+  if (z.FlagBeginChange) {
+    ShowMessage(z, z.StrFinishChange, kYellow);
+    return;
+  }
+  switch (z.FlagGameMode) {
+    case 1:
+      NextMoveAgainstComputer(z);
+      break;
+    case 2:
+      NextMoveOfTwoPlayers(z);
+      break;
+    case 5:
+      PassTurnToOtherPlayer(z);
+      break;
+    default:
+      break;
+  }
+}
+
+void EndOfGame(Zarvek& z) {
+  SelectPlayer(z, 0, 0);
+  Disbl_EnablDragStarsInDesk(z, -1);
+  Disbl_EnablPlayer(z, 1, false);
+  Disbl_EnablPlayer(z, 2, false);
+  EnableAddPanel(z, true);
+  if (!z.MenuPanelShown) {
+    const bool scored = z.ScorePlayer1 > 0 || z.ScorePlayer2 > 0;
+    if (scored) SleepMy(z, 1000);
+    AnnounceWinner(z);
+    if (scored) SleepMy(z, 2000);
+    ShowMessage(z, z.StrEndOfGame, kCyan);
+  }
+  AddCommentToConsole(z, "End of game.");
+}
+
+void lblExitGame_Click(Zarvek& z) {
+  ExitCurGame(z);
+}
+
+void ExitCurGame(Zarvek& z) {
+  if (z.ui.MessageBox(z.StrSureEnd, MsgBoxKind::OkCancel, "Zarvek/Tesselka") != MsgBoxAnswer::Ok) {
+    return;
+  }
+  z.FlagGameInAction = false;
+  z.FlagLearn = 2;
+  z.ui.ShowStatistic();
+  if (z.FlagBeginChange) {
+    z.captions["lblChange"] = z.StrMenu9;
+    EnbDisMnu(z, "lblChange", false);
+  }
+  z.FlagGameMode = 0;
+  SelectPlayer(z, 0, 0);
+  ClearDesk(z);
+  UpdateToolTipText(z);
+  if (z.frmSelectLetter.Visible) {
+    MysndPlaySound(z, "sounds\\sound6_1.wav", 1, z.FlagPlaySound);
+    SlideSelectLetterDown(z, 120, 1125);
+  }
+  for (const char* item : {"lblNewGame", "lblDemo", "lblPeople", "lblLoadGame"}) {
+    EnbDisMnu(z, item, true);
+  }
+  ShowMenuPanel(z);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  AddCommentToConsole(z, "Exit from current game.");
+  HideConsole(z);
+  NetKillClient(z);
+  NetKillServer(z);
+}
+
+void EnableTurnItems(Zarvek& z, bool enable) {
+  for (const char* item : kTurnItems) EnbDisMnu(z, item, enable);
+}
+
+void PassTurnToOtherPlayer(Zarvek& z) {
+  if (z.ActivePlayer != 1 && z.ActivePlayer != 2) return;
+  const int next = 3 - z.ActivePlayer;
+  z.ActivePlayer = next;
+  Disbl_EnablPlayer(z, 1, next == 1);
+  Disbl_EnablPlayer(z, 2, next == 2);
+  UpdateEmptyLetters(z);
+  SelectPlayer(z, next, 0);
+  ShowMessage(z, z.StrYourMove + PlayerName(z, next), kCyan);
+}
+
+void EndForEmptyHand(Zarvek& z, int player) {
+  ShowMessage(z, z.StrYouNoLetters + " ( " + PlayerName(z, player) + " ) ", kCyan);
+  SleepMy(z, 2000);
+  z.FlagEndGame = 4;
+  z.ui.ShowStatistic();
+  EndOfGame(z);
+}
+
+void DrawIntoSlot(Zarvek& z, int player, int slot) {
+  HandSlot& tile = HandOf(z, player)[slot];
+  tile.tileVisible = true;
+  tile.letter = GetLetter(z);
+  SlotChanged(z, player, slot);
+  UpdateEmptyLetters(z);
+  tile.value = ValueOfLetter(z, tile.letter, false);
+  z.ui.Refresh(View::Hands);
+}
+
+}  // namespace zarvek

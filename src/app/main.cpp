@@ -12,6 +12,7 @@
 #include "shell/pictures.h"
 #include "shell/qt_net_port.h"
 #include "shell/qt_port.h"
+#include "shell/settings_dialog.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   port.Attach(&window);
+  window.SetSettingsDialog([&] { zarvek::shell::OpenSettingsDialog(&window, z); });
 
   if (!zarvek::Form_Initialize(z)) return 0;  // the screen check ended the program
   port.Sounds().Preload(SoundFiles(z));

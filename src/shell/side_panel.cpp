@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextCursor>
 
 #include "core/computer/demo.h"
 #include "core/computer/learn.h"
@@ -59,6 +60,8 @@ QPlainTextEdit* DarkText(QWidget* parent, const QRect& rect, const QColor& back,
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     palette.setColor(group, QPalette::Base, back);
     palette.setColor(group, QPalette::Text, QColor(240, 232, 214));
+    palette.setColor(group, QPalette::Highlight, QColor(214, 170, 96));
+    palette.setColor(group, QPalette::HighlightedText, QColor(30, 20, 13));
   }
   text->setPalette(palette);
   text->document()->setDocumentMargin(2);
@@ -125,6 +128,20 @@ void MovesPanel::SyncWords() {
     words_->setPlainText(FromCrLf(shownWords_));
     words_->verticalScrollBar()->setValue(words_->verticalScrollBar()->maximum());
   }
+  // The selection is kept in bytes of the list's text; the box holds one
+  // character per line break where the text has two.
+  const auto position = [this](int bytes) {
+    const std::size_t end = std::min<std::size_t>(std::max(bytes, 0), shownWords_.size());
+    const int at = static_cast<int>(FromCrLf(shownWords_.substr(0, end) + "x").size()) - 1;
+    return std::min(at, words_->document()->characterCount() - 1);
+  };
+  const int start = position(c_.z.txtWordsSelStart);
+  const int end = position(c_.z.txtWordsSelStart + c_.z.txtWordsSelLength);
+  QTextCursor cursor = words_->textCursor();
+  cursor.setPosition(start);
+  cursor.setPosition(std::max(start, end), QTextCursor::KeepAnchor);
+  words_->setTextCursor(cursor);
+  words_->ensureCursorVisible();
   update();
 }
 

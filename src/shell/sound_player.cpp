@@ -1,7 +1,9 @@
 #include "shell/sound_player.h"
 
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QTimer>
 #include <QUrl>
 #include <cstdint>
@@ -47,6 +49,7 @@ SoundPlayer::SoundPlayer() = default;
 SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::Preload(const std::vector<std::string>& files) {
+  if (QMediaDevices::defaultAudioOutput().isNull()) return;
   for (const std::string& file : files) Effect(file);
 }
 
@@ -74,6 +77,8 @@ void SoundPlayer::StopOthers(const QSoundEffect* keep) {
 }
 
 void SoundPlayer::Play(const std::string& file, bool wait) {
+  // Without a speaker nothing plays, and a waiting caller must not wait.
+  if (QMediaDevices::defaultAudioOutput().isNull()) return;
   QSoundEffect* effect = Effect(file);
   if (!effect || effect->status() == QSoundEffect::Error) return;
   StopOthers(effect);

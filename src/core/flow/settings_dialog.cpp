@@ -70,7 +70,6 @@ void WriteIQ3(Zarvek& z) {
 void ResetControls(Zarvek& z) {
   Controls(z) = SettingsControls{};
   z.netControls = DefaultNetControls();
-  z.netControls["cmbConnection"] = false;
   z.lstGamesList.clear();
   z.lstPlayersList.clear();
   z.txtServerAdress = kNetDefaultAddress;

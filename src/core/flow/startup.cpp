@@ -65,11 +65,12 @@ bool Form_Initialize(Zarvek& z) {
   InitFrmConsole(z);  // the other panels are laid out by the shell
   z.ConfigPath = "saves\\zarvek.cfg";
   z.SavePath = "saves\\save.sav";
-  AutoReadConfigFile(z);
+  const std::vector<std::string> settingsNotes = AutoReadConfigFile(z);
   UpdatePlayersNames(z);
   z.ActivePlayer = 0;
   for (std::size_t i = 0; i < kSounds.size(); ++i) z.soundPaths[i] = kSounds[i];
   WriteBanner(z);
+  for (const std::string& note : settingsNotes) AddCommentToConsole(z, note);
   ClearDesk(z);
   InitLanguage(z);
   InitFrmSelectLetter(z);

@@ -97,15 +97,15 @@ struct LineReader {
   }
 };
 
-void UseDefaults(Zarvek& z, const std::string& why) {
+std::vector<std::string> UseDefaults(Zarvek& z, const std::string& why) {
   ApplyDefaultSettings(z);
   z.FlagSelLanguage = 0;
-  AddCommentToConsole(z, "Settings file " + z.ConfigPath + " " + why + "; default settings used.");
+  return {"Settings file " + z.ConfigPath + " " + why + "; default settings used."};
 }
 
 }  // namespace
 
-void AutoReadConfigFile(Zarvek& z) {
+std::vector<std::string> AutoReadConfigFile(Zarvek& z) {
   const auto bytes = ReadWholeFile(z.ConfigPath);
   if (!bytes) return UseDefaults(z, "is missing");
   FieldReader in(*bytes);
@@ -121,7 +121,8 @@ void AutoReadConfigFile(Zarvek& z) {
   }
   // `read` started as a copy of every setting, so this changes only the file's values.
   static_cast<Settings&>(z) = read;
-  for (const std::string& note : notes) AddCommentToConsole(z, "Settings file: " + note);
+  for (std::string& note : notes) note = "Settings file: " + note;
+  return notes;
 }
 
 bool AutoWriteConfigFile(Zarvek& z) {

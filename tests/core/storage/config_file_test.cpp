@@ -70,10 +70,8 @@ class ConfigFileTest : public GameTest {
   void WriteRaw(const std::string& bytes) {
     std::ofstream(z.ConfigPath, std::ios::binary) << bytes;
   }
-  // Console lines written since the start of the test.
-  std::vector<std::string> ConsoleLines() const {
-    return {z.ConLines.begin() + 4, z.ConLines.begin() + z.ConCurLine};
-  }
+  // The reader's notes for the console.
+  std::vector<std::string> notes;
 
   TempDir dir;
 };
@@ -86,9 +84,9 @@ TEST_F(ConfigFileTest, WritesTheTableByteForByteAndReadsEveryValueBack) {
                     "250", "4", "42", "Anna", ""}));
 
   SetValues(z, Defaults());
-  AutoReadConfigFile(z);
+  notes = AutoReadConfigFile(z);
   EXPECT_EQ(ValuesOf(z), kOdd);
-  EXPECT_TRUE(ConsoleLines().empty());
+  EXPECT_TRUE(notes.empty());
 }
 
 TEST_F(ConfigFileTest, HeaderTextIsNotChecked) {
@@ -96,7 +94,7 @@ TEST_F(ConfigFileTest, HeaderTextIsNotChecked) {
                               "2", "80", "100", "3", "20", "Ann", "Bob"});
   bytes.replace(0, bytes.find('\r'), "anything, even commas");
   WriteRaw(bytes);
-  AutoReadConfigFile(z);
+  notes = AutoReadConfigFile(z);
   EXPECT_EQ(z.PCTactic, 2);
   EXPECT_EQ(z.Player1Name, "Ann");
   EXPECT_EQ(z.Player2Name, "Bob");
@@ -107,7 +105,7 @@ TEST_F(ConfigFileTest, NamesThatTheSyntaxWouldSplitSurviveTheRoundTrip) {
   z.Player2Name = " lead";
   ASSERT_TRUE(AutoWriteConfigFile(z));
   z.Player1Name = z.Player2Name = "";
-  AutoReadConfigFile(z);
+  notes = AutoReadConfigFile(z);
   EXPECT_EQ(z.Player1Name, "Smith, J");
   EXPECT_EQ(z.Player2Name, " lead");
 }
@@ -123,9 +121,9 @@ class ConfigFileBadTest : public ConfigFileTest, public ::testing::WithParamInte
 TEST_P(ConfigFileBadTest, GivesDefaultsAndEnglishWithOneLineSayingWhy) {
   if (GetParam().bytes) WriteRaw(*GetParam().bytes);
   SetValues(z, kOdd);
-  AutoReadConfigFile(z);
+  notes = AutoReadConfigFile(z);
   EXPECT_EQ(ValuesOf(z), Defaults());
-  const auto lines = ConsoleLines();
+  const auto lines = notes;
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find(z.ConfigPath), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find(GetParam().reason), std::string::npos) << lines[0];
@@ -181,9 +179,9 @@ TEST_P(ConfigFileClampTest, ClampsToTheDialogsRange) {
   std::string bytes = "Don't modify this file !\r\n";
   for (const char* line : lines) bytes += std::string(line) + "\r\n";
   WriteRaw(bytes);
-  AutoReadConfigFile(z);
+  notes = AutoReadConfigFile(z);
   EXPECT_EQ(ValuesOf(z).*GetParam().field, GetParam().expected);
-  EXPECT_EQ(ConsoleLines().size(), 1u);
+  EXPECT_EQ(notes.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigFileClampTest,
@@ -202,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigFileClampTest,
 TEST_F(ConfigFileTest, LongNamesAreCutToTenCharacters) {
   WriteRaw(FileOf({"0", "#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#FALSE#", "3", "100",
                    "0", "2", "15", "Bartholomew", "Bob"}));
-  AutoReadConfigFile(z);
+  notes = AutoReadConfigFile(z);
   EXPECT_EQ(z.Player1Name, "Bartholome");
   EXPECT_EQ(z.Player2Name, "Bob");
 }

@@ -11,6 +11,7 @@
 #include "core/move/acceptance.h"
 #include "core/move/chooser.h"
 #include "core/move/selection.h"
+#include "core/net/net_send.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -119,6 +120,7 @@ bool LayTile(Zarvek& z, int i, const DragSource& src) {
   cell.caption = letter;
   cell.foreColor = kCyan;
   cell.draggable = true;
+  CellChanged(z, i);
   EmptySlotOf(z, src.player, src.slot);
   Hand& active = HandOf(z, z.ActivePlayer);
   for (int s = 1; s <= kHandSlots; ++s) {
@@ -149,6 +151,7 @@ void ReturnStar(Zarvek& z, int player, int s, int t, int cell, int k) {
   Cell& desk = z.Label1[cell];
   desk.caption = letter;
   desk.draggable = false;
+  CellChanged(z, cell);
   if (t > 0 && t != s) EmptySlotOf(z, player, t);
   FillSlot(z, player, s, "*");
   UpdateEmptyLetters(z);
@@ -211,6 +214,7 @@ void DropFromDesk(Zarvek& z, int player, int s, int cellIndex, int k, int t) {
   const std::string letter = from.caption;
   if (from.IsStar()) FreeStarSlot(z, k);
   from.caption.clear();
+  CellChanged(z, cellIndex);
   FillSlot(z, player, s, letter);
   FinishTakeBack(z, player, s, cellIndex, true);
 }
@@ -300,6 +304,7 @@ void Label1_DblClick(Zarvek& z, int cell) {
   } else {
     DblClickOnEmptyCell(z);
   }
+  NetBroadcastHandsAndDesk(z);
 }
 
 namespace {
@@ -314,6 +319,7 @@ void TakeBackCell(Zarvek& z, int i) {
     if (slot > 0) FillSlot(z, z.ActivePlayer, slot, cell.caption);
     if (cell.IsStar()) FreeStarSlot(z, StarSlotOf(z, i));
     cell = Cell{};
+    CellChanged(z, i);
     MysndPlaySound(z, "sounds\\sound7_1.wav", 1, z.FlagPlaySound);
   } else if (cell.State() == CellState::Old && cell.selected) {
     cell.selected = false;
@@ -379,6 +385,12 @@ void SlotChanged(Zarvek& z, int player, int slot) {
   const bool follows = player == 1 ? z.FlagGameMode != 5 : z.FlagGameMode == 2;
   HandSlot& tile = HandOf(z, player)[slot];
   if (follows) tile.draggable = !tile.letter.empty();
+  NetBroadcastHandsAndDesk(z);
+}
+
+void CellChanged(Zarvek& z, int /*cell*/) {
+  // The font follows the caption in the shell; the network peer follows here.
+  NetBroadcastHandsAndDesk(z);
 }
 
 void RefillHands(Zarvek& z) {

@@ -34,6 +34,8 @@ void DblClickOnEmptyCell(Zarvek& z);
 void ExchangePick(Zarvek& z, int player, int slot);
 // The letter of a hand slot changed: its drag follows it.
 void SlotChanged(Zarvek& z, int player, int slot);
+// The letter of a desk cell changed.
+void CellChanged(Zarvek& z, int cell);
 // AutoPressNext, with the slot-change rule for every slot it filled.
 void RefillHands(Zarvek& z);
 // The mouse is over a desk cell or a hand slot.

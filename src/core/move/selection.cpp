@@ -11,6 +11,7 @@
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
+#include "core/net/net_send.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -157,7 +158,10 @@ bool SelectionStep(Zarvek& z, int i, int button) {
   const bool isNew = cell.State() == CellState::New;
   const bool mayMark =
       !cell.selected && ((isNew && cell.draggable) || cell.State() == CellState::Old);
-  if (!mayMark) return false;
+  if (!mayMark) {
+    NetBroadcastHandsAndDesk(z);
+    return false;
+  }
   MarkCell(cell);
   z.ui.Refresh(View::Desk);
 

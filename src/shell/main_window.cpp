@@ -72,7 +72,11 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   connect(&unVisTimer_, &QTimer::timeout, this, [this] { Tick(HideLetterInfoTick); });
 }
 
-MainWindow::~MainWindow() = default;
+// Whatever the core still does after the window (closing sockets) must not
+// reach it.
+MainWindow::~MainWindow() {
+  c_.port.Attach(nullptr);
+}
 
 void MainWindow::Start() {
   timerGrad_.start(kTimerGradMs);

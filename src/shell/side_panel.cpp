@@ -120,6 +120,11 @@ MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* pa
   setGeometry(0, 0, Px(kSidePanelWidth), kSide.height());
   words_ = DarkText(this, QRect(4, 16, 96, 118), QColor(30, 20, 13), 10);
   words_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  words_->verticalScrollBar()->setStyleSheet(QStringLiteral(
+      "QScrollBar:vertical { background: #1e140d; width: 7px; margin: 0; }"
+      "QScrollBar::handle:vertical { background: #8a6a3a; border-radius: 3px; min-height: 14px; }"
+      "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+      "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
 void MovesPanel::SyncWords() {

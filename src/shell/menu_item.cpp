@@ -19,13 +19,11 @@ constexpr int kFadeDelayMs = 30;
 constexpr int kFirstFrame = 0;
 constexpr int kLastFrame = kBrightnessFrames - 1;
 
-// The largest of the menu's sizes in which the caption fits its place.
-QFont FittingFont(const QString& text, int width) {
-  for (int size = 11; size > 8; --size) {
-    const QFont font = art::GameFont(size, true, true);
-    if (QFontMetrics(font).horizontalAdvance(text) <= width) return font;
-  }
-  return art::GameFont(8, true, true);
+constexpr int kLargestSize = 11;
+constexpr int kSmallestSize = 8;
+
+QFont ItemFont(int size) {
+  return art::GameFont(size, true, true);
 }
 
 }  // namespace
@@ -35,6 +33,24 @@ MenuItem::MenuItem(const ShellContext& c, std::string name, QString fallback, QW
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
   frame_ = c_.z.MenuEnabled(name_) ? kLastFrame : kFirstFrame;
+}
+
+QRect MenuItem::TextRect() const {
+  return rect().adjusted(Px(240) - 1, 0, 0, 0);
+}
+
+QString MenuItem::Text() const {
+  const auto caption = c_.z.captions.find(name_);
+  return caption != c_.z.captions.end() && !caption->second.empty() ? FromGame(caption->second)
+                                                                    : fallback_;
+}
+
+int MenuItem::FittingSize() const {
+  const QString text = Text();
+  for (int size = kLargestSize; size > kSmallestSize; --size) {
+    if (QFontMetrics(ItemFont(size)).horizontalAdvance(text) <= TextRect().width()) return size;
+  }
+  return kSmallestSize;
 }
 
 void MenuItem::Sync() {
@@ -66,10 +82,7 @@ void MenuItem::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::TextAntialiasing);
   const QPixmap& icon = c_.pictures.bw[frame_];
   p.drawPixmap(1, (height() - icon.height()) / 2, icon);
-  const auto caption = c_.z.captions.find(name_);
-  const QString text = caption != c_.z.captions.end() && !caption->second.empty()
-                           ? FromGame(caption->second)
-                           : fallback_;
+  const QString text = Text();
   QColor colour = QColor(241, 227, 192);
   const auto pulse = c_.z.labelForeColor.find(name_);
   if (pulse != c_.z.labelForeColor.end()) colour = ToQColor(pulse->second);
@@ -79,8 +92,8 @@ void MenuItem::paintEvent(QPaintEvent*) {
   } else if (hover_) {
     colour = QColor(255, 214, 110);
   }
-  const QRect textRect = rect().adjusted(Px(240) - 1, 0, 0, 0);
-  p.setFont(FittingFont(text, textRect.width()));
+  const QRect textRect = TextRect();
+  p.setFont(ItemFont(fontSize_));
   p.setPen(QColor(0, 0, 0, 150));
   p.drawText(textRect.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, text);
   p.setPen(colour);

@@ -24,6 +24,13 @@ class MenuItem : public QWidget {
   // frames, 30 ms each, unless the icon already shows the target frame.
   void Fade(bool enable);
   int Frame() const { return frame_; }
+  // The largest caption size in which the caption fits; the items of one
+  // panel share the smallest of theirs.
+  int FittingSize() const;
+  void SetFontSize(int size) {
+    fontSize_ = size;
+    update();
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,6 +40,8 @@ class MenuItem : public QWidget {
 
  private:
   void ShowFrame(int frame);
+  QString Text() const;
+  QRect TextRect() const;
 
   ShellContext c_;
   std::string name_;
@@ -40,6 +49,7 @@ class MenuItem : public QWidget {
   std::function<void()> action_;
   int frame_ = 4;
   bool hover_ = false;
+  int fontSize_ = 11;
 };
 
 }  // namespace zarvek::shell

@@ -119,6 +119,8 @@ MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* pa
     : QWidget(parent), c_(c), window_(window) {
   setGeometry(0, 0, Px(kSidePanelWidth), kSide.height());
   words_ = DarkText(this, QRect(4, 16, 96, 118), QColor(30, 20, 13), 10);
+  words_->setStyleSheet(QStringLiteral(
+      "QPlainTextEdit { background: #1e140d; border: 1px solid #6b4f2a; border-radius: 3px; }"));
   words_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   words_->verticalScrollBar()->setStyleSheet(QStringLiteral(
       "QScrollBar:vertical { background: #1e140d; width: 7px; margin: 0; }"
@@ -329,7 +331,14 @@ void SidePanel::Sync() {
   help_->setEnabled(c_.z.frmHelpEnabled);
   help_->SyncText();
   help_->update();
-  for (auto& [name, item] : items_) item->Sync();
+  std::map<QWidget*, int> sizes;
+  for (auto& [name, item] : items_) {
+    item->Sync();
+    const int fits = item->FittingSize();
+    const auto it = sizes.find(item->parentWidget());
+    sizes[item->parentWidget()] = it == sizes.end() ? fits : std::min(it->second, fits);
+  }
+  for (auto& [name, item] : items_) item->SetFontSize(sizes[item->parentWidget()]);
   moves_->SyncWords();
   update();
 }

@@ -1,5 +1,6 @@
-// The one place where the human's turn hands over to the computer. Until the
-// computer plays, its turn passes straight back to player 1.
+// The one place where the human's turn hands over to the computer: the
+// computer's whole turn, which ends with player 1 to move or with the end of
+// the game.
 #pragma once
 
 namespace zarvek {

@@ -87,8 +87,11 @@ TEST_F(ExchangeTest, AgainstTheComputerTheComputerMovesNext) {
   port.calls.clear();
   lblChange_Click(z);
   const std::vector<std::string> shown = port.Messages();
-  EXPECT_EQ(shown, (std::vector<std::string>{"You are miss one move", "Your move, Player-1"}));
-  EXPECT_EQ(z.ActivePlayer, 1);  // handed straight back for now
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), "You are miss one move");
+  EXPECT_EQ(shown.back(), "Your move, Player-1");
+  EXPECT_EQ(z.ActivePlayer, 1);
+  EXPECT_EQ(z.FlagEndGame, 1);  // the computer found no word
   // The turn items go before the computer's turn and come back with it.
   ASSERT_GE(IndexOf("EnbDisMnu|lblNext|0"), 0);
   EXPECT_LT(IndexOf("EnbDisMnu|lblNext|0"), IndexOf("ShowMessage|You are miss one move|FFFF00"));

@@ -192,22 +192,21 @@ TEST_F(TurnsTest, WithTheMenuInPlaceTheEndIsOnlyLogged) {
   EXPECT_TRUE(z.frmAddPanelEnabled);
 }
 
-TEST_F(TurnsTest, AgainstTheComputerTheTurnComesBackAndFourPassesEnd) {
+TEST_F(TurnsTest, AgainstTheComputerPassesOfBothSidesCount) {
   lblNewGame_Click(z);
-  HeapOf("");
+  HeapOf("");  // and no dictionary: nobody can lay a word
   port.calls.clear();
   NextMove(z);
+  EXPECT_EQ(z.FlagEndGame, 2);  // the player's pass and the computer's
   EXPECT_EQ(z.ActivePlayer, 1);
-  EXPECT_EQ(port.Messages(), std::vector<std::string>{"Your move, Player-1"});
+  EXPECT_EQ(port.Messages().back(), "Your move, Player-1");
   EXPECT_TRUE(z.letter1[1].draggable);
   EXPECT_FALSE(z.letter2[1].draggable);
   EXPECT_TRUE(z.MenuEnabled("lblNext"));
   NextMove(z);
-  NextMove(z);
-  NextMove(z);
   EXPECT_EQ(z.FlagEndGame, 4);
   EXPECT_EQ(z.ActivePlayer, 0);
-  EXPECT_TRUE(Shown("-   E n d   o f   g a m e   -"));
+  EXPECT_EQ(port.Messages().back(), "-   E n d   o f   g a m e   -");
 }
 
 TEST_F(TurnsTest, CancellingTheExitQuestionChangesNothing) {

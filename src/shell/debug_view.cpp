@@ -1,6 +1,7 @@
 #include "shell/debug_view.h"
 
 #include <QGridLayout>
+#include <QPushButton>
 
 #include "core/zarvek.h"
 #include "shell/shell_context.h"
@@ -60,18 +61,53 @@ std::vector<std::pair<std::string, std::string>> DebugLines(const Zarvek& z) {
   };
 }
 
-DebugView::DebugView(QWidget* parent) : QWidget(parent, Qt::Tool) {
-  setWindowTitle(QStringLiteral("Zarvek state"));
-  setLayout(new QGridLayout);
+std::string ArrDeskText(const Zarvek& z) {
+  std::string text;
+  for (int y = 1; y <= kDeskSize; ++y) {
+    for (int x = 1; x <= kDeskSize; ++x) {
+      const std::string& cell = z.ArrDesk[x][y];
+      text += cell.empty() ? std::string(" ") : cell;
+    }
+    text += "\r\n";
+  }
+  return text;
 }
 
-void DebugView::ShowStatistic(const Zarvek& z) {
+namespace {
+constexpr int kRows = 19;
+}  // namespace
+
+DebugView::DebugView(Zarvek& z, QWidget* parent) : QWidget(parent, Qt::Tool), z_(z) {
+  setWindowTitle(QStringLiteral("Zarvek state"));
+  auto* grid = new QGridLayout(this);
+  txtTemp_ = new QPlainTextEdit(this);
+  txtTemp_->setReadOnly(true);
+  txtTemp_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+  txtTemp_->setMinimumSize(200, 240);
+  grid->addWidget(txtTemp_, 0, 2, kRows - 2, 1);
+  auto* createArrDesk = new QPushButton(QStringLiteral("CreateArrDesk"), this);
+  auto* showArrDesk = new QPushButton(QStringLiteral("ShowArrDesk"), this);
+  grid->addWidget(createArrDesk, kRows - 2, 2);
+  grid->addWidget(showArrDesk, kRows - 1, 2);
+  connect(createArrDesk, &QPushButton::clicked, this, [this] {
+    CreateArrDesk(z_);
+    ShowStatistic();
+  });
+  connect(showArrDesk, &QPushButton::clicked, this, [this] {
+    z_.txtTemp = ArrDeskText(z_);
+    ShowStatistic();
+  });
+}
+
+void DebugView::ShowStatistic() {
+  const Zarvek& z = z_;
+  txtTemp_->setPlainText(FromGame(z.txtTemp));
   const auto lines = DebugLines(z);
   auto* grid = static_cast<QGridLayout*>(layout());
   while (labels_.size() < lines.size()) {
     auto* label = new QLabel(this);
     const int i = static_cast<int>(labels_.size());
-    grid->addWidget(label, i % 19, i / 19);
+    grid->addWidget(label, i % kRows, i / kRows);
     labels_.push_back(label);
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QWidget>
 #include <string>
 #include <utility>
@@ -19,13 +20,19 @@ namespace zarvek::shell {
 // "True"/"False", numbers as plain decimals.
 std::vector<std::pair<std::string, std::string>> DebugLines(const Zarvek& z);
 
+// Command3: ArrDesk row by row, a blank for each empty cell, rows ended by
+// CR LF.
+std::string ArrDeskText(const Zarvek& z);
+
 class DebugView : public QWidget {
  public:
-  explicit DebugView(QWidget* parent = nullptr);
-  void ShowStatistic(const Zarvek& z);
+  explicit DebugView(Zarvek& z, QWidget* parent = nullptr);
+  void ShowStatistic();
 
  private:
+  Zarvek& z_;
   std::vector<QLabel*> labels_;
+  QPlainTextEdit* txtTemp_;
 };
 
 }  // namespace zarvek::shell

@@ -65,7 +65,7 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   desk_ = new DeskView(c_, *this, this);
   strip_ = new StripView(c_, *this, this);
   side_ = new SidePanel(c_, *this, this);
-  debug_ = std::make_unique<DebugView>();
+  debug_ = std::make_unique<DebugView>(z);
   MakeTray();
   connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
   connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
@@ -185,8 +185,9 @@ void MainWindow::SlideMenu(bool show) {
   side_->SlideMenu(show);
 }
 
+// The developer's view is rewritten only while someone looks at it.
 void MainWindow::ShowStatistic() {
-  debug_->ShowStatistic(c_.z);
+  if (debug_->isVisible()) debug_->ShowStatistic();
 }
 
 void MainWindow::ShowLettersStat() {
@@ -222,7 +223,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
 
 void MainWindow::Key(QKeyEvent* event, bool down) {
   if (down && event->key() == Qt::Key_F12 && (event->modifiers() & Qt::ControlModifier)) {
-    debug_->ShowStatistic(c_.z);
+    debug_->ShowStatistic();
     debug_->setVisible(!debug_->isVisible());
     return;
   }

@@ -214,6 +214,18 @@ TEST(DebugLines, NameEachVariableWithItsValue) {
   EXPECT_EQ(find("Label31"), "Server part");
 }
 
+TEST(ArrDeskText, WritesABlankForEachEmptyCell) {
+  QtPort port;
+  Zarvek z(port, 1);
+  z.ArrDesk[1][1] = "A";
+  z.ArrDesk[2][1] = "B+";
+  const std::string text = ArrDeskText(z);
+  const std::string empty = std::string(15, ' ') + "\r\n";
+  EXPECT_EQ(text.substr(0, 18), "AB+" + std::string(13, ' ') + "\r\n");
+  EXPECT_EQ(text.size(), 18u + 14 * empty.size());
+  EXPECT_EQ(text.substr(18, empty.size()), empty);
+}
+
 TEST(WavLength, ReadsTheDataChunkAgainstTheByteRate) {
   std::string wav = "RIFF0000WAVEfmt ";
   const auto le32 = [](std::uint32_t v) {

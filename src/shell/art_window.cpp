@@ -35,18 +35,6 @@ QImage MakeMask() {
   return mask;
 }
 
-void Screw(QPainter& p, QPointF c) {
-  QRadialGradient g(c + QPointF(-1, -1), 4);
-  g.setColorAt(0, QColor(250, 226, 160));
-  g.setColorAt(0.6, QColor(176, 132, 62));
-  g.setColorAt(1, QColor(90, 60, 24));
-  p.setPen(QPen(QColor(40, 24, 10, 180), 0.8));
-  p.setBrush(g);
-  p.drawEllipse(c, 3.2, 3.2);
-  p.setPen(QPen(QColor(70, 44, 16), 1.0));
-  p.drawLine(c + QPointF(-2, 1.2), c + QPointF(2, -1.2));
-}
-
 void Medallion(QPainter& p) {
   const QPointF c(kMedallionX, kMedallionY);
   QRadialGradient ring(c + QPointF(-18, -18), kMedallionR * 1.4);
@@ -79,9 +67,9 @@ void Medallion(QPainter& p) {
   art::Bevel(p, tile, 5, 3, true, 0.9);
   p.setFont(art::GameFont(26, true));
   p.setPen(QColor(66, 40, 18));
-  p.drawText(tile.adjusted(0, 0, -3, -1), Qt::AlignCenter, QStringLiteral("Z"));
-  p.setFont(art::GameFont(9, true));
-  p.drawText(tile.adjusted(0, 0, -4, -2), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("10"));
+  p.drawText(tile.adjusted(0, 0, -7, -4), Qt::AlignCenter, QStringLiteral("Z"));
+  p.setFont(art::GameFont(8, true));
+  p.drawText(tile.adjusted(0, 0, -3, -2), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("10"));
   p.restore();
 
   p.setFont(art::GameFont(7, true));
@@ -141,10 +129,6 @@ QPixmap MakeSkin() {
   Wells(p);
   Title(p);
   Medallion(p);
-  for (QPointF c : {QPointF(11, 11), QPointF(365, 11), QPointF(11, 437), QPointF(352, 437),
-                    QPointF(357, 33), QPointF(461, 33)}) {
-    Screw(p, c);
-  }
   p.setClipping(false);
   p.setPen(QPen(QColor(24, 12, 4), 1.5));
   p.setBrush(Qt::NoBrush);

@@ -53,5 +53,6 @@ int main(int argc, char** argv) {
   zarvek::Form_Load(z);
   window.Start();
   window.show();
+  window.activateWindow();
   return QApplication::exec();
 }

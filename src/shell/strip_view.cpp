@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
@@ -158,11 +159,19 @@ void StripView::PaintComment(QPainter& p) {
   p.drawPixmap(PxPoint(lamp1Left_, kLampTop), c_.pictures.lampG);
   p.drawPixmap(PxPoint(lamp2Left_, kLampTop), c_.pictures.lampG);
   if (!c_.z.lblCommentVisible) return;
+  const QString text = FromGame(shownText_);
+  // Long texts (the tutorial's) get a smaller letter before they are cut.
+  const QRect line = CommentRect().adjusted(-4, -2, 4, 2);
+  QFont font = art::GameFont(10, true, true);
+  for (int size = 10; size >= 7; --size) {
+    font = art::GameFont(size, size >= 9, true);
+    if (QFontMetrics(font).horizontalAdvance(text) <= line.width()) break;
+  }
   p.save();
-  p.setClipRect(PxRect(kCommentLeft, kCommentTop - 30, kCommentWidth, kCommentHeight + 60));
-  p.setFont(art::GameFont(10, true, true));
-  art::OutlinedText(p, CommentRect().adjusted(0, -2, 0, 2), Qt::AlignCenter, FromGame(shownText_),
-                    ToQColor(shownColour_), QColor(0, 0, 0, 140));
+  p.setClipRect(
+      PxRect(kCommentLeft - 60, kCommentTop - 30, kCommentWidth + 120, kCommentHeight + 60));
+  p.setFont(font);
+  art::OutlinedText(p, line, Qt::AlignCenter, text, ToQColor(shownColour_), QColor(0, 0, 0, 140));
   p.restore();
 }
 

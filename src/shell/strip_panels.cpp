@@ -25,8 +25,8 @@ constexpr int kLabelTwips = 285;
 void PanelBackground(QPainter& p, const QRect& r) {
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(r.topLeft(), r.bottomLeft());
-  g.setColorAt(0, QColor(20, 26, 22, 245));
-  g.setColorAt(1, QColor(8, 12, 10, 245));
+  g.setColorAt(0, QColor(20, 26, 22));
+  g.setColorAt(1, QColor(8, 12, 10));
   p.setPen(QPen(QColor(214, 170, 96, 170), 1));
   p.setBrush(g);
   p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);

@@ -46,7 +46,8 @@ const std::shared_ptr<const DictionaryContents>& EmptyContents() {
   return empty;
 }
 
-std::shared_ptr<const DictionaryContents> ParseDictionary(std::string_view bytes) {
+std::shared_ptr<const DictionaryContents> ParseDictionary(std::string_view bytes,
+                                                          bool& endsInOpenQuote) {
   auto contents = std::make_shared<DictionaryContents>();
   FieldReader reader(bytes);
   while (const auto item = reader.Next()) {
@@ -55,6 +56,7 @@ std::shared_ptr<const DictionaryContents> ParseDictionary(std::string_view bytes
     contents->set.insert(word);
     contents->words.push_back(std::move(word));
   }
+  endsInOpenQuote = reader.LastWasQuoted() && !reader.LastQuoteClosed();
   return contents;
 }
 
@@ -89,7 +91,7 @@ void ReadDictionary(Zarvek& z, const FileStamp& stamp) {
   cache.mtime = stamp.mtime;
   cache.settled = fs::file_time_type::clock::now() - stamp.mtime > kStampResolution;
   cache.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';
-  cache.contents = ParseDictionary(*bytes);
+  cache.contents = ParseDictionary(*bytes, cache.endsInOpenQuote);
 }
 
 const DictionaryContents& CurrentDictionary(Zarvek& z) {
@@ -131,9 +133,11 @@ bool AddWordToDic(Zarvek& z, const std::string& word) {
   CurrentDictionary(z);
   const std::optional<FileStamp> before = StampOf(z.DictPath);
   std::string line;
-  // A file edited by hand may lack its last line end.
-  if (before && before->size > 0 && z.dictCache.valid && !z.dictCache.endsWithLineEnd) {
-    line += "\r\n";
+  // A file edited by hand may lack its last line end, or even the quote
+  // that closes its last item, which would swallow the word.
+  if (before && before->size > 0 && z.dictCache.valid) {
+    if (z.dictCache.endsInOpenQuote) line += '"';
+    if (z.dictCache.endsInOpenQuote || !z.dictCache.endsWithLineEnd) line += "\r\n";
   }
   line += '"' + LowerCase1251(word) + "\"\r\n";
   if (!AppendToFile(z.DictPath, line)) {

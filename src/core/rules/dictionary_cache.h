@@ -29,6 +29,8 @@ struct DictionaryCache {
   std::uintmax_t size = 0;
   std::filesystem::file_time_type mtime{};
   bool endsWithLineEnd = true;
+  // The last item opens a quote that the file never closes.
+  bool endsInOpenQuote = false;
   std::shared_ptr<const DictionaryContents> contents;
 };
 

@@ -109,6 +109,19 @@ TEST_F(DictionaryTest, AppendAfterAHandEditedLastLineStartsANewLine) {
   EXPECT_TRUE(WordInDictionary(z, "QI"));
 }
 
+// An unclosed quote would swallow the appended word into the last item.
+TEST_F(DictionaryTest, AppendAfterAnUnclosedQuoteClosesItFirst) {
+  for (const std::string file : {"cat\r\n\"dog", "cat\r\n\"dog\r\n", "\"a,b"}) {
+    SCOPED_TRACE(file);
+    WriteDict(file);
+    std::vector<std::string> words = DictionaryWords(z);
+    ASSERT_TRUE(AddWordToDic(z, "QI"));
+    EXPECT_TRUE(WordInDictionary(z, "QI"));
+    words.push_back("QI");
+    EXPECT_EQ(DictionaryWords(z), words);
+  }
+}
+
 TEST_F(DictionaryTest, FailedAppendReportsFalseAndAddsNothing) {
   z.DictPath = dir.File("no-such-folder") + "\\dict_eng.txt";
   EXPECT_FALSE(AddWordToDic(z, "QI"));

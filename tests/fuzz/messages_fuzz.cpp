@@ -1,0 +1,85 @@
+// The message readers on any body: whatever a reader accepts, the matching
+// writer turns back into the same bytes, so nothing is read that the other
+// side could not have meant.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/net/messages.h"
+#include "fuzz_support.h"
+
+namespace zarvek::fuzz {
+namespace {
+
+void CheckPeer(std::string_view body) {
+  const PeerFields peer = DecodePeer(body);
+  ZARVEK_FUZZ_CHECK(peer.name.size() <= kPeerNameWidth);
+  ZARVEK_FUZZ_CHECK(peer.address.size() <= kPeerAddressWidth);
+  ZARVEK_FUZZ_CHECK(peer.port.size() <= kPeerPortWidth);
+  const std::string again = EncodePeer(kMsgRegister, peer);
+  const PeerFields reread = DecodePeer(std::string_view(again).substr(1));
+  ZARVEK_FUZZ_CHECK(reread.name == peer.name && reread.address == peer.address &&
+                    reread.port == peer.port);
+}
+
+void CheckActivePlayer(std::string_view body) {
+  if (const auto player = DecodeActivePlayer(body)) {
+    ZARVEK_FUZZ_CHECK(EncodeActivePlayer(*player) == std::string(1, kMsgActivePlayer) + body[0]);
+  }
+}
+
+HandSlot SlotOf(char c) {
+  HandSlot slot;
+  if (c != ' ') slot.letter = std::string(1, c);
+  return slot;
+}
+
+void CheckHands(std::string_view body) {
+  const auto slots = DecodeHands(body);
+  if (!slots) return;
+  Hand hand1{};
+  Hand hand2{};
+  for (int i = 1; i <= kHandSlots; ++i) {
+    hand1[i] = SlotOf((*slots)[i - 1]);
+    hand2[i] = SlotOf((*slots)[kHandSlots + i - 1]);
+  }
+  const std::string expected = kMsgHands + std::string(body.substr(0, kHandsLength - 1));
+  ZARVEK_FUZZ_CHECK(EncodeHands(hand1, hand2) == expected);
+}
+
+void CheckDesk(std::string_view body) {
+  const auto groups = DecodeDesk(body);
+  if (!groups) return;
+  std::array<Cell, kCells> cells{};
+  for (int k = 0; k < kCells; ++k) {
+    const DeskGroup& g = (*groups)[k];
+    if (g.letter != ' ') cells[k].caption = std::string(1, g.letter);
+    cells[k].foreColor = g.white ? kWhite : kCyan;
+    cells[k].selected = g.selected;
+  }
+  const std::string expected = kMsgDesk + std::string(body.substr(0, kDeskLength - 1));
+  ZARVEK_FUZZ_CHECK(EncodeDesk(cells) == expected);
+}
+
+void CheckHeap(std::string_view body, int language) {
+  const std::size_t count = (HeapMessageLength(language) - 1) / 2;
+  const auto counts = DecodeHeap(body, count);
+  if (!counts) return;
+  ZARVEK_FUZZ_CHECK(counts->size() == count);
+  const std::string expected = kMsgHeap + std::string(body.substr(0, 2 * count));
+  ZARVEK_FUZZ_CHECK(EncodeHeap(*counts) == expected);
+}
+
+}  // namespace
+}  // namespace zarvek::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace zarvek::fuzz;
+  const std::string_view body = AsBytes(data, size);
+  CheckPeer(body);
+  CheckActivePlayer(body);
+  CheckHands(body);
+  CheckDesk(body);
+  for (int language = 0; language <= 2; ++language) CheckHeap(body, language);
+  return 0;
+}

@@ -146,7 +146,9 @@ void MovesPanel::SyncWords() {
   const int end = position(c_.z.txtWordsSelStart + c_.z.txtWordsSelLength);
   QTextCursor cursor = words_->textCursor();
   cursor.setPosition(start);
-  cursor.setPosition(std::max(start, end), QTextCursor::KeepAnchor);
+  // A selection of one character only places the caret, which the list
+  // scrolls to; a word's selection (the used-word blink) is shown.
+  if (c_.z.txtWordsSelLength > 1) cursor.setPosition(end, QTextCursor::KeepAnchor);
   words_->setTextCursor(cursor);
   words_->ensureCursorVisible();
   update();

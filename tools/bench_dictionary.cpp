@@ -11,35 +11,12 @@
 
 #include "core/rules/dictionary.h"
 #include "core/zarvek.h"
+#include "null_port.h"
 
 namespace {
 
 using namespace zarvek;
 
-class QuietPort : public Port {
- public:
-  void ShowMessage(const std::string&, Rgb) override {}
-  void PlaySound(const std::string&, bool) override {}
-  void SleepMy(int) override {}
-  void DoEvents() override {}
-  void EnbDisMnu(const std::string&, bool) override {}
-  void ShowStatistic() override {}
-  void ShowLettersStat() override {}
-  void Refresh(View) override {}
-  MsgBoxAnswer MessageBox(const std::string&, MsgBoxKind, const std::string&) override {
-    return MsgBoxAnswer::Ok;
-  }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string& preset) override {
-    return preset;
-  }
-  std::int64_t NowMs() override { return 0; }
-  std::string TimeText() override { return ""; }
-  std::string DateText() override { return ""; }
-  int Month() override { return 1; }
-  int ScreenDpi() override { return 96; }
-  void Quit() override {}
-};
 
 std::string gDictPath = "data/dicts/dict_eng.txt";
 
@@ -50,7 +27,7 @@ std::string LastWord(Zarvek& z) {
 }
 
 void BM_WordInDictionaryCached(benchmark::State& state) {
-  QuietPort port;
+  NullPort port;
   Zarvek z(port, 1);
   z.DictPath = gDictPath;
   const std::string word = LastWord(z);
@@ -61,7 +38,7 @@ void BM_WordInDictionaryCached(benchmark::State& state) {
 BENCHMARK(BM_WordInDictionaryCached);
 
 void BM_WordInDictionaryAfterChange(benchmark::State& state) {
-  QuietPort port;
+  NullPort port;
   Zarvek z(port, 1);
   z.DictPath = gDictPath;
   const std::string word = LastWord(z);

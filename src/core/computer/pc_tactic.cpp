@@ -4,30 +4,6 @@
 
 namespace zarvek {
 
-std::optional<TacticKeys> TacticImproves(int tactic, int pts, int lenUseLett,
-                                         const TacticKeys& best) {
-  const double p = pts;
-  const double len = lenUseLett;
-  const double r = p / len;
-  switch (tactic) {
-    case 0:
-      if (r > best.key1) return TacticKeys{r, best.key2};
-      break;
-    case 1:
-      if (p > best.key1 || (p == best.key1 && r > best.key2)) return TacticKeys{p, r};
-      break;
-    case 2:
-      if (p > best.key1 || (p == best.key1 && r < best.key2)) return TacticKeys{p, r};
-      break;
-    case 3:
-      if (len > best.key1 || (len == best.key1 && p > best.key2)) return TacticKeys{len, p};
-      break;
-    default:
-      break;
-  }
-  return std::nullopt;
-}
-
 void StoreBest(Zarvek& z, const TacticKeys& keys, const CandidatePlace& place,
                const std::string& word, std::string captions) {
   z.BestKey1 = keys.key1;

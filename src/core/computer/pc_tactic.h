@@ -16,8 +16,30 @@ struct TacticKeys {
 
 // The keys the candidate would store when it beats `best` under `tactic`,
 // or nullopt. Every comparison is strict, so the first of equals stays.
-std::optional<TacticKeys> TacticImproves(int tactic, int pts, int lenUseLett,
-                                         const TacticKeys& best);
+// Inline: the search asks it for every candidate.
+inline std::optional<TacticKeys> TacticImproves(int tactic, int pts, int lenUseLett,
+                                                const TacticKeys& best) {
+  const double p = pts;
+  const double len = lenUseLett;
+  const double r = p / len;
+  switch (tactic) {
+    case 0:
+      if (r > best.key1) return TacticKeys{r, best.key2};
+      break;
+    case 1:
+      if (p > best.key1 || (p == best.key1 && r > best.key2)) return TacticKeys{p, r};
+      break;
+    case 2:
+      if (p > best.key1 || (p == best.key1 && r < best.key2)) return TacticKeys{p, r};
+      break;
+    case 3:
+      if (len > best.key1 || (len == best.key1 && p > best.key2)) return TacticKeys{len, p};
+      break;
+    default:
+      break;
+  }
+  return std::nullopt;
+}
 
 // Where a candidate lies; `line` is its row (horizontal) or column.
 struct CandidatePlace {

@@ -1,11 +1,14 @@
 #include "core/computer/search_fast.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <unordered_set>
 
 #include "core/computer/pc_candidate.h"
 #include "core/computer/pc_tactic.h"
 #include "core/computer/search_oracle.h"
+#include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/rules/word_checks.h"
 #include "core/zarvek.h"
@@ -18,18 +21,73 @@ constexpr int kLines = 2 * kDeskSize;  // rows 1..15, then columns 1..15
 constexpr int kCentreRow = kCentre - 1;
 constexpr int kCentreColumn = kDeskSize + kCentre - 1;
 
+// Set bits; the portable build has no popcount instruction, and the library
+// call it falls back to is the hot spot of the search.
+inline int Bits(std::uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
+}
+
+// Starts (bit s: first cell at position s) of the spans of n cells that
+// fit the line.
+inline std::uint32_t Starts(int n) {
+  return (1u << (kDeskSize - n + 1)) - 1;
+}
+
+// Starts of the spans of n cells that contain position p.
+constexpr std::uint32_t CoveringOf(int p, int n) {
+  const int from = std::max(0, p - n + 1);
+  const int to = std::min(p, kDeskSize - n);
+  return ((2u << to) - 1) & ~((1u << from) - 1);
+}
+
+struct CoveringTable {
+  std::array<std::array<std::uint32_t, kDeskSize>, kDeskSize + 1> at{};
+  constexpr CoveringTable() {
+    for (int n = 1; n <= kDeskSize; ++n) {
+      for (int p = 0; p < kDeskSize; ++p) at[n][p] = CoveringOf(p, n);
+    }
+  }
+};
+constexpr CoveringTable kCovering;
+
+inline std::uint32_t Covering(int p, int n) {
+  return kCovering.at[n][p];
+}
+
 // One row or column of the desk as bytes and bit masks (bit p = position p + 1).
 struct FastLine {
   std::uint32_t occ = 0;   // cells holding a letter
   std::uint32_t side = 0;  // cells with a letter beside them across the line
   std::uint32_t mask = 0;  // bit (byte & 31) of every letter on the line
   int count = 0;
-  int number = 0;  // the row y or the column x
+  std::array<std::uint8_t, 32> kind{};  // letters of each mask bit
+  int number = 0;                       // the row y or the column x
   bool horizontal = true;
   std::array<std::uint8_t, kDeskSize> letter{};   // as ArrDesk reads (a star: its letter)
   std::array<std::uint8_t, kDeskSize> caption{};  // as the cell shows ("*" for a star)
   std::array<std::uint8_t, kDeskSize> cell{};     // cell index
+  // By word length: starts whose span holds a letter, and an empty cell.
+  std::array<std::uint32_t, kDeskSize + 1> starts{};
+  // Points of the desk letters before position p, and each cell's bonuses.
+  std::array<int, kDeskSize + 1> deskPointsBefore{};
+  std::array<std::uint8_t, kDeskSize> letterFactor{};
+  std::array<std::uint8_t, kDeskSize> wordFactor{};
 };
+
+void FindStarts(FastLine& line) {
+  for (int n = 2; n <= kDeskSize; ++n) {
+    std::uint32_t touching = 0;
+    for (std::uint32_t b = line.occ; b != 0; b &= b - 1)
+      touching |= Covering(std::countr_zero(b), n);
+    std::uint32_t open = 0;
+    for (int s = 0; s <= kDeskSize - n; ++s) {
+      if ((((1u << n) - 1) << s) & ~line.occ) open |= 1u << s;
+    }
+    line.starts[n] = touching & open;
+  }
+}
 
 std::uint8_t Byte(const std::string& s) {
   return s.empty() ? 0 : static_cast<std::uint8_t>(s.front());
@@ -55,9 +113,24 @@ FastLine BuildLine(const Zarvek& z, bool horizontal, int number) {
     line.letter[p] = Byte(z.ArrDesk[x][y]);
     line.caption[p] = Byte(z.Label1[line.cell[p]].caption);
     line.mask |= 1u << (line.letter[p] & 31);
+    ++line.kind[line.letter[p] & 31];
     ++line.count;
   }
+  FindStarts(line);
   return line;
+}
+
+// The upper-case pieces of the text that have a blank on each side.
+std::unordered_set<std::string> PiecesBetweenBlanks(const std::string& text) {
+  const std::string upper = UpperCase1251(text);
+  std::unordered_set<std::string> pieces;
+  for (std::size_t from = upper.find(' '); from != std::string::npos;) {
+    const std::size_t to = upper.find(' ', from + 1);
+    if (to == std::string::npos) break;
+    pieces.insert(upper.substr(from + 1, to - from - 1));
+    from = to;
+  }
+  return pieces;
 }
 
 int Factor(Bonus b, Bonus x2, Bonus x3) {
@@ -74,17 +147,21 @@ class FastSearch {
   void PackHand(const SearchHand& hand);
   void PackDesk();
   void PackTables();
+  void FindCandidates();
   std::uint32_t CandidateLines(std::uint32_t wordMask, int n) const;
   void TryCentre(std::size_t i, const std::uint8_t* w, int n);
   void TryLine(std::size_t i, const std::uint8_t* w, int n, const FastLine& line);
-  bool Matches(const FastLine& line, const std::uint8_t* w, int s, std::uint32_t occ) const;
+  std::uint32_t LinesMeeting(std::uint32_t wordMask) const;
+  std::uint32_t LinesWithEnough(std::size_t i, const std::uint8_t* w, int n,
+                                std::uint32_t lines) const;
   void Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
                 std::uint32_t fresh);
   bool CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const;
   bool Used(std::size_t i);
   void Offer(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
              std::uint32_t fresh, std::uint32_t stars);
-  int Points(const std::uint8_t* w, int n, const FastLine& line, int s, std::uint32_t stars) const;
+  int Points(const std::uint8_t* w, const FastLine& line, int s, int n, std::uint32_t fresh,
+             std::uint32_t stars) const;
   std::string Captions(const std::uint8_t* w, int n, const FastLine& line, int s,
                        std::uint32_t stars) const;
 
@@ -95,6 +172,7 @@ class FastSearch {
   const SearchHand& hand_;
 
   std::array<std::uint8_t, 256> handCount_{};  // the hand's letters; a blank never matches
+  std::array<std::uint8_t, 32> handKind_{};    // the same by mask bit
   std::uint32_t handMask_ = 0;
   int handLetters_ = 0;
   int stars_ = 0;
@@ -102,23 +180,30 @@ class FastSearch {
   std::array<FastLine, kLines> lines_{};
   std::uint32_t usable_ = 0;                   // lines DeskMatrix lets words onto
   std::array<std::uint32_t, 32> linesWith_{};  // usable lines holding a letter of each mask bit
+  // [b][t]: usable lines holding at least t letters of mask bit b.
+  std::array<std::array<std::uint32_t, kDeskSize + 1>, 32> linesWithAtLeast_{};
   std::uint32_t deskMask_ = 0;
   std::array<std::uint32_t, kDeskSize + 1> roomFor_{};  // usable lines a word of n letters may fit
 
   std::array<int, 256> value_{};
-  std::array<std::uint8_t, kCells> letterFactor_{};
-  std::array<std::uint8_t, kCells> wordFactor_{};
 
-  std::array<std::uint8_t, 256> needCount_{};  // scratch, zero between evaluations
+  // Items that may fit: with no more kinds of letters found neither in the
+  // hand nor on a line that takes words than there are stars.
+  std::vector<std::uint64_t> candidates_;
+
+  std::array<std::uint8_t, 256> needCount_{};   // scratch, zero between evaluations
+  std::array<std::uint16_t, 256> rightmost_{};  // the word's positions of each letter, reversed
+  std::unordered_set<std::string> listPieces_;  // the word list's pieces between blanks
   std::size_t usedWord_ = static_cast<std::size_t>(-1);
   bool usedAnswer_ = false;
 };
 
 FastSearch::FastSearch(Zarvek& z, const PackedDictionary& pack, const SearchHand& hand)
-    : z_(z), pack_(pack), hand_(hand) {
+    : z_(z), pack_(pack), hand_(hand), listPieces_(PiecesBetweenBlanks(z.txtWords)) {
   PackHand(hand);
   PackDesk();
   PackTables();
+  FindCandidates();
 }
 
 void FastSearch::PackHand(const SearchHand& hand) {
@@ -126,6 +211,7 @@ void FastSearch::PackHand(const SearchHand& hand) {
     if (c == ' ') continue;
     const auto byte = static_cast<std::uint8_t>(c);
     ++handCount_[byte];
+    ++handKind_[byte & 31];
     handMask_ |= 1u << (byte & 31);
     ++handLetters_;
   }
@@ -145,6 +231,9 @@ void FastSearch::PackDesk() {
     deskMask_ |= line.mask;
     for (std::uint32_t b = line.mask; b != 0; b &= b - 1)
       linesWith_[std::countr_zero(b)] |= 1u << l;
+    for (int k = 0; k < 32; ++k) {
+      for (int t = 1; t <= line.kind[k]; ++t) linesWithAtLeast_[k][t] |= 1u << l;
+    }
     // The hand and its stars give every letter of the span but the desk's.
     for (int n = 2; n <= kDeskSize; ++n) {
       if (n <= handLetters_ + stars_ + line.count) roomFor_[n] |= 1u << l;
@@ -154,10 +243,80 @@ void FastSearch::PackDesk() {
 
 void FastSearch::PackTables() {
   for (int c = 0; c < 256; ++c) value_[c] = LetterPoints(z_, std::string(1, static_cast<char>(c)));
-  for (int i = 0; i < kCells; ++i) {
-    const Bonus b = BonusAt(z_.bonus, i);
-    letterFactor_[i] = static_cast<std::uint8_t>(Factor(b, Bonus::LetterX2, Bonus::LetterX3));
-    wordFactor_[i] = static_cast<std::uint8_t>(Factor(b, Bonus::WordX2, Bonus::WordX3));
+  for (FastLine& line : lines_) {
+    for (int p = 0; p < kDeskSize; ++p) {
+      const Bonus b = BonusAt(z_.bonus, line.cell[p]);
+      line.letterFactor[p] = static_cast<std::uint8_t>(Factor(b, Bonus::LetterX2, Bonus::LetterX3));
+      line.wordFactor[p] = static_cast<std::uint8_t>(Factor(b, Bonus::WordX2, Bonus::WordX3));
+      const int desk = (line.occ >> p & 1) ? value_[line.caption[p]] : 0;
+      line.deskPointsBefore[p + 1] = line.deskPointsBefore[p] + desk;
+    }
+  }
+}
+
+// Bit-sliced counters over a block of items: plane k holds the items found
+// in more than k of the sets added.
+class KindCounter {
+ public:
+  static constexpr std::size_t kBlock = 128;  // 64-bit words: the sets of a block stay in cache
+
+  explicit KindCounter(int top) : top_(top), planes_((top + 1) * kBlock) {}
+  void Clear() { std::fill(planes_.begin(), planes_.end(), 0); }
+  void CopyFrom(const KindCounter& other) { planes_ = other.planes_; }
+  void Add(const std::uint64_t* set, std::size_t words) {
+    for (int k = top_; k > 0; --k) {
+      std::uint64_t* to = Plane(k);
+      const std::uint64_t* from = Plane(k - 1);
+      for (std::size_t i = 0; i < words; ++i) to[i] |= from[i] & set[i];
+    }
+    std::uint64_t* first = Plane(0);
+    for (std::size_t i = 0; i < words; ++i) first[i] |= set[i];
+  }
+  // The items found in at most `top` of the sets.
+  void AddFewInto(std::uint64_t* into, std::size_t words) const {
+    const std::uint64_t* last = Plane(top_);
+    for (std::size_t i = 0; i < words; ++i) into[i] |= ~last[i];
+  }
+
+ private:
+  std::uint64_t* Plane(int k) { return planes_.data() + k * kBlock; }
+  const std::uint64_t* Plane(int k) const { return planes_.data() + k * kBlock; }
+
+  int top_;
+  std::vector<std::uint64_t> planes_;
+};
+
+// A word may fit a line only if the stars cover, for every kind of letter,
+// what it needs beyond the hand and that line: one star at least per such
+// kind. Bit b of the mask counts as one kind, which only lets more through.
+void FastSearch::FindCandidates() {
+  const int top = std::min(stars_, kHandSlots);
+  KindCounter offDesk(top);
+  KindCounter onLine(top);
+  candidates_.assign(pack_.setWords, 0);
+  for (std::size_t from = 0; from < pack_.setWords; from += KindCounter::kBlock) {
+    const std::size_t words = std::min(KindCounter::kBlock, pack_.setWords - from);
+    auto addExcess = [&](KindCounter& counter, int b, int have) {
+      if (have >= PackedDictionary::kCountedLetters) return;
+      counter.Add(pack_.atLeast[b][have].data() + from, words);
+    };
+    offDesk.Clear();
+    for (int b = 0; b < 32; ++b) {
+      if (!(deskMask_ >> b & 1)) addExcess(offDesk, b, handKind_[b]);
+    }
+    if (z_.FlagMostFirstMove) {
+      offDesk.AddFewInto(candidates_.data() + from, words);
+      continue;
+    }
+    for (std::uint32_t l = usable_; l != 0; l &= l - 1) {
+      const FastLine& line = lines_[std::countr_zero(l)];
+      onLine.CopyFrom(offDesk);
+      for (std::uint32_t b = deskMask_; b != 0; b &= b - 1) {
+        const int k = std::countr_zero(b);
+        addExcess(onLine, k, handKind_[k] + line.kind[k]);
+      }
+      onLine.AddFewInto(candidates_.data() + from, words);
+    }
   }
 }
 
@@ -172,34 +331,68 @@ void FastSearch::TryWord(std::size_t i) {
     TryWordAsDescribed(z_, Word(i), hand_);
     return;
   }
+  if (!(candidates_[i / 64] >> (i % 64) & 1)) return;
   const std::uint8_t* w = pack_.letters.data() + pack_.start[i];
   if (z_.FlagMostFirstMove) {
     TryCentre(i, w, n);
     return;
   }
-  for (std::uint32_t l = CandidateLines(pack_.mask[i], n); l != 0; l &= l - 1) {
-    TryLine(i, w, n, lines_[std::countr_zero(l)]);
-  }
+  std::uint32_t lines = CandidateLines(pack_.mask[i], n);
+  if (lines == 0 || (lines = LinesWithEnough(i, w, n, lines)) == 0) return;
+  for (int k = 0; k < n; ++k) rightmost_[w[k]] |= static_cast<std::uint16_t>(1u << (n - 1 - k));
+  for (; lines != 0; lines &= lines - 1) TryLine(i, w, n, lines_[std::countr_zero(lines)]);
+  for (int k = 0; k < n; ++k) rightmost_[w[k]] = 0;
 }
 
-// Lines, in the scan's order, where the word's letters that the hand lacks
-// stand on the desk, all but at most `stars_` kinds of them.
+// Lines, in the scan's order, that share a letter with the word and, when
+// there is no star, hold every kind of letter of it that the hand lacks.
 std::uint32_t FastSearch::CandidateLines(std::uint32_t wordMask, int n) const {
   const std::uint32_t lacking = wordMask & ~handMask_;
-  if (std::popcount(lacking & ~deskMask_) > stars_) return 0;
+  std::uint32_t absent = lacking & ~deskMask_;
+  for (int k = 0; k < stars_ && absent != 0; ++k) absent &= absent - 1;
+  if (absent != 0) return 0;
   std::uint32_t lines = roomFor_[n];
-  if (stars_ == 0) {
-    for (std::uint32_t b = lacking; b != 0 && lines != 0; b &= b - 1) {
-      lines &= linesWith_[std::countr_zero(b)];
+  // With stars, the counts of LinesWithEnough do the sorting out.
+  for (std::uint32_t b = stars_ == 0 ? lacking : 0; b != 0 && lines != 0; b &= b - 1) {
+    lines &= linesWith_[std::countr_zero(b)];
+  }
+  return lines == 0 ? 0 : lines & LinesMeeting(wordMask);
+}
+
+// Of `lines`, those where the hand, the line's letters and the stars give
+// enough letters of every kind (by mask bit) for the word. Every letter the
+// hand lacks counts against the lines with fewer of its kind, on bit-sliced
+// counters across the lines; the word's counts come from its masks unless
+// it has three letters of a kind.
+std::uint32_t FastSearch::LinesWithEnough(std::size_t i, const std::uint8_t* w, int n,
+                                          std::uint32_t lines) const {
+  std::array<std::uint8_t, 32> count{};
+  const bool crowded = pack_.crowded[i];
+  if (crowded) {
+    for (int k = 0; k < n; ++k) ++count[w[k] & 31];
+  }
+  const std::uint32_t twice = pack_.twice[i];
+  const int top = std::min(stars_, kHandSlots);
+  std::array<std::uint32_t, kHandSlots + 1> over{};  // over[j]: lines short by more than j
+  for (std::uint32_t b = pack_.mask[i]; b != 0; b &= b - 1) {
+    const int k = std::countr_zero(b);
+    const int letters = crowded ? count[k] : 1 + static_cast<int>(twice >> k & 1);
+    for (int t = 1; t <= letters - handKind_[k]; ++t) {
+      const std::uint32_t fewer = ~linesWithAtLeast_[k][t];
+      for (int j = top; j > 0; --j) over[j] |= over[j - 1] & fewer;
+      over[0] |= fewer;
     }
-    return lines;
+    if ((lines & ~over[top]) == 0) return 0;
   }
-  std::uint32_t fit = 0;
-  for (std::uint32_t l = lines; l != 0; l &= l - 1) {
-    const int k = std::countr_zero(l);
-    if (std::popcount(lacking & ~lines_[k].mask) <= stars_) fit |= 1u << k;
+  return lines & ~over[top];
+}
+
+std::uint32_t FastSearch::LinesMeeting(std::uint32_t wordMask) const {
+  std::uint32_t lines = 0;
+  for (std::uint32_t b = wordMask & deskMask_; b != 0; b &= b - 1) {
+    lines |= linesWith_[std::countr_zero(b)];
   }
-  return fit;
+  return lines;
 }
 
 // The game's first word: through the centre, on row 8 and then on column 8.
@@ -213,46 +406,43 @@ void FastSearch::TryCentre(std::size_t i, const std::uint8_t* w, int n) {
   }
 }
 
+// The starts at which every desk letter of the span agrees with the word:
+// for each desk letter, the spans over it must put one of the word's same
+// letters there.
 void FastSearch::TryLine(std::size_t i, const std::uint8_t* w, int n, const FastLine& line) {
-  const std::uint32_t span = (1u << n) - 1;
-  const int first = std::countr_zero(line.occ);
-  const int last = 31 - std::countl_zero(line.occ);
-  const int from = std::max(0, first - n + 1);
-  const int to = std::min(kDeskSize - n, last);
-  for (int s = from; s <= to; ++s) {
-    const std::uint32_t cells = span << s;
-    const std::uint32_t occ = line.occ & cells;
-    if (occ == 0 || occ == cells || !Matches(line, w, s, occ)) continue;
-    Evaluate(i, w, n, line, s, cells & ~line.occ);
-  }
-}
-
-bool FastSearch::Matches(const FastLine& line, const std::uint8_t* w, int s,
-                         std::uint32_t occ) const {
-  for (std::uint32_t b = occ; b != 0; b &= b - 1) {
+  const std::uint32_t all = Starts(n);
+  std::uint32_t fit = line.starts[n];
+  for (std::uint32_t b = line.occ; b != 0 && fit != 0; b &= b - 1) {
     const int p = std::countr_zero(b);
-    if (line.letter[p] != w[p - s]) return false;
+    const int shift = p - n + 1;
+    const std::uint32_t same = rightmost_[line.letter[p]];
+    const std::uint32_t agree = (shift >= 0 ? same << shift : same >> -shift) & all;
+    fit &= ~Covering(p, n) | agree;
   }
-  return true;
+  const std::uint32_t span = (1u << n) - 1;
+  for (; fit != 0; fit &= fit - 1) {
+    const int s = std::countr_zero(fit);
+    Evaluate(i, w, n, line, s, (span << s) & ~line.occ);
+  }
 }
 
 // The hand covers the new letters it holds (each slot once); stars go to the
 // first new cells of each letter it lacks.
 void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
                           std::uint32_t fresh) {
-  const int lenNeed = std::popcount(fresh);
+  const int lenNeed = Bits(fresh);
   int covered = 0;
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
     const std::uint8_t c = w[std::countr_zero(b) - s];
-    if (++needCount_[c] <= handCount_[c] && c != ' ') ++covered;
+    if (++needCount_[c] <= handCount_[c]) ++covered;
   }
   std::uint32_t stars = 0;
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
     const int p = std::countr_zero(b);
-    const std::uint8_t c = w[p - s];
-    if (needCount_[c] > handCount_[c]) {
+    std::uint8_t& need = needCount_[w[p - s]];
+    if (covered < lenNeed && need > handCount_[w[p - s]]) {
       stars |= 1u << p;
-      --needCount_[c];
+      --need;
     }
   }
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) needCount_[w[std::countr_zero(b) - s]] = 0;
@@ -274,7 +464,12 @@ bool FastSearch::CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_
 bool FastSearch::Used(std::size_t i) {
   if (usedWord_ != i) {
     usedWord_ = i;
-    usedAnswer_ = WordInUse(z_, Word(i), false);
+    const std::string word = Word(i);  // upper case already, as the dictionary gives it
+    // The list holds the word between blanks only if it is one of the list's
+    // blank-separated pieces (or the word has a blank itself): otherwise the
+    // check cannot say yes.
+    const bool listed = word.find(' ') != std::string::npos || listPieces_.count(word) != 0;
+    usedAnswer_ = listed && WordInUse(z_, word, false);
   }
   return usedAnswer_;
 }
@@ -291,9 +486,8 @@ void FastSearch::Offer(std::size_t i, const std::uint8_t* w, int n, const FastLi
     }
     LayCandidate(z_, cells, true);
   }
-  const int points = Points(w, n, line, s, stars);
-  const auto keys =
-      TacticImproves(z_.PCTactic, points, std::popcount(fresh), {z_.BestKey1, z_.BestKey2});
+  const int points = Points(w, line, s, n, fresh, stars);
+  const auto keys = TacticImproves(z_.PCTactic, points, Bits(fresh), {z_.BestKey1, z_.BestKey2});
   if (keys) {
     const CandidatePlace place{s + 1, s + n, line.number, line.horizontal, !line.horizontal};
     StoreBest(z_, *keys, place, Word(i), Captions(w, n, line, s, stars));
@@ -307,18 +501,15 @@ void FastSearch::Offer(std::size_t i, const std::uint8_t* w, int n, const FastLi
 
 // As the ordinary scoring counts it: desk letters at face value, new letters
 // with their square's letter bonus, then every new letter's word bonus.
-int FastSearch::Points(const std::uint8_t* w, int n, const FastLine& line, int s,
-                       std::uint32_t stars) const {
-  int total = 0;
+int FastSearch::Points(const std::uint8_t* w, const FastLine& line, int s, int n,
+                       std::uint32_t fresh, std::uint32_t stars) const {
+  int total = line.deskPointsBefore[s + n] - line.deskPointsBefore[s];
   int factor = 1;
-  for (int p = s; p < s + n; ++p) {
-    if (line.occ >> p & 1) {
-      total += value_[line.caption[p]];
-      continue;
-    }
+  for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
+    const int p = std::countr_zero(b);
     const std::uint8_t c = (stars >> p & 1) ? '*' : w[p - s];
-    total += value_[c] * letterFactor_[line.cell[p]];
-    factor *= wordFactor_[line.cell[p]];
+    total += value_[c] * line.letterFactor[p];
+    factor *= line.wordFactor[p];
   }
   return total * factor;
 }
@@ -349,12 +540,23 @@ bool FastSearchApplies(const Zarvek& z) {
   return true;
 }
 
+namespace {
+const TriedItems& TriedItemsOf(const Zarvek& z, const PackedDictionary& pack) {
+  if (!pack.triedValid || pack.tried.minLength != z.WordLenLimit || pack.tried.pcIq != z.PC_IQ) {
+    pack.tried = SampleItems(z, pack.length.size(), [&](std::size_t i) { return pack.length[i]; });
+    pack.triedValid = true;
+  }
+  return pack.tried;
+}
+}  // namespace
+
 bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const SearchHand& hand,
               std::int64_t fileSize) {
   FastSearch search(z, *pack, hand);
+  const std::uint8_t* length = pack->length.data();
   return ScanDictionary(
-      z, pack->length.size(), fileSize, [&](std::size_t i) { return pack->length[i]; },
-      [&](std::size_t i) { search.TryWord(i); });
+      z, TriedItemsOf(z, *pack), fileSize, [length](std::size_t i) { return length[i]; },
+      [&search](std::size_t i) { search.TryWord(i); });
 }
 
 }  // namespace zarvek

@@ -4,6 +4,9 @@
 // for the many words that cannot fit:
 // - the dictionary is packed once (letters, length, a 32-bit letter mask) and
 //   kept until the dictionary is read anew (the file changed);
+// - a word needing more letters of a kind than the hand and one line of the
+//   desk hold needs a star for each such kind: item sets by letter and count
+//   give the few words worth a look for all lines in one pass over bits;
 // - a word's letters that the hand lacks must all stand in one line of the
 //   desk (or be covered by stars), which picks the lines to try from per-letter
 //   line sets before any placement work;
@@ -14,6 +17,7 @@
 // the desk, odd captions) are searched by the straightforward scan.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,8 +37,19 @@ struct PackedDictionary {
 
   std::vector<std::uint8_t> length;   // item length, 255 for anything longer
   std::vector<std::uint32_t> mask;    // bit (byte & 31) of every letter
+  std::vector<std::uint32_t> twice;   // the bits of two letters or more
+  std::vector<bool> crowded;          // some bit of three letters or more
   std::vector<std::uint32_t> start;   // offset of the item's bytes in letters
   std::vector<std::uint8_t> letters;  // bytes of the items of 15 or fewer
+  // atLeast[b][t - 1]: the items (one bit each, in file order) holding at
+  // least t letters of mask bit b, for t up to kCountedLetters.
+  static constexpr int kCountedLetters = 4;
+  std::array<std::array<std::vector<std::uint64_t>, kCountedLetters>, 32> atLeast;
+  std::size_t setWords = 0;  // 64-bit words of each item set
+
+  // The items the last scans tried, kept while WordLenLimit and PC_IQ stay.
+  mutable TriedItems tried;
+  mutable bool triedValid = false;
 };
 
 // The packed form of the dictionary reading `words`, reused while the

@@ -148,9 +148,9 @@ void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& ha
 
 bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,
                  std::int64_t fileSize) {
-  return ScanDictionary(
-      z, items.size(), fileSize, [&](std::size_t i) { return items[i].size(); },
-      [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); });
+  auto length = [&](std::size_t i) { return items[i].size(); };
+  return ScanDictionary(z, SampleItems(z, items.size(), length), fileSize, length,
+                        [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); });
 }
 
 }  // namespace zarvek

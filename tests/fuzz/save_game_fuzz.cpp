@@ -1,6 +1,6 @@
 // The saved-game reader on any file: a refusal says why; a game it accepts
 // writes back to a file it accepts again, and once loaded into a running
-// game can be saved and loaded again.
+// game is exactly what saving would capture, so nothing read is lost.
 #include <string>
 
 #include "core/model/desk.h"
@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzGame running;
   ApplySavedGame(running.z, *game);
   CreateArrDesk(running.z);
-  const std::string saved = WriteSavedGame(CaptureSavedGame(running.z));
-  const auto reloaded = ParseSavedGame(saved, &error);
+  const SavedGame captured = CaptureSavedGame(running.z);
+  ZARVEK_FUZZ_CHECK(captured == *game);
+  const auto reloaded = ParseSavedGame(WriteSavedGame(captured), &error);
   ZARVEK_FUZZ_CHECK(reloaded.has_value());
-  ZARVEK_FUZZ_CHECK(WriteSavedGame(*reloaded) == saved);
   return 0;
 }

@@ -184,10 +184,10 @@ TEST_F(FullTurnTest, LeavingTheGameDuringTheSearchEndsIt) {
   EXPECT_TRUE(Ended());
 }
 
-using ExchangeTest = ComputerTest;
+using ComputerExchangeTest = ComputerTest;
 
 // With an empty heap the seven new letters can only be the seven returned.
-TEST_F(ExchangeTest, WholeHandGoesBackBeforeAnyLetterIsDrawn) {
+TEST_F(ComputerExchangeTest, WholeHandGoesBackBeforeAnyLetterIsDrawn) {
   z.HeapEng.fill(0);
   SetHand(1, "ABCDEF*");
   PCChangeLetters(z, 1);
@@ -205,7 +205,7 @@ TEST_F(ExchangeTest, WholeHandGoesBackBeforeAnyLetterIsDrawn) {
   }
 }
 
-TEST_F(ExchangeTest, EmptyHeapLeavesSlotsEmpty) {
+TEST_F(ComputerExchangeTest, EmptyHeapLeavesSlotsEmpty) {
   z.HeapEng.fill(0);
   SetHand(2, "AB");
   PCChangeLetters(z, 2);

@@ -8,6 +8,7 @@
 #include "core/model/texts.h"
 #include "core/zarvek.h"
 #include "support/recording_port.h"
+#include "support/temp_dir.h"
 
 namespace zarvek::testing {
 namespace {
@@ -16,8 +17,7 @@ namespace {
 class StartupTest : public ::testing::Test {
  protected:
   StartupTest() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zarvek-start-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    dir_ = std::filesystem::path(tmp_.File("."));
     std::filesystem::create_directories(dir_ / "saves");
     std::filesystem::create_directories(dir_ / "dicts");
     std::filesystem::create_directories(dir_ / "help");
@@ -27,9 +27,9 @@ class StartupTest : public ::testing::Test {
   }
   ~StartupTest() override {
     std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
 
+  TempDir tmp_;
   std::filesystem::path dir_, previous_;
   RecordingPort port;
   Zarvek z{port, 1};

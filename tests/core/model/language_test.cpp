@@ -8,6 +8,7 @@
 
 #include "core/model/cp1251.h"
 #include "support/game_fixture.h"
+#include "support/temp_dir.h"
 
 namespace zarvek::testing {
 namespace {
@@ -15,8 +16,7 @@ namespace {
 class LanguageTest : public GameTest {
  protected:
   LanguageTest() {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zarvek-lang-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    dir_ = std::filesystem::path(tmp_.File("."));
     std::filesystem::create_directories(dir_ / "dicts");
     std::filesystem::create_directories(dir_ / "help");
     Write("dicts/dict_eng.txt", "\"cat\"\r\n\"dog\"\r\n\"house\"\r\n\"tree\"\r\n");
@@ -28,12 +28,12 @@ class LanguageTest : public GameTest {
   }
   ~LanguageTest() override {
     std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(dir_);
   }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }
 
+  TempDir tmp_;
   std::filesystem::path dir_, previous_;
 };
 

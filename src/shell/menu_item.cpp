@@ -65,7 +65,7 @@ void MenuItem::Fade(bool enable) {
   const int step = enable ? 1 : -1;
   for (int f = enable ? kFirstFrame : kLastFrame;; f += step) {
     ShowFrame(f);
-    c_.port.DoEvents();
+    c_.port.AnimationYield();
     c_.port.SleepMy(kFadeDelayMs);
     if (f == target) break;
   }

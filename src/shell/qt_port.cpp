@@ -90,6 +90,10 @@ void QtPort::SleepMy(int ms) {
   --waiting_;
 }
 
+void QtPort::AnimationYield() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 void QtPort::DoEvents() {
   QCoreApplication::processEvents();
 }

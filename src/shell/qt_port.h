@@ -16,6 +16,10 @@ class QtPort : public Port {
  public:
   QtPort();
 
+  // A yield inside an animation: timers and painting run, input waits for
+  // the next real yield, so a click made during a message is not lost.
+  void AnimationYield();
+
   // The window that shows the game; until then the port only keeps time.
   void Attach(MainWindow* window) { window_ = window; }
   SoundPlayer& Sounds() { return sounds_; }

@@ -79,7 +79,7 @@ void StripView::MessageStep(int lampTwips, int textTwips) {
   lamp2Left_ -= lampTwips;
   commentTop_ += textTwips;
   repaint();
-  c_.port.DoEvents();
+  c_.port.AnimationYield();
   c_.port.SleepMy(kMessageDelayMs);
 }
 

@@ -94,7 +94,7 @@ void PCFullMove(Zarvek& z, int player) {
     return;
   }
   ShowWindowAgain(z);
-  if (PointsLimitReached(z)) {  // the all-letters bonus of the last step
+  if (PointsLimitReached(z)) {  // the all-letters bonus of the last word
     SleepMy(z, 1000);
     PointsLimitEnding(z);
     return;

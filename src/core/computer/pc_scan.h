@@ -1,4 +1,4 @@
-// The dictionary scan of PCMove (its step 6), shared by both searches so that
+// The dictionary scan of PCMove, shared by both searches so that
 // they read, sample, yield and draw the progress bar alike; they differ only
 // in how one word is tried on the desk.
 #pragma once
@@ -35,6 +35,15 @@ class ScanRound {
     curPos_ += static_cast<std::int64_t>(length) + 2;
     if (ticks_ != ticksShown_ && inAction_) DrawBar();
   }
+  // Words that may pass now without a yield falling due.
+  int WordsBeforeYield() const { return 99 - sinceYield_; }
+  // `words` tried words (fewer than WordsBeforeYield) that changed nothing:
+  // right after a word's bookkeeping, the state they would look at is the
+  // one just looked at.
+  void AfterQuietWords(int words, std::int64_t bytes) {
+    sinceYield_ += words;
+    curPos_ += bytes;
+  }
 
  private:
   bool Stopped();
@@ -51,10 +60,9 @@ class ScanRound {
   int step_;  // 100 \ PC_IQ: the bar counts the items passed over
 };
 
-// The items the scan tries, in file order: steps 6.2 and 6.6 of PCMove
-// (words of WordLenLimit..15 letters, (100 \ PC_IQ) - 1 items passed over
-// after each). itemsAfterLast: the file goes on after the last one, so the
-// scan looks at FlagGameInAction once more before it finds its end.
+// The items the scan tries, in file order: words of WordLenLimit..15
+// letters, with (100 \ PC_IQ) - 1 items passed over after each. itemsAfterLast: the file goes on
+// after the last one, so the scan looks at FlagGameInAction once more before it finds its end.
 struct TriedItems {
   int minLength = 0;
   int pcIq = 0;
@@ -66,16 +74,30 @@ TriedItems SampleItems(const Zarvek& z, std::size_t itemCount,
                        const std::function<std::size_t(std::size_t)>& itemLength);
 
 // Offers every tried item to tryWord(index), in file order, with the
-// bookkeeping of each round. False when the scan was stopped because the
-// user left the game.
-template <class ItemLength, class TryWord>
+// bookkeeping of each round. Items for which quiet(index) holds would do
+// nothing in tryWord; runs of them are only counted. False when the scan was
+// stopped because the user left the game.
+template <class ItemLength, class Quiet, class TryWord>
 bool ScanDictionary(Zarvek& z, const TriedItems& tried, std::int64_t fileSize,
-                    ItemLength&& itemLength, TryWord&& tryWord) {
+                    ItemLength&& itemLength, Quiet&& quiet, TryWord&& tryWord) {
   ScanRound round(z, fileSize);
-  for (const std::uint32_t word : tried.index) {
+  const std::size_t count = tried.index.size();
+  std::size_t k = 0;
+  while (k < count) {
     if (!round.StillInGame()) return false;
-    tryWord(word);
+    const std::uint32_t word = tried.index[k++];
+    if (!quiet(word)) tryWord(word);
     round.AfterWord(itemLength(word));
+    int words = 0;
+    std::int64_t bytes = 0;
+    for (const int room = round.WordsBeforeYield();
+         words < room && k + words < count && quiet(tried.index[k + words]); ++words) {
+      bytes += static_cast<std::int64_t>(itemLength(tried.index[k + words])) + 2;
+    }
+    if (words == 0) continue;
+    if (!round.StillInGame()) return false;
+    round.AfterQuietWords(words, bytes);
+    k += words;
   }
   return !tried.itemsAfterLast || round.StillInGame();
 }

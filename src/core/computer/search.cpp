@@ -55,7 +55,7 @@ std::int64_t DictFileSize(const Zarvek& z) {
   return ec ? 0 : static_cast<std::int64_t>(size);
 }
 
-// Steps 5 to 7: the scan, with the window open so the user can leave the game.
+// The scan, with the window open so that the user can leave the game.
 // False when the user left during the scan.
 bool SearchDictionary(Zarvek& z, const SearchHand& hand) {
   const std::int64_t fileSize = DictFileSize(z);

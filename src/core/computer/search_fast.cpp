@@ -142,6 +142,10 @@ class FastSearch {
  public:
   FastSearch(Zarvek& z, const PackedDictionary& pack, const SearchHand& hand);
   void TryWord(std::size_t i);
+  // TryWord would do nothing: a packed word that cannot fit anywhere.
+  bool Quiet(std::size_t i) const {
+    return pack_.length[i] >= 2 && !(candidates_[i / 64] >> (i % 64) & 1);
+  }
 
  private:
   void PackHand(const SearchHand& hand);
@@ -331,7 +335,7 @@ void FastSearch::TryWord(std::size_t i) {
     TryWordAsDescribed(z_, Word(i), hand_);
     return;
   }
-  if (!(candidates_[i / 64] >> (i % 64) & 1)) return;
+  if (Quiet(i)) return;
   const std::uint8_t* w = pack_.letters.data() + pack_.start[i];
   if (z_.FlagMostFirstMove) {
     TryCentre(i, w, n);
@@ -556,6 +560,7 @@ bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const Sea
   const std::uint8_t* length = pack->length.data();
   return ScanDictionary(
       z, TriedItemsOf(z, *pack), fileSize, [length](std::size_t i) { return length[i]; },
+      [&search](std::size_t i) { return search.Quiet(i); },
       [&search](std::size_t i) { search.TryWord(i); });
 }
 

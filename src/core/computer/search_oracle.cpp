@@ -63,7 +63,9 @@ bool StrikeOne(std::string& letters, char c) {
   return true;
 }
 
-// Steps 3 to 7 of a position whose empty cells hold the tentative letters.
+// A position whose empty cells hold the tentative letters: the word must
+// agree with the desk, use a desk letter (but for the first word), come from
+// the hand and its stars and pass the word checks; then it is scored.
 void TryFilledSpan(Zarvek& z, const Pass& pass, const Attempt& a, int line, int pos) {
   std::string wrd;
   for (int k = 0; k < a.len; ++k) wrd += ArrAt(z, pass, line, pos, k).front();
@@ -149,8 +151,9 @@ void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& ha
 bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,
                  std::int64_t fileSize) {
   auto length = [&](std::size_t i) { return items[i].size(); };
-  return ScanDictionary(z, SampleItems(z, items.size(), length), fileSize, length,
-                        [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); });
+  return ScanDictionary(
+      z, SampleItems(z, items.size(), length), fileSize, length, [](std::size_t) { return false; },
+      [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); });
 }
 
 }  // namespace zarvek

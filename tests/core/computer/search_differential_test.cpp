@@ -41,6 +41,7 @@ struct Position {
   bool firstMove = false;
   int tactic = 3, iq = 100, minLen = 2, bonus = 15;
   bool pureRule = false, retStars = true, painted = false;
+  int leaveAtYield = 0;  // the user leaves the game at this yield (0: never)
 };
 
 class Generator {
@@ -90,6 +91,7 @@ class Generator {
     p.pureRule = Chance(50);
     p.retStars = Chance(50);
     p.painted = Chance(20);
+    p.leaveAtYield = Chance(10) ? Int(1, 6) : 0;
     for (int i = Int(0, 6); i > 0; --i) {
       p.txtWords += "\r\n" + std::to_string(i) + ") " + LowerCase1251(Pick(words)) + " 7";
     }
@@ -238,6 +240,7 @@ Run RunPCMove(const Position& p, const std::string& dictPath, bool literal) {
   port.onYield = [&] {
     run.yields.push_back(p.painted ? DeskText(z) : std::string());
     if (run.yields.size() % 7 == 0) timerGrad_Timer(z);
+    if (static_cast<int>(run.yields.size()) == p.leaveAtYield) z.FlagGameInAction = false;
   };
   port.calls.clear();
   run.result = PCMove(z, p.player);
@@ -276,7 +279,9 @@ TEST(SearchDifferential, SmallDictionariesBothLanguages) {
   for (std::uint32_t seed = 1; seed <= 600; ++seed) {
     Generator g(seed);
     const Alphabet& a = seed % 2 ? kEnglish : kRussian;
-    const std::vector<std::string> words = g.Words(a, g.Int(20, 160));
+    // Some lists are long enough for the yields after every 100 words.
+    const std::vector<std::string> words =
+        g.Words(a, g.Chance(25) ? g.Int(150, 450) : g.Int(20, 160));
     const std::string path = dir.File("dict" + std::to_string(seed) + ".txt");
     WriteWords(path, words);
     const Position p = g.Make(a, words);

@@ -152,6 +152,7 @@ class FastSearch {
   void PackDesk();
   void PackTables();
   void FindCandidates();
+  std::uint32_t WidestLines() const;
   std::uint32_t CandidateLines(std::uint32_t wordMask, int n) const;
   void TryCentre(std::size_t i, const std::uint8_t* w, int n);
   void TryLine(std::size_t i, const std::uint8_t* w, int n, const FastLine& line);
@@ -290,6 +291,30 @@ class KindCounter {
   std::vector<std::uint64_t> planes_;
 };
 
+// A line whose letters another line holds too, as many of each kind or
+// more, lets no word through that the other does not: only the others count.
+std::uint32_t FastSearch::WidestLines() const {
+  std::uint32_t widest = 0;
+  for (std::uint32_t l = usable_; l != 0; l &= l - 1) {
+    const FastLine& line = lines_[std::countr_zero(l)];
+    bool covered = false;
+    for (std::uint32_t o = usable_; o != 0 && !covered; o &= o - 1) {
+      const FastLine& other = lines_[std::countr_zero(o)];
+      if (&other == &line) continue;
+      bool within = true;
+      bool fewer = false;
+      for (int k = 0; k < 32 && within; ++k) {
+        within = line.kind[k] <= other.kind[k];
+        fewer = fewer || line.kind[k] < other.kind[k];
+      }
+      // Of two alike, the first one stays.
+      covered = within && (fewer || std::countr_zero(o) < std::countr_zero(l));
+    }
+    if (!covered) widest |= l & -l;
+  }
+  return widest;
+}
+
 // A word may fit a line only if the stars cover, for every kind of letter,
 // what it needs beyond the hand and that line: one star at least per such
 // kind. Bit b of the mask counts as one kind, which only lets more through.
@@ -297,6 +322,7 @@ void FastSearch::FindCandidates() {
   const int top = std::min(stars_, kHandSlots);
   KindCounter offDesk(top);
   KindCounter onLine(top);
+  const std::uint32_t widest = WidestLines();
   candidates_.assign(pack_.setWords, 0);
   for (std::size_t from = 0; from < pack_.setWords; from += KindCounter::kBlock) {
     const std::size_t words = std::min(KindCounter::kBlock, pack_.setWords - from);
@@ -312,7 +338,7 @@ void FastSearch::FindCandidates() {
       offDesk.AddFewInto(candidates_.data() + from, words);
       continue;
     }
-    for (std::uint32_t l = usable_; l != 0; l &= l - 1) {
+    for (std::uint32_t l = widest; l != 0; l &= l - 1) {
       const FastLine& line = lines_[std::countr_zero(l)];
       onLine.CopyFrom(offDesk);
       for (std::uint32_t b = deskMask_; b != 0; b &= b - 1) {

@@ -178,6 +178,7 @@ class FastSearch {
 
   std::array<std::uint8_t, 256> handCount_{};  // the hand's letters; a blank never matches
   std::array<std::uint8_t, 32> handKind_{};    // the same by mask bit
+  std::uint32_t handTwice_ = 0;                // mask bits of two letters or more
   std::uint32_t handMask_ = 0;
   int handLetters_ = 0;
   int stars_ = 0;
@@ -221,6 +222,9 @@ void FastSearch::PackHand(const SearchHand& hand) {
     ++handLetters_;
   }
   stars_ = hand.HaveStars;
+  for (int b = 0; b < 32; ++b) {
+    if (handKind_[b] >= 2) handTwice_ |= 1u << b;
+  }
 }
 
 void FastSearch::PackDesk() {
@@ -368,7 +372,11 @@ void FastSearch::TryWord(std::size_t i) {
     return;
   }
   std::uint32_t lines = CandidateLines(pack_.mask[i], n);
-  if (lines == 0 || (lines = LinesWithEnough(i, w, n, lines)) == 0) return;
+  if (lines == 0) return;
+  // Without stars the lines hold every kind the hand lacks; only a second
+  // letter of a kind may still be missing.
+  const bool counted = stars_ == 0 && !pack_.crowded[i] && (pack_.twice[i] & ~handTwice_) == 0;
+  if (!counted && (lines = LinesWithEnough(i, w, n, lines)) == 0) return;
   for (int k = 0; k < n; ++k) rightmost_[w[k]] |= static_cast<std::uint16_t>(1u << (n - 1 - k));
   for (; lines != 0; lines &= lines - 1) TryLine(i, w, n, lines_[std::countr_zero(lines)]);
   for (int k = 0; k < n; ++k) rightmost_[w[k]] = 0;
@@ -442,7 +450,12 @@ void FastSearch::TryCentre(std::size_t i, const std::uint8_t* w, int n) {
 void FastSearch::TryLine(std::size_t i, const std::uint8_t* w, int n, const FastLine& line) {
   const std::uint32_t all = Starts(n);
   std::uint32_t fit = line.starts[n];
-  for (std::uint32_t b = line.occ; b != 0 && fit != 0; b &= b - 1) {
+  if (fit == 0) return;
+  // Only the desk letters that some span reaches.
+  const int first = std::countr_zero(fit);
+  const int last = 31 - std::countl_zero(fit) + n - 1;
+  const std::uint32_t reach = ((2u << last) - 1) & ~((1u << first) - 1);
+  for (std::uint32_t b = line.occ & reach; b != 0 && fit != 0; b &= b - 1) {
     const int p = std::countr_zero(b);
     const int shift = p - n + 1;
     const std::uint32_t same = rightmost_[line.letter[p]];

@@ -100,17 +100,7 @@ QPixmap MakeTile() {
   QPainter p(&tile);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF face(0.5, 0.5, tile.width() - 1.5, tile.height() - 1.5);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawRoundedRect(face.translated(1, 1), 3, 3);
-  QLinearGradient g(face.topLeft(), face.bottomRight());
-  g.setColorAt(0, QColor(255, 250, 232));
-  g.setColorAt(0.55, QColor(242, 226, 186));
-  g.setColorAt(1, QColor(214, 190, 136));
-  p.setBrush(g);
-  p.setPen(QPen(QColor(120, 92, 50), 0.8));
-  p.drawRoundedRect(face, 3, 3);
-  art::Bevel(p, face.adjusted(0.5, 0.5, -0.5, -0.5), 2.5, 2, true, 0.9);
+  art::IvoryFace(p, face, 3, QPointF(1, 1), 90);
   return QPixmap::fromImage(tile);
 }
 

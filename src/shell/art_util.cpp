@@ -154,4 +154,19 @@ void EngravedText(QPainter& p, const QRectF& r, int flags, const QString& text, 
   p.restore();
 }
 
+void IvoryFace(QPainter& p, const QRectF& face, double radius, const QPointF& shadow,
+               int shadowAlpha) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, shadowAlpha));
+  p.drawRoundedRect(face.translated(shadow), radius, radius);
+  QLinearGradient g(face.topLeft(), face.bottomRight());
+  g.setColorAt(0, QColor(255, 250, 232));
+  g.setColorAt(0.55, QColor(242, 226, 186));
+  g.setColorAt(1, QColor(214, 190, 136));
+  p.setBrush(g);
+  p.setPen(QPen(QColor(120, 92, 50), 0.8));
+  p.drawRoundedRect(face, radius, radius);
+  Bevel(p, face.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, 2, true, 0.9);
+}
+
 }  // namespace zarvek::shell::art

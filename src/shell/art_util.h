@@ -29,6 +29,9 @@ void Bevel(QPainter& p, const QRectF& r, double radius, int width, bool raised,
            double strength = 1.0);
 // Soft inner shadow of a well cut into a surface.
 void Well(QPainter& p, const QRectF& r, double radius, int depth);
+// The ivory face of a tile with its drop shadow and bevel.
+void IvoryFace(QPainter& p, const QRectF& face, double radius, const QPointF& shadow,
+               int shadowAlpha);
 
 // The game's font: DejaVu Sans, which carries Latin and Cyrillic.
 QFont GameFont(int pixelSize, bool bold = false, bool condensed = false);

@@ -41,17 +41,7 @@ QColor CornerColour(int x, int y) {
 // A tile of the hand: ivory face, bevel, letter and value.
 void Tile(QPainter& p, const QRectF& face, const QString& letter, const QString& value) {
   p.save();
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 80));
-  p.drawRoundedRect(face.translated(1.5, 2), 4, 4);
-  QLinearGradient g(face.topLeft(), face.bottomRight());
-  g.setColorAt(0, QColor(255, 250, 232));
-  g.setColorAt(0.55, QColor(242, 226, 186));
-  g.setColorAt(1, QColor(214, 190, 136));
-  p.setBrush(g);
-  p.setPen(QPen(QColor(120, 92, 50), 0.8));
-  p.drawRoundedRect(face, 4, 4);
-  art::Bevel(p, face.adjusted(0.5, 0.5, -0.5, -0.5), 3.5, 2, true, 0.9);
+  art::IvoryFace(p, face, 4, QPointF(1.5, 2), 80);
   p.setFont(art::GameFont(static_cast<int>(face.height() * 0.55), true));
   art::EngravedText(p, face.adjusted(0, -2, -4, 0), Qt::AlignCenter, letter, QColor(58, 36, 16),
                     QColor(255, 255, 255, 160));

@@ -6,7 +6,8 @@
 //   kept until the dictionary is read anew (the file changed);
 // - a word needing more letters of a kind than the hand and one line of the
 //   desk hold needs a star for each such kind: item sets by letter and count
-//   give the few words worth a look for all lines in one pass over bits;
+//   give the few words worth a look for all lines in one pass over bits, and
+//   the scan only counts the runs of the others;
 // - a word's letters that the hand lacks must all stand in one line of the
 //   desk (or be covered by stars), which picks the lines to try from per-letter
 //   line sets before any placement work;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,8 +69,35 @@ struct TriedItems {
   bool itemsAfterLast = false;
 };
 
-TriedItems SampleItems(const Zarvek& z, std::size_t itemCount,
-                       const std::function<std::size_t(std::size_t)>& itemLength);
+// PC_IQ outside 1..100 (a damaged configuration) must not divide by zero.
+inline int SampleStep(int pcIq) {
+  return 100 / std::max(1, pcIq);
+}
+
+// A template, so that the length of every item of the file is read inline:
+// the sampling passes over all of them.
+template <class ItemLength>
+TriedItems SampleItems(int wordLenLimit, int pcIq, std::size_t itemCount, ItemLength&& itemLength) {
+  TriedItems tried;
+  tried.minLength = wordLenLimit;
+  tried.pcIq = pcIq;
+  const auto skip = static_cast<std::size_t>(std::max(0, SampleStep(pcIq) - 1));
+  auto acceptable = [&](std::size_t i) {
+    const std::size_t length = itemLength(i);
+    return static_cast<int>(length) >= wordLenLimit && length <= 15;
+  };
+  std::size_t pos = 0;
+  // The check at the top of the round after the last word, if the file went on.
+  tried.itemsAfterLast = itemCount > 0;
+  while (pos < itemCount) {
+    while (pos < itemCount && !acceptable(pos)) ++pos;
+    if (pos == itemCount) break;
+    tried.index.push_back(static_cast<std::uint32_t>(pos++));
+    pos = std::min(itemCount, pos + skip);
+    tried.itemsAfterLast = pos < itemCount;
+  }
+  return tried;
+}
 
 // Offers every tried item to tryWord(index), in file order, with the
 // bookkeeping of each round. Items for which quiet(index) holds would do

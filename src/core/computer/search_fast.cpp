@@ -586,7 +586,9 @@ bool FastSearchApplies(const Zarvek& z) {
 namespace {
 const TriedItems& TriedItemsOf(const Zarvek& z, const PackedDictionary& pack) {
   if (!pack.triedValid || pack.tried.minLength != z.WordLenLimit || pack.tried.pcIq != z.PC_IQ) {
-    pack.tried = SampleItems(z, pack.length.size(), [&](std::size_t i) { return pack.length[i]; });
+    const std::uint8_t* length = pack.length.data();
+    pack.tried = SampleItems(z.WordLenLimit, z.PC_IQ, pack.length.size(),
+                             [length](std::size_t i) { return length[i]; });
     pack.triedValid = true;
   }
   return pack.tried;

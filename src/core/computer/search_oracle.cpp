@@ -152,7 +152,8 @@ bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchH
                  std::int64_t fileSize) {
   auto length = [&](std::size_t i) { return items[i].size(); };
   return ScanDictionary(
-      z, SampleItems(z, items.size(), length), fileSize, length, [](std::size_t) { return false; },
+      z, SampleItems(z.WordLenLimit, z.PC_IQ, items.size(), length), fileSize, length,
+      [](std::size_t) { return false; },
       [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); });
 }
 

@@ -159,6 +159,9 @@ class FastSearch {
   std::uint32_t LinesMeeting(std::uint32_t wordMask) const;
   std::uint32_t LinesWithEnough(std::size_t i, const std::uint8_t* w, int n,
                                 std::uint32_t lines) const;
+  template <int Top>
+  std::uint32_t LinesWithEnoughOf(std::size_t i, const std::uint8_t* w, int n,
+                                  std::uint32_t lines) const;
   void Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
                 std::uint32_t fresh);
   bool CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const;
@@ -404,14 +407,38 @@ std::uint32_t FastSearch::CandidateLines(std::uint32_t wordMask, int n) const {
 // it has three letters of a kind.
 std::uint32_t FastSearch::LinesWithEnough(std::size_t i, const std::uint8_t* w, int n,
                                           std::uint32_t lines) const {
+  switch (std::min(stars_, kHandSlots)) {
+    case 0:
+      return LinesWithEnoughOf<0>(i, w, n, lines);
+    case 1:
+      return LinesWithEnoughOf<1>(i, w, n, lines);
+    case 2:
+      return LinesWithEnoughOf<2>(i, w, n, lines);
+    case 3:
+      return LinesWithEnoughOf<3>(i, w, n, lines);
+    case 4:
+      return LinesWithEnoughOf<4>(i, w, n, lines);
+    case 5:
+      return LinesWithEnoughOf<5>(i, w, n, lines);
+    case 6:
+      return LinesWithEnoughOf<6>(i, w, n, lines);
+    default:
+      return LinesWithEnoughOf<kHandSlots>(i, w, n, lines);
+  }
+}
+
+// The number of stars fixed, so that the counters unroll.
+template <int Top>
+std::uint32_t FastSearch::LinesWithEnoughOf(std::size_t i, const std::uint8_t* w, int n,
+                                            std::uint32_t lines) const {
+  constexpr int top = Top;
   std::array<std::uint8_t, 32> count{};
   const bool crowded = pack_.crowded[i];
   if (crowded) {
     for (int k = 0; k < n; ++k) ++count[w[k] & 31];
   }
   const std::uint32_t twice = pack_.twice[i];
-  const int top = std::min(stars_, kHandSlots);
-  std::array<std::uint32_t, kHandSlots + 1> over{};  // over[j]: lines short by more than j
+  std::array<std::uint32_t, top + 1> over{};  // over[j]: lines short by more than j
   for (std::uint32_t b = pack_.mask[i]; b != 0; b &= b - 1) {
     const int k = std::countr_zero(b);
     const int letters = crowded ? count[k] : 1 + static_cast<int>(twice >> k & 1);

@@ -1,5 +1,6 @@
 #include "support/temp_dir.h"
 
+#include <fstream>
 #include <random>
 #include <system_error>
 
@@ -17,6 +18,13 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
+}
+
+std::string TempDir::WordListFile(const std::vector<std::string>& words) const {
+  const std::string path = File("dict.txt");
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  for (const auto& w : words) out << '"' << w << "\"\r\n";
+  return path;
 }
 
 }  // namespace zarvek::testing

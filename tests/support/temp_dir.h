@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace zarvek::testing {
 
@@ -16,6 +17,9 @@ class TempDir {
 
   // A path inside the folder, as a string the game's file routines accept.
   std::string File(const std::string& name) const { return (path_ / name).string(); }
+  // Writes "dict.txt" with one quoted word a line, as the game's word lists
+  // are, and returns its path.
+  std::string WordListFile(const std::vector<std::string>& words) const;
 
  private:
   std::filesystem::path path_;

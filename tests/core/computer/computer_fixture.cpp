@@ -27,10 +27,7 @@ ComputerTest::ComputerTest() {
 }
 
 void ComputerTest::UseWords(const std::vector<std::string>& words) {
-  const std::string path = dir.File("dict.txt");
-  std::ofstream out(path, std::ios::binary);
-  for (const auto& w : words) out << '"' << w << "\"\r\n";
-  z.DictPath = path;
+  z.DictPath = dir.WordListFile(words);
 }
 
 void ComputerTest::MidGame() {

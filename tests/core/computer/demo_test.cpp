@@ -23,10 +23,7 @@ class DemoTest : public GameTest {
  protected:
   // A dictionary of the given words, one quoted word per line.
   void UseDictionary(const std::vector<std::string>& words) {
-    const std::string path = dir.File("dict.txt");
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& w : words) out << '"' << w << "\"\r\n";
-    z.DictPath = path;
+    z.DictPath = dir.WordListFile(words);
   }
 
   std::vector<std::string> CyanMessages() const {

@@ -29,10 +29,7 @@ constexpr int kA = 1;
 class LearnTest : public GameTest {
  protected:
   void UseDictionary(const std::vector<std::string>& words) {
-    const std::string path = dir.File("dict.txt");
-    std::ofstream out(path, std::ios::binary);
-    for (const auto& w : words) out << '"' << w << "\"\r\n";
-    z.DictPath = path;
+    z.DictPath = dir.WordListFile(words);
   }
 
   // A heap of two stars and five A's: the whole heap is dealt, and "aba" is

@@ -30,24 +30,6 @@ void StartMenuCommand(Zarvek& z, const char* item) {
   ShowHideLearnPanel(z, 0);
 }
 
-void ResetGameState(Zarvek& z) {
-  z.FlagGorizontal = z.FlagVertical = false;
-  z.FlagBeginSelect = false;
-  z.FlagBeginChange = false;
-  z.FlagFirstMove = z.FlagMostFirstMove = true;
-  z.LettersOnDesk = 0;
-  z.FlagEndGame = 0;
-  z.xLetter = z.yLetter = 0;
-  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
-  z.FinBeginWord = 1;
-  z.FinEndWord = 15;
-  z.WordNumber = 1;
-  z.ScorePlayer1 = z.ScorePlayer2 = 0;
-  z.SelectedWord.clear();
-  z.AddWordAnswer.clear();
-  z.lblWord.clear();
-}
-
 void StartNewGame(Zarvek& z, const std::string& consoleLine) {
   ResetGameState(z);
   ClearDesk(z);
@@ -129,6 +111,24 @@ void AnnounceWinner(Zarvek& z) {
 }
 
 }  // namespace
+
+void ResetGameState(Zarvek& z) {
+  z.FlagGorizontal = z.FlagVertical = false;
+  z.FlagBeginSelect = false;
+  z.FlagBeginChange = false;
+  z.FlagFirstMove = z.FlagMostFirstMove = true;
+  z.LettersOnDesk = 0;
+  z.FlagEndGame = 0;
+  z.xLetter = z.yLetter = 0;
+  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
+  z.FinBeginWord = 1;
+  z.FinEndWord = 15;
+  z.WordNumber = 1;
+  z.ScorePlayer1 = z.ScorePlayer2 = 0;
+  z.SelectedWord.clear();
+  z.AddWordAnswer.clear();
+  z.lblWord.clear();
+}
 
 void lblNewGame_Click(Zarvek& z) {
   z.FlagGameMode = 1;

@@ -10,6 +10,8 @@ struct Zarvek;
 void lblNewGame_Click(Zarvek& z);
 void lblPeople_Click(Zarvek& z);
 // A fresh deal with player 1 to move (modes 1 and 3, and 2 and 5).
+// The move state, scores and current word of a fresh game.
+void ResetGameState(Zarvek& z);
 void NewPCGame(Zarvek& z);
 void NewPeopleGame(Zarvek& z);
 // "Next player move".

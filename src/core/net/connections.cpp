@@ -80,28 +80,7 @@ bool WaitForConnection(Zarvek& z) {
 }
 
 void ResetClientGame(Zarvek& z) {
-  z.FlagGorizontal = false;
-  z.FlagVertical = false;
-  z.FlagBeginSelect = false;
-  z.FlagBeginChange = false;
-  z.FlagEndGame = 0;
-  z.FlagFirstMove = true;
-  z.FlagMostFirstMove = true;
-  z.LettersOnDesk = 0;
-  z.xLetter = 0;
-  z.yLetter = 0;
-  z.BeginWordX = 0;
-  z.BeginWordY = 0;
-  z.EndWordX = 0;
-  z.EndWordY = 0;
-  z.FinBeginWord = 1;
-  z.FinEndWord = 15;
-  z.WordNumber = 1;
-  z.ScorePlayer1 = 0;
-  z.ScorePlayer2 = 0;
-  z.SelectedWord.clear();
-  z.AddWordAnswer.clear();
-  z.lblWord.clear();
+  ResetGameState(z);
   ClearDesk(z);
   z.txtWords.clear();
   z.ArrOfStarValues = {};

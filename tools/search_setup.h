@@ -31,7 +31,13 @@ struct SearchSettings {
 // The saved game as loading leaves it, with the settings, and the dictionary
 // read and packed as the game keeps it between moves.
 inline void PutPosition(Zarvek& z, const SavedGame& game, const SearchSettings& s) {
+  // Loading sets up the language, which asks for the size of the language's
+  // own dictionary; where that path does not exist, the reading of DICT kept
+  // from the last run would be dropped. The game keeps its reading between
+  // moves, so the tool does too.
+  DictionaryCache kept = z.dictCache;
   ApplySavedGame(z, game);
+  z.dictCache = std::move(kept);
   z.DictPath = s.dict;
   z.PCTactic = s.tactic;
   z.PC_IQ = s.iq;

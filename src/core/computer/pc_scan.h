@@ -36,7 +36,7 @@ class ScanRound {
   }
   // Words that may pass now without a yield falling due.
   int WordsBeforeYield() const { return 99 - sinceYield_; }
-  // `words` tried words (fewer than WordsBeforeYield) that changed nothing:
+  // `words` tried words (at most WordsBeforeYield) that changed nothing:
   // right after a word's bookkeeping, the state they would look at is the
   // one just looked at.
   void AfterQuietWords(int words, std::int64_t bytes) {
@@ -99,13 +99,22 @@ TriedItems SampleItems(int wordLenLimit, int pcIq, std::size_t itemCount, ItemLe
   return tried;
 }
 
+// A run of tried items that would do nothing in tryWord: how many, and the
+// bytes they take in the file.
+struct QuietRun {
+  int words = 0;
+  std::int64_t bytes = 0;
+};
+
 // Offers every tried item to tryWord(index), in file order, with the
 // bookkeeping of each round. Items for which quiet(index) holds would do
-// nothing in tryWord; runs of them are only counted. False when the scan was
-// stopped because the user left the game.
-template <class ItemLength, class Quiet, class TryWord>
+// nothing in tryWord; quietRun(k, room) gives the run of such items from
+// position k of the tried ones on (at most room), which is only counted.
+// False when the scan was stopped because the user left the game.
+template <class ItemLength, class Quiet, class TryWord, class QuietRunFrom>
 bool ScanDictionary(Zarvek& z, const TriedItems& tried, std::int64_t fileSize,
-                    ItemLength&& itemLength, Quiet&& quiet, TryWord&& tryWord) {
+                    ItemLength&& itemLength, Quiet&& quiet, TryWord&& tryWord,
+                    QuietRunFrom&& quietRun) {
   ScanRound round(z, fileSize);
   const std::size_t count = tried.index.size();
   std::size_t k = 0;
@@ -114,16 +123,13 @@ bool ScanDictionary(Zarvek& z, const TriedItems& tried, std::int64_t fileSize,
     const std::uint32_t word = tried.index[k++];
     if (!quiet(word)) tryWord(word);
     round.AfterWord(itemLength(word));
-    int words = 0;
-    std::int64_t bytes = 0;
-    for (const int room = round.WordsBeforeYield();
-         words < room && k + words < count && quiet(tried.index[k + words]); ++words) {
-      bytes += static_cast<std::int64_t>(itemLength(tried.index[k + words])) + 2;
-    }
-    if (words == 0) continue;
+    const auto room = std::min<std::size_t>(static_cast<std::size_t>(round.WordsBeforeYield()),
+                                            count - k);
+    const QuietRun run = quietRun(k, static_cast<int>(room));
+    if (run.words == 0) continue;
     if (!round.StillInGame()) return false;
-    round.AfterQuietWords(words, bytes);
-    k += words;
+    round.AfterQuietWords(run.words, run.bytes);
+    k += static_cast<std::size_t>(run.words);
   }
   return !tried.itemsAfterLast || round.StillInGame();
 }

@@ -140,18 +140,22 @@ int Factor(Bonus b, Bonus x2, Bonus x3) {
 // One search: the desk, the hand and the tables, packed when it starts.
 class FastSearch {
  public:
-  FastSearch(Zarvek& z, const PackedDictionary& pack, const SearchHand& hand);
+  FastSearch(Zarvek& z, const PackedDictionary& pack, const TriedIndex& tried,
+             const SearchHand& hand);
   void TryWord(std::size_t i);
   // TryWord would do nothing: a packed word that cannot fit anywhere.
   bool Quiet(std::size_t i) const {
     return pack_.length[i] >= 2 && !(candidates_[i / 64] >> (i % 64) & 1);
   }
+  QuietRun QuietRunFrom(std::size_t k, int room);
 
  private:
   void PackHand(const SearchHand& hand);
   void PackDesk();
   void PackTables();
   void FindCandidates();
+  void FindActive();
+  std::size_t NextActive(std::size_t k) const;
   std::uint32_t WidestLines() const;
   std::uint32_t CandidateLines(std::uint32_t wordMask, int n) const;
   void TryCentre(std::size_t i, const std::uint8_t* w, int n);
@@ -177,6 +181,7 @@ class FastSearch {
 
   Zarvek& z_;
   const PackedDictionary& pack_;
+  const TriedIndex& tried_;
   const SearchHand& hand_;
 
   std::array<std::uint8_t, 256> handCount_{};  // the hand's letters; a blank never matches
@@ -199,6 +204,9 @@ class FastSearch {
   // Items that may fit: with no more kinds of letters found neither in the
   // hand nor on a line that takes words than there are stars.
   std::vector<std::uint64_t> candidates_;
+  // Tried items that are not quiet, and the position of the next one.
+  std::vector<std::uint64_t> active_;
+  std::size_t nextActive_ = 0;
 
   std::array<std::uint8_t, 256> needCount_{};   // scratch, zero between evaluations
   std::array<std::uint16_t, 256> rightmost_{};  // the word's positions of each letter, reversed
@@ -207,12 +215,18 @@ class FastSearch {
   bool usedAnswer_ = false;
 };
 
-FastSearch::FastSearch(Zarvek& z, const PackedDictionary& pack, const SearchHand& hand)
-    : z_(z), pack_(pack), hand_(hand), listPieces_(PiecesBetweenBlanks(z.txtWords)) {
+FastSearch::FastSearch(Zarvek& z, const PackedDictionary& pack, const TriedIndex& tried,
+                       const SearchHand& hand)
+    : z_(z),
+      pack_(pack),
+      tried_(tried),
+      hand_(hand),
+      listPieces_(PiecesBetweenBlanks(z.txtWords)) {
   PackHand(hand);
   PackDesk();
   PackTables();
   FindCandidates();
+  FindActive();
 }
 
 void FastSearch::PackHand(const SearchHand& hand) {
@@ -355,6 +369,35 @@ void FastSearch::FindCandidates() {
       onLine.AddFewInto(candidates_.data() + from, words);
     }
   }
+}
+
+void FastSearch::FindActive() {
+  active_.resize(pack_.setWords);
+  for (std::size_t w = 0; w < pack_.setWords; ++w) {
+    active_[w] = tried_.bits[w] & (candidates_[w] | pack_.shortItems[w]);
+  }
+}
+
+// The position of the first tried item from position k on that is not quiet.
+std::size_t FastSearch::NextActive(std::size_t k) const {
+  const std::size_t count = tried_.items.index.size();
+  if (k >= count) return count;
+  const std::uint32_t i = tried_.items.index[k];
+  std::size_t w = i / 64;
+  std::uint64_t bits = active_[w] & (~std::uint64_t{0} << (i % 64));
+  while (bits == 0) {
+    if (++w == active_.size()) return count;
+    bits = active_[w];
+  }
+  return tried_.position[w * 64 + static_cast<std::size_t>(std::countr_zero(bits))];
+}
+
+QuietRun FastSearch::QuietRunFrom(std::size_t k, int room) {
+  if (room <= 0) return {};
+  if (k > nextActive_) nextActive_ = NextActive(k);
+  const std::size_t words = std::min(nextActive_ - k, static_cast<std::size_t>(room));
+  const std::vector<std::int64_t>& before = tried_.bytesBefore;
+  return {static_cast<int>(words), before[k + words] - before[k]};
 }
 
 std::string FastSearch::Word(std::size_t i) const {
@@ -611,25 +654,37 @@ bool FastSearchApplies(const Zarvek& z) {
 }
 
 namespace {
-const TriedItems& TriedItemsOf(const Zarvek& z, const PackedDictionary& pack) {
-  if (!pack.triedValid || pack.tried.minLength != z.WordLenLimit || pack.tried.pcIq != z.PC_IQ) {
-    const std::uint8_t* length = pack.length.data();
-    pack.tried = SampleItems(z.WordLenLimit, z.PC_IQ, pack.length.size(),
-                             [length](std::size_t i) { return length[i]; });
-    pack.triedValid = true;
+const TriedIndex& TriedIndexOf(const Zarvek& z, const PackedDictionary& pack) {
+  TriedIndex& t = pack.tried;
+  if (pack.triedValid && t.items.minLength == z.WordLenLimit && t.items.pcIq == z.PC_IQ) return t;
+  const std::uint8_t* length = pack.length.data();
+  t.items = SampleItems(z.WordLenLimit, z.PC_IQ, pack.length.size(),
+                        [length](std::size_t i) { return length[i]; });
+  const std::vector<std::uint32_t>& index = t.items.index;
+  t.bits.assign(pack.setWords, 0);
+  t.position.assign(pack.length.size(), 0);
+  t.bytesBefore.assign(index.size() + 1, 0);
+  for (std::size_t k = 0; k < index.size(); ++k) {
+    const std::uint32_t i = index[k];
+    t.bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    t.position[i] = static_cast<std::uint32_t>(k);
+    t.bytesBefore[k + 1] = t.bytesBefore[k] + length[i] + 2;
   }
-  return pack.tried;
+  pack.triedValid = true;
+  return t;
 }
 }  // namespace
 
 bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const SearchHand& hand,
               std::int64_t fileSize) {
-  FastSearch search(z, *pack, hand);
+  const TriedIndex& tried = TriedIndexOf(z, *pack);
+  FastSearch search(z, *pack, tried, hand);
   const std::uint8_t* length = pack->length.data();
   return ScanDictionary(
-      z, TriedItemsOf(z, *pack), fileSize, [length](std::size_t i) { return length[i]; },
+      z, tried.items, fileSize, [length](std::size_t i) { return length[i]; },
       [&search](std::size_t i) { return search.Quiet(i); },
-      [&search](std::size_t i) { search.TryWord(i); });
+      [&search](std::size_t i) { search.TryWord(i); },
+      [&search](std::size_t k, int room) { return search.QuietRunFrom(k, room); });
 }
 
 }  // namespace zarvek

@@ -31,6 +31,14 @@ namespace zarvek {
 
 struct Zarvek;
 
+// The tried items with what lets a scan pass over runs of them at once.
+struct TriedIndex {
+  TriedItems items;
+  std::vector<std::uint64_t> bits;         // by item: tried
+  std::vector<std::uint32_t> position;     // by item: tried items before it
+  std::vector<std::int64_t> bytesBefore;   // by position: file bytes of the tried items before
+};
+
 struct PackedDictionary {
   // The reading of the dictionary file it was built from, held so that a new
   // reading (the file changed) is always a different object.
@@ -42,6 +50,7 @@ struct PackedDictionary {
   std::vector<bool> crowded;          // some bit of three letters or more
   std::vector<std::uint32_t> start;   // offset of the item's bytes in letters
   std::vector<std::uint8_t> letters;  // bytes of the items of 15 or fewer
+  std::vector<std::uint64_t> shortItems;  // one bit each: items of fewer than two letters
   // atLeast[b][t - 1]: the items (one bit each, in file order) holding at
   // least t letters of mask bit b, for t up to kCountedLetters.
   static constexpr int kCountedLetters = 4;
@@ -49,7 +58,7 @@ struct PackedDictionary {
   std::size_t setWords = 0;  // 64-bit words of each item set
 
   // The items the last scans tried, kept while WordLenLimit and PC_IQ stay.
-  mutable TriedItems tried;
+  mutable TriedIndex tried;
   mutable bool triedValid = false;
 };
 

@@ -154,7 +154,8 @@ bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchH
   return ScanDictionary(
       z, SampleItems(z.WordLenLimit, z.PC_IQ, items.size(), length), fileSize, length,
       [](std::size_t) { return false; },
-      [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); });
+      [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); },
+      [](std::size_t, int) { return QuietRun{}; });
 }
 
 }  // namespace zarvek

@@ -34,6 +34,7 @@ void PackItem(PackedDictionary& p, std::size_t index, const std::string& item) {
   p.twice.push_back(twice);
   p.crowded.push_back(crowded);
   const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+  if (item.size() < 2) p.shortItems[index / 64] |= bit;
   for (int b = 0; b < 32; ++b) {
     for (int t = 1; t <= std::min(count[b], PackedDictionary::kCountedLetters); ++t) {
       p.atLeast[b][t - 1][index / 64] |= bit;
@@ -49,6 +50,7 @@ std::shared_ptr<const PackedDictionary> Pack(std::shared_ptr<const DictionaryCon
   p->twice.reserve(items.size());
   p->start.reserve(items.size());
   p->setWords = (items.size() + 63) / 64;
+  p->shortItems.assign(p->setWords, 0);
   for (auto& sets : p->atLeast) {
     for (auto& set : sets) set.assign(p->setWords, 0);
   }

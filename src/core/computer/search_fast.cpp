@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <memory>
+#include <optional>
 #include <unordered_set>
 
 #include "core/computer/pc_candidate.h"
 #include "core/computer/pc_tactic.h"
+#include "core/computer/search_desk.h"
+#include "core/computer/search_hand.h"
 #include "core/computer/search_oracle.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
@@ -16,109 +20,6 @@
 namespace zarvek {
 
 namespace {
-
-constexpr int kLines = 2 * kDeskSize;  // rows 1..15, then columns 1..15
-constexpr int kCentreRow = kCentre - 1;
-constexpr int kCentreColumn = kDeskSize + kCentre - 1;
-
-// Set bits; the portable build has no popcount instruction, and the library
-// call it falls back to is the hot spot of the search.
-inline int Bits(std::uint32_t x) {
-  x = x - ((x >> 1) & 0x55555555u);
-  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-  return static_cast<int>((((x + (x >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
-}
-
-// Starts (bit s: first cell at position s) of the spans of n cells that
-// fit the line.
-inline std::uint32_t Starts(int n) {
-  return (1u << (kDeskSize - n + 1)) - 1;
-}
-
-// Starts of the spans of n cells that contain position p.
-constexpr std::uint32_t CoveringOf(int p, int n) {
-  const int from = std::max(0, p - n + 1);
-  const int to = std::min(p, kDeskSize - n);
-  return ((2u << to) - 1) & ~((1u << from) - 1);
-}
-
-struct CoveringTable {
-  std::array<std::array<std::uint32_t, kDeskSize>, kDeskSize + 1> at{};
-  constexpr CoveringTable() {
-    for (int n = 1; n <= kDeskSize; ++n) {
-      for (int p = 0; p < kDeskSize; ++p) at[n][p] = CoveringOf(p, n);
-    }
-  }
-};
-constexpr CoveringTable kCovering;
-
-inline std::uint32_t Covering(int p, int n) {
-  return kCovering.at[n][p];
-}
-
-// One row or column of the desk as bytes and bit masks (bit p = position p + 1).
-struct FastLine {
-  std::uint32_t occ = 0;   // cells holding a letter
-  std::uint32_t side = 0;  // cells with a letter beside them across the line
-  std::uint32_t mask = 0;  // bit (byte & 31) of every letter on the line
-  int count = 0;
-  std::array<std::uint8_t, 32> kind{};  // letters of each mask bit
-  int number = 0;                       // the row y or the column x
-  bool horizontal = true;
-  std::array<std::uint8_t, kDeskSize> letter{};   // as ArrDesk reads (a star: its letter)
-  std::array<std::uint8_t, kDeskSize> caption{};  // as the cell shows ("*" for a star)
-  std::array<std::uint8_t, kDeskSize> cell{};     // cell index
-  // By word length: starts whose span holds a letter, and an empty cell.
-  std::array<std::uint32_t, kDeskSize + 1> starts{};
-  // Points of the desk letters before position p, and each cell's bonuses.
-  std::array<int, kDeskSize + 1> deskPointsBefore{};
-  std::array<std::uint8_t, kDeskSize> letterFactor{};
-  std::array<std::uint8_t, kDeskSize> wordFactor{};
-};
-
-void FindStarts(FastLine& line) {
-  for (int n = 2; n <= kDeskSize; ++n) {
-    std::uint32_t touching = 0;
-    for (std::uint32_t b = line.occ; b != 0; b &= b - 1)
-      touching |= Covering(std::countr_zero(b), n);
-    std::uint32_t open = 0;
-    for (int s = 0; s <= kDeskSize - n; ++s) {
-      if ((((1u << n) - 1) << s) & ~line.occ) open |= 1u << s;
-    }
-    line.starts[n] = touching & open;
-  }
-}
-
-std::uint8_t Byte(const std::string& s) {
-  return s.empty() ? 0 : static_cast<std::uint8_t>(s.front());
-}
-
-bool Occupied(const Zarvek& z, int x, int y) {
-  return x >= 1 && x <= kDeskSize && y >= 1 && y <= kDeskSize && !z.ArrDesk[x][y].empty();
-}
-
-FastLine BuildLine(const Zarvek& z, bool horizontal, int number) {
-  FastLine line;
-  line.horizontal = horizontal;
-  line.number = number;
-  for (int p = 0; p < kDeskSize; ++p) {
-    const int x = horizontal ? p + 1 : number;
-    const int y = horizontal ? number : p + 1;
-    line.cell[p] = static_cast<std::uint8_t>(CellIndex(x, y));
-    const bool across = horizontal ? Occupied(z, x, y - 1) || Occupied(z, x, y + 1)
-                                   : Occupied(z, x - 1, y) || Occupied(z, x + 1, y);
-    if (across) line.side |= 1u << p;
-    if (!Occupied(z, x, y)) continue;
-    line.occ |= 1u << p;
-    line.letter[p] = Byte(z.ArrDesk[x][y]);
-    line.caption[p] = Byte(z.Label1[line.cell[p]].caption);
-    line.mask |= 1u << (line.letter[p] & 31);
-    ++line.kind[line.letter[p] & 31];
-    ++line.count;
-  }
-  FindStarts(line);
-  return line;
-}
 
 // The upper-case pieces of the text that have a blank on each side.
 std::unordered_set<std::string> PiecesBetweenBlanks(const std::string& text) {
@@ -133,39 +34,62 @@ std::unordered_set<std::string> PiecesBetweenBlanks(const std::string& text) {
   return pieces;
 }
 
-int Factor(Bonus b, Bonus x2, Bonus x3) {
-  return b == x2 ? 2 : b == x3 ? 3 : 1;
-}
+// A start of a line for words of some length: the words with the desk
+// letters of its span where they stand, and those with a letter of the hand
+// in each of its empty cells, as sets of 64-bit words by slot. With one desk
+// letter or none, the second is a single set, with its words that are not
+// zero.
+struct Pattern {
+  std::array<const std::uint64_t*, kDeskSize> desk;
+  std::array<const std::uint64_t*, kDeskSize> fresh;
+  int deskCount;
+  int freshCount;
+  const std::uint64_t* fill;
+  const std::vector<std::uint32_t>* fillWords;
+  std::uint8_t line;
+  std::uint8_t start;
+};
 
-// One search: the desk, the hand and the tables, packed when it starts.
+struct Spot {
+  std::uint8_t line;
+  std::uint8_t start;
+};
+
+struct Placement {
+  std::uint32_t slot;
+  std::uint8_t line;
+  std::uint8_t start;
+};
+
+void SortBySlot(std::vector<Placement>& found, std::vector<Placement>& scratch);
+
+struct SpotRange {
+  std::uint32_t begin;
+  std::uint32_t end;
+};
+
+// One search: the desk and the hand packed when it starts, and every place
+// each word may go, found for all words at once before the scan.
 class FastSearch {
  public:
   FastSearch(Zarvek& z, const PackedDictionary& pack, const TriedIndex& tried,
              const SearchHand& hand);
-  void TryWord(std::size_t i);
-  // TryWord would do nothing: a packed word that cannot fit anywhere.
-  bool Quiet(std::size_t i) const {
-    return pack_.length[i] >= 2 && !(candidates_[i / 64] >> (i % 64) & 1);
-  }
+  // TryWord would do nothing. Only asked of tried items.
+  bool Quiet(std::size_t i) const { return !(active_[i / 64] >> (i % 64) & 1); }
   QuietRun QuietRunFrom(std::size_t k, int room);
+  void TryWord(std::size_t i);
 
  private:
   void PackHand(const SearchHand& hand);
   void PackDesk();
-  void PackTables();
-  void FindCandidates();
+  void FindPlacements();
+  void CollectPatterns(int n, std::vector<Pattern>& patterns) const;
+  void AddPattern(int n, int l, int s, std::vector<Pattern>& patterns) const;
+  void PlaceWords(int n, const std::vector<Pattern>& patterns);
+  void Match(int n, const Pattern& pattern, std::vector<Placement>& found) const;
+  std::uint64_t HandFills(const Pattern& pattern, std::size_t w, std::uint64_t x) const;
   void FindActive();
   std::size_t NextActive(std::size_t k) const;
-  std::uint32_t WidestLines() const;
-  std::uint32_t CandidateLines(std::uint32_t wordMask, int n) const;
-  void TryCentre(std::size_t i, const std::uint8_t* w, int n);
-  void TryLine(std::size_t i, const std::uint8_t* w, int n, const FastLine& line);
-  std::uint32_t LinesMeeting(std::uint32_t wordMask) const;
-  std::uint32_t LinesWithEnough(std::size_t i, const std::uint8_t* w, int n,
-                                std::uint32_t lines) const;
-  template <int Top>
-  std::uint32_t LinesWithEnoughOf(std::size_t i, const std::uint8_t* w, int n,
-                                  std::uint32_t lines) const;
   void Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
                 std::uint32_t fresh);
   bool CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const;
@@ -185,31 +109,27 @@ class FastSearch {
   const SearchHand& hand_;
 
   std::array<std::uint8_t, 256> handCount_{};  // the hand's letters; a blank never matches
-  std::array<std::uint8_t, 32> handKind_{};    // the same by mask bit
-  std::uint32_t handTwice_ = 0;                // mask bits of two letters or more
-  std::uint32_t handMask_ = 0;
+  std::uint32_t handMask_ = 0;                 // their mask bits
   int handLetters_ = 0;
   int stars_ = 0;
 
-  std::array<FastLine, kLines> lines_{};
-  std::uint32_t usable_ = 0;                   // lines DeskMatrix lets words onto
-  std::array<std::uint32_t, 32> linesWith_{};  // usable lines holding a letter of each mask bit
-  // [b][t]: usable lines holding at least t letters of mask bit b.
-  std::array<std::array<std::uint32_t, kDeskSize + 1>, 32> linesWithAtLeast_{};
-  std::uint32_t deskMask_ = 0;
-  std::array<std::uint32_t, kDeskSize + 1> roomFor_{};  // usable lines a word of n letters may fit
-
   std::array<int, 256> value_{};
+  std::array<FastLine, kLines> lines_{};
+  std::uint32_t usable_ = 0;  // lines DeskMatrix lets words onto
 
-  // Items that may fit: with no more kinds of letters found neither in the
-  // hand nor on a line that takes words than there are stars.
-  std::vector<std::uint64_t> candidates_;
-  // Tried items that are not quiet, and the position of the next one.
+  std::optional<HandSets> handSets_;
+
+  // The places of each word, in the scan's order: by slot, for the slots
+  // listed in placed_ only (the others are never read).
+  std::unique_ptr<SpotRange[]> spotRange_;
+  std::vector<Spot> spots_;
+  std::vector<std::uint32_t> placed_;
+  std::vector<Placement> found_, scratch_;  // one length's places, as found
+  // By item: tried items that are not quiet; the position of the next one.
   std::vector<std::uint64_t> active_;
   std::size_t nextActive_ = 0;
 
   std::array<std::uint8_t, 256> needCount_{};   // scratch, zero between evaluations
-  std::array<std::uint16_t, 256> rightmost_{};  // the word's positions of each letter, reversed
   std::unordered_set<std::string> listPieces_;  // the word list's pieces between blanks
   std::size_t usedWord_ = static_cast<std::size_t>(-1);
   bool usedAnswer_ = false;
@@ -224,8 +144,8 @@ FastSearch::FastSearch(Zarvek& z, const PackedDictionary& pack, const TriedIndex
       listPieces_(PiecesBetweenBlanks(z.txtWords)) {
   PackHand(hand);
   PackDesk();
-  PackTables();
-  FindCandidates();
+  handSets_.emplace(pack, handMask_, stars_);
+  FindPlacements();
   FindActive();
 }
 
@@ -234,147 +154,170 @@ void FastSearch::PackHand(const SearchHand& hand) {
     if (c == ' ') continue;
     const auto byte = static_cast<std::uint8_t>(c);
     ++handCount_[byte];
-    ++handKind_[byte & 31];
     handMask_ |= 1u << (byte & 31);
     ++handLetters_;
   }
   stars_ = hand.HaveStars;
-  for (int b = 0; b < 32; ++b) {
-    if (handKind_[b] >= 2) handTwice_ |= 1u << b;
-  }
 }
 
 void FastSearch::PackDesk() {
+  for (int c = 0; c < 256; ++c) value_[c] = LetterPoints(z_, std::string(1, static_cast<char>(c)));
   for (int n = 1; n <= kDeskSize; ++n) {
-    lines_[n - 1] = BuildLine(z_, true, n);
-    lines_[kDeskSize + n - 1] = BuildLine(z_, false, n);
+    lines_[n - 1] = BuildLine(z_, true, n, value_);
+    lines_[kDeskSize + n - 1] = BuildLine(z_, false, n, value_);
     if (z_.DeskMatrix[16][n] != 0) usable_ |= 1u << (n - 1);
     if (z_.DeskMatrix[n][16] != 0) usable_ |= 1u << (kDeskSize + n - 1);
   }
-  for (int l = 0; l < kLines; ++l) {
-    if (!(usable_ >> l & 1)) continue;
-    const FastLine& line = lines_[l];
-    deskMask_ |= line.mask;
-    for (std::uint32_t b = line.mask; b != 0; b &= b - 1)
-      linesWith_[std::countr_zero(b)] |= 1u << l;
-    for (int k = 0; k < 32; ++k) {
-      for (int t = 1; t <= line.kind[k]; ++t) linesWithAtLeast_[k][t] |= 1u << l;
-    }
-    // The hand and its stars give every letter of the span but the desk's.
-    for (int n = 2; n <= kDeskSize; ++n) {
-      if (n <= handLetters_ + stars_ + line.count) roomFor_[n] |= 1u << l;
-    }
+}
+
+// Every place where the desk letters of the span agree with a word by mask
+// bit and the hand's letters and stars may fill the rest.
+void FastSearch::FindPlacements() {
+  spotRange_ = std::make_unique_for_overwrite<SpotRange[]>(pack_.slotWords * 64);
+  std::vector<Pattern> patterns;
+  for (int n = 2; n <= PackedDictionary::kMaxLength; ++n) {
+    CollectPatterns(n, patterns);
+    if (!patterns.empty()) PlaceWords(n, patterns);
   }
 }
 
-void FastSearch::PackTables() {
-  for (int c = 0; c < 256; ++c) value_[c] = LetterPoints(z_, std::string(1, static_cast<char>(c)));
-  for (FastLine& line : lines_) {
-    for (int p = 0; p < kDeskSize; ++p) {
-      const Bonus b = BonusAt(z_.bonus, line.cell[p]);
-      line.letterFactor[p] = static_cast<std::uint8_t>(Factor(b, Bonus::LetterX2, Bonus::LetterX3));
-      line.wordFactor[p] = static_cast<std::uint8_t>(Factor(b, Bonus::WordX2, Bonus::WordX3));
-      const int desk = (line.occ >> p & 1) ? value_[line.caption[p]] : 0;
-      line.deskPointsBefore[p + 1] = line.deskPointsBefore[p] + desk;
+// In the scan's order: lines, then starts from the left. The game's first
+// word goes through the centre, on row 8 and then on column 8.
+void FastSearch::CollectPatterns(int n, std::vector<Pattern>& patterns) const {
+  patterns.clear();
+  if (pack_.wordCount[n] == 0) return;
+  if (z_.FlagMostFirstMove) {
+    const int half = n / 2;
+    for (const int l : {kCentreRow, kCentreColumn}) {
+      for (int s = kCentre - half - 1; s <= kCentre + half - n; ++s) AddPattern(n, l, s, patterns);
     }
+    return;
   }
-}
-
-// Bit-sliced counters over a block of items: plane k holds the items found
-// in more than k of the sets added.
-class KindCounter {
- public:
-  static constexpr std::size_t kBlock = 128;  // 64-bit words: the sets of a block stay in cache
-
-  explicit KindCounter(int top) : top_(top), planes_((top + 1) * kBlock) {}
-  void Clear() { std::fill(planes_.begin(), planes_.end(), 0); }
-  void CopyFrom(const KindCounter& other) { planes_ = other.planes_; }
-  void Add(const std::uint64_t* set, std::size_t words) {
-    for (int k = top_; k > 0; --k) {
-      std::uint64_t* to = Plane(k);
-      const std::uint64_t* from = Plane(k - 1);
-      for (std::size_t i = 0; i < words; ++i) to[i] |= from[i] & set[i];
-    }
-    std::uint64_t* first = Plane(0);
-    for (std::size_t i = 0; i < words; ++i) first[i] |= set[i];
-  }
-  // The items found in at most `top` of the sets.
-  void AddFewInto(std::uint64_t* into, std::size_t words) const {
-    const std::uint64_t* last = Plane(top_);
-    for (std::size_t i = 0; i < words; ++i) into[i] |= ~last[i];
-  }
-
- private:
-  std::uint64_t* Plane(int k) { return planes_.data() + k * kBlock; }
-  const std::uint64_t* Plane(int k) const { return planes_.data() + k * kBlock; }
-
-  int top_;
-  std::vector<std::uint64_t> planes_;
-};
-
-// A line whose letters another line holds too, as many of each kind or
-// more, lets no word through that the other does not: only the others count.
-std::uint32_t FastSearch::WidestLines() const {
-  std::uint32_t widest = 0;
   for (std::uint32_t l = usable_; l != 0; l &= l - 1) {
-    const FastLine& line = lines_[std::countr_zero(l)];
-    bool covered = false;
-    for (std::uint32_t o = usable_; o != 0 && !covered; o &= o - 1) {
-      const FastLine& other = lines_[std::countr_zero(o)];
-      if (&other == &line) continue;
-      bool within = true;
-      bool fewer = false;
-      for (int k = 0; k < 32 && within; ++k) {
-        within = line.kind[k] <= other.kind[k];
-        fewer = fewer || line.kind[k] < other.kind[k];
-      }
-      // Of two alike, the first one stays.
-      covered = within && (fewer || std::countr_zero(o) < std::countr_zero(l));
+    const int number = std::countr_zero(l);
+    for (std::uint32_t st = lines_[number].starts[n]; st != 0; st &= st - 1) {
+      AddPattern(n, number, std::countr_zero(st), patterns);
     }
-    if (!covered) widest |= l & -l;
   }
-  return widest;
 }
 
-// A word may fit a line only if the stars cover, for every kind of letter,
-// what it needs beyond the hand and that line: one star at least per such
-// kind. Bit b of the mask counts as one kind, which only lets more through.
-void FastSearch::FindCandidates() {
+void FastSearch::AddPattern(int n, int l, int s, std::vector<Pattern>& patterns) const {
+  const FastLine& line = lines_[l];
+  const std::uint32_t span = ((1u << n) - 1) << s;
+  // The hand and its stars must fill every empty cell of the span.
+  if (Bits(span & ~line.occ) > handLetters_ + stars_) return;
+  Pattern& pattern = patterns.emplace_back();
+  pattern.deskCount = 0;
+  pattern.freshCount = 0;
+  pattern.line = static_cast<std::uint8_t>(l);
+  pattern.start = static_cast<std::uint8_t>(s);
+  int deskAt = n;  // the one desk letter's position
+  for (int p = s; p < s + n; ++p) {
+    if (line.occ >> p & 1) {
+      pattern.desk[pattern.deskCount++] = pack_.LetterAt(n, p - s, line.letter[p] & 31);
+      deskAt = p - s;
+    } else {
+      pattern.fresh[pattern.freshCount++] = handSets_->At(n, p - s);
+    }
+  }
+  if (pattern.deskCount <= 1) {
+    pattern.fill = handSets_->AllBut(n, deskAt);
+    pattern.fillWords = &handSets_->AllButWords(n, deskAt);
+  }
+}
+
+// Of the words x (64 slots from 64-bit word w) with the pattern's desk
+// letters, those that leave no more empty cells without a letter of the hand
+// than there are stars.
+std::uint64_t FastSearch::HandFills(const Pattern& pattern, std::size_t w, std::uint64_t x) const {
+  if (stars_ >= pattern.freshCount) return x;
+  if (stars_ == 0) {
+    for (int j = 0; j < pattern.freshCount && x != 0; ++j) x &= pattern.fresh[j][w];
+    return x;
+  }
+  // over[t]: slots with more than t cells the hand cannot fill.
+  std::array<std::uint64_t, kHandSlots + 1> over{};
   const int top = std::min(stars_, kHandSlots);
-  KindCounter offDesk(top);
-  KindCounter onLine(top);
-  const std::uint32_t widest = WidestLines();
-  candidates_.assign(pack_.setWords, 0);
-  for (std::size_t from = 0; from < pack_.setWords; from += KindCounter::kBlock) {
-    const std::size_t words = std::min(KindCounter::kBlock, pack_.setWords - from);
-    auto addExcess = [&](KindCounter& counter, int b, int have) {
-      if (have >= PackedDictionary::kCountedLetters) return;
-      counter.Add(pack_.atLeast[b][have].data() + from, words);
-    };
-    offDesk.Clear();
-    for (int b = 0; b < 32; ++b) {
-      if (!(deskMask_ >> b & 1)) addExcess(offDesk, b, handKind_[b]);
+  for (int j = 0; j < pattern.freshCount; ++j) {
+    const std::uint64_t miss = ~pattern.fresh[j][w];
+    for (int t = top; t > 0; --t) over[t] |= over[t - 1] & miss;
+    over[0] |= miss;
+    if ((x & ~over[top]) == 0) return 0;
+  }
+  return x & ~over[top];
+}
+
+// The slots of length n the pattern lets through, in slot order.
+void FastSearch::Match(int n, const Pattern& pattern, std::vector<Placement>& found) const {
+  const std::size_t firstSlot = pack_.firstWord[n] * 64;
+  auto take = [&](std::size_t w, std::uint64_t x) {
+    for (; x != 0; x &= x - 1) {
+      const std::size_t slot = firstSlot + w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+      found.push_back({static_cast<std::uint32_t>(slot), pattern.line, pattern.start});
     }
-    if (z_.FlagMostFirstMove) {
-      offDesk.AddFewInto(candidates_.data() + from, words);
-      continue;
+  };
+  const std::uint64_t* const* desk = pattern.desk.data();
+  if (pattern.deskCount <= 1) {
+    for (const std::uint32_t w : *pattern.fillWords) {
+      take(w, pattern.deskCount == 0 ? pattern.fill[w] : pattern.fill[w] & desk[0][w]);
     }
-    for (std::uint32_t l = widest; l != 0; l &= l - 1) {
-      const FastLine& line = lines_[std::countr_zero(l)];
-      onLine.CopyFrom(offDesk);
-      for (std::uint32_t b = deskMask_; b != 0; b &= b - 1) {
-        const int k = std::countr_zero(b);
-        addExcess(onLine, k, handKind_[k] + line.kind[k]);
-      }
-      onLine.AddFewInto(candidates_.data() + from, words);
+    return;
+  }
+  auto scan = [&](auto withDeskLetters) {
+    for (std::size_t w = 0; w < pack_.wordCount[n]; ++w) {
+      const std::uint64_t x = withDeskLetters(w);
+      if (x != 0) take(w, HandFills(pattern, w, x));
     }
+  };
+  if (pattern.deskCount == 2) {
+    scan([&](std::size_t w) { return desk[0][w] & desk[1][w]; });
+    return;
+  }
+  scan([&](std::size_t w) {
+    std::uint64_t x = desk[0][w] & desk[1][w] & desk[2][w];
+    for (int j = 3; j < pattern.deskCount && x != 0; ++j) x &= desk[j][w];
+    return x;
+  });
+}
+
+// Each slot's places together, in the order found: a stable radix sort on
+// the slot, a byte at a time.
+void SortBySlot(std::vector<Placement>& found, std::vector<Placement>& scratch) {
+  std::uint32_t top = 0;
+  for (const Placement& f : found) top |= f.slot;
+  scratch.resize(found.size());
+  for (int shift = 0; shift < 32 && (top >> shift) != 0; shift += 8) {
+    std::array<std::uint32_t, 257> at{};
+    for (const Placement& f : found) ++at[(f.slot >> shift & 0xFF) + 1];
+    for (int b = 1; b <= 256; ++b) at[b] += at[b - 1];
+    for (const Placement& f : found) scratch[at[f.slot >> shift & 0xFF]++] = f;
+    found.swap(scratch);
+  }
+}
+
+void FastSearch::PlaceWords(int n, const std::vector<Pattern>& patterns) {
+  found_.clear();
+  for (const Pattern& pattern : patterns) Match(n, pattern, found_);
+  SortBySlot(found_, scratch_);
+  for (std::size_t k = 0; k < found_.size();) {
+    const std::uint32_t slot = found_[k].slot;
+    const auto begin = static_cast<std::uint32_t>(spots_.size());
+    for (; k < found_.size() && found_[k].slot == slot; ++k) {
+      spots_.push_back({found_[k].line, found_[k].start});
+    }
+    spotRange_[slot] = {begin, static_cast<std::uint32_t>(spots_.size())};
+    placed_.push_back(slot);
   }
 }
 
 void FastSearch::FindActive() {
-  active_.resize(pack_.setWords);
-  for (std::size_t w = 0; w < pack_.setWords; ++w) {
-    active_[w] = tried_.bits[w] & (candidates_[w] | pack_.shortItems[w]);
+  active_.assign(pack_.itemWords, 0);
+  for (const std::uint32_t slot : placed_) {
+    const std::uint32_t item = pack_.itemAt[slot];
+    active_[item / 64] |= std::uint64_t{1} << (item % 64);
+  }
+  for (std::size_t w = 0; w < active_.size(); ++w) {
+    active_[w] = tried_.bits[w] & (active_[w] | pack_.shortItems[w]);
   }
 }
 
@@ -411,131 +354,19 @@ void FastSearch::TryWord(std::size_t i) {
     TryWordAsDescribed(z_, Word(i), hand_);
     return;
   }
-  if (Quiet(i)) return;
   const std::uint8_t* w = pack_.letters.data() + pack_.start[i];
-  if (z_.FlagMostFirstMove) {
-    TryCentre(i, w, n);
-    return;
-  }
-  std::uint32_t lines = CandidateLines(pack_.mask[i], n);
-  if (lines == 0) return;
-  // Without stars the lines hold every kind the hand lacks; only a second
-  // letter of a kind may still be missing.
-  const bool counted = stars_ == 0 && !pack_.crowded[i] && (pack_.twice[i] & ~handTwice_) == 0;
-  if (!counted && (lines = LinesWithEnough(i, w, n, lines)) == 0) return;
-  for (int k = 0; k < n; ++k) rightmost_[w[k]] |= static_cast<std::uint16_t>(1u << (n - 1 - k));
-  for (; lines != 0; lines &= lines - 1) TryLine(i, w, n, lines_[std::countr_zero(lines)]);
-  for (int k = 0; k < n; ++k) rightmost_[w[k]] = 0;
-}
-
-// Lines, in the scan's order, that share a letter with the word and, when
-// there is no star, hold every kind of letter of it that the hand lacks.
-std::uint32_t FastSearch::CandidateLines(std::uint32_t wordMask, int n) const {
-  const std::uint32_t lacking = wordMask & ~handMask_;
-  std::uint32_t absent = lacking & ~deskMask_;
-  for (int k = 0; k < stars_ && absent != 0; ++k) absent &= absent - 1;
-  if (absent != 0) return 0;
-  std::uint32_t lines = roomFor_[n];
-  // With stars, the counts of LinesWithEnough do the sorting out.
-  for (std::uint32_t b = stars_ == 0 ? lacking : 0; b != 0 && lines != 0; b &= b - 1) {
-    lines &= linesWith_[std::countr_zero(b)];
-  }
-  return lines == 0 ? 0 : lines & LinesMeeting(wordMask);
-}
-
-// Of `lines`, those where the hand, the line's letters and the stars give
-// enough letters of every kind (by mask bit) for the word. Every letter the
-// hand lacks counts against the lines with fewer of its kind, on bit-sliced
-// counters across the lines; the word's counts come from its masks unless
-// it has three letters of a kind.
-std::uint32_t FastSearch::LinesWithEnough(std::size_t i, const std::uint8_t* w, int n,
-                                          std::uint32_t lines) const {
-  switch (std::min(stars_, kHandSlots)) {
-    case 0:
-      return LinesWithEnoughOf<0>(i, w, n, lines);
-    case 1:
-      return LinesWithEnoughOf<1>(i, w, n, lines);
-    case 2:
-      return LinesWithEnoughOf<2>(i, w, n, lines);
-    case 3:
-      return LinesWithEnoughOf<3>(i, w, n, lines);
-    case 4:
-      return LinesWithEnoughOf<4>(i, w, n, lines);
-    case 5:
-      return LinesWithEnoughOf<5>(i, w, n, lines);
-    case 6:
-      return LinesWithEnoughOf<6>(i, w, n, lines);
-    default:
-      return LinesWithEnoughOf<kHandSlots>(i, w, n, lines);
-  }
-}
-
-// The number of stars fixed, so that the counters unroll.
-template <int Top>
-std::uint32_t FastSearch::LinesWithEnoughOf(std::size_t i, const std::uint8_t* w, int n,
-                                            std::uint32_t lines) const {
-  constexpr int top = Top;
-  std::array<std::uint8_t, 32> count{};
-  const bool crowded = pack_.crowded[i];
-  if (crowded) {
-    for (int k = 0; k < n; ++k) ++count[w[k] & 31];
-  }
-  const std::uint32_t twice = pack_.twice[i];
-  std::array<std::uint32_t, top + 1> over{};  // over[j]: lines short by more than j
-  for (std::uint32_t b = pack_.mask[i]; b != 0; b &= b - 1) {
-    const int k = std::countr_zero(b);
-    const int letters = crowded ? count[k] : 1 + static_cast<int>(twice >> k & 1);
-    for (int t = 1; t <= letters - handKind_[k]; ++t) {
-      const std::uint32_t fewer = ~linesWithAtLeast_[k][t];
-      for (int j = top; j > 0; --j) over[j] |= over[j - 1] & fewer;
-      over[0] |= fewer;
-    }
-    if ((lines & ~over[top]) == 0) return 0;
-  }
-  return lines & ~over[top];
-}
-
-std::uint32_t FastSearch::LinesMeeting(std::uint32_t wordMask) const {
-  std::uint32_t lines = 0;
-  for (std::uint32_t b = wordMask & deskMask_; b != 0; b &= b - 1) {
-    lines |= linesWith_[std::countr_zero(b)];
-  }
-  return lines;
-}
-
-// The game's first word: through the centre, on row 8 and then on column 8.
-void FastSearch::TryCentre(std::size_t i, const std::uint8_t* w, int n) {
-  const int half = n / 2;
+  const SpotRange range = spotRange_[static_cast<std::size_t>(pack_.slotOf[i])];
   const std::uint32_t span = (1u << n) - 1;
-  for (const int l : {kCentreRow, kCentreColumn}) {
-    for (int s = kCentre - half - 1; s <= kCentre + half - n; ++s) {
-      Evaluate(i, w, n, lines_[l], s, span << s);
+  for (std::uint32_t k = range.begin; k < range.end; ++k) {
+    const FastLine& line = lines_[spots_[k].line];
+    const int s = spots_[k].start;
+    // The sets matched mask bits; the bytes must agree too.
+    bool agree = true;
+    for (std::uint32_t b = line.occ & (span << s); b != 0 && agree; b &= b - 1) {
+      const int p = std::countr_zero(b);
+      agree = w[p - s] == line.letter[p];
     }
-  }
-}
-
-// The starts at which every desk letter of the span agrees with the word:
-// for each desk letter, the spans over it must put one of the word's same
-// letters there.
-void FastSearch::TryLine(std::size_t i, const std::uint8_t* w, int n, const FastLine& line) {
-  const std::uint32_t all = Starts(n);
-  std::uint32_t fit = line.starts[n];
-  if (fit == 0) return;
-  // Only the desk letters that some span reaches.
-  const int first = std::countr_zero(fit);
-  const int last = 31 - std::countl_zero(fit) + n - 1;
-  const std::uint32_t reach = ((2u << last) - 1) & ~((1u << first) - 1);
-  for (std::uint32_t b = line.occ & reach; b != 0 && fit != 0; b &= b - 1) {
-    const int p = std::countr_zero(b);
-    const int shift = p - n + 1;
-    const std::uint32_t same = rightmost_[line.letter[p]];
-    const std::uint32_t agree = (shift >= 0 ? same << shift : same >> -shift) & all;
-    fit &= ~Covering(p, n) | agree;
-  }
-  const std::uint32_t span = (1u << n) - 1;
-  for (; fit != 0; fit &= fit - 1) {
-    const int s = std::countr_zero(fit);
-    Evaluate(i, w, n, line, s, (span << s) & ~line.occ);
+    if (agree) Evaluate(i, w, n, line, s, (span << s) & ~line.occ);
   }
 }
 
@@ -549,8 +380,9 @@ void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n, const Fas
     const std::uint8_t c = w[std::countr_zero(b) - s];
     if (++needCount_[c] <= handCount_[c]) ++covered;
   }
+  const bool enough = stars_ >= lenNeed - covered;
   std::uint32_t stars = 0;
-  for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
+  for (std::uint32_t b = enough && covered < lenNeed ? fresh : 0; b != 0; b &= b - 1) {
     const int p = std::countr_zero(b);
     std::uint8_t& need = needCount_[w[p - s]];
     if (covered < lenNeed && need > handCount_[w[p - s]]) {
@@ -560,7 +392,7 @@ void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n, const Fas
   }
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) needCount_[w[std::countr_zero(b) - s]] = 0;
 
-  if (stars_ < lenNeed - covered) return;
+  if (!enough) return;
   if (z_.FlagPCPureRule && !CrossRuleHolds(line, s, n, fresh)) return;
   if (Used(i)) return;
   Offer(i, w, n, line, s, fresh, stars);
@@ -661,7 +493,7 @@ const TriedIndex& TriedIndexOf(const Zarvek& z, const PackedDictionary& pack) {
   t.items = SampleItems(z.WordLenLimit, z.PC_IQ, pack.length.size(),
                         [length](std::size_t i) { return length[i]; });
   const std::vector<std::uint32_t>& index = t.items.index;
-  t.bits.assign(pack.setWords, 0);
+  t.bits.assign(pack.itemWords, 0);
   t.position.assign(pack.length.size(), 0);
   t.bytesBefore.assign(index.size() + 1, 0);
   for (std::size_t k = 0; k < index.size(); ++k) {

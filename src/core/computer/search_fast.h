@@ -1,18 +1,16 @@
 // The move search the game plays with. It offers PCAnalyseTactic exactly the
 // candidates of the straightforward scan (search_oracle.h), in the same order,
-// with the same points, captions, yields and painting, but does little work
-// for the many words that cannot fit:
-// - the dictionary is packed once (letters, length, a 32-bit letter mask) and
-//   kept until the dictionary is read anew (the file changed);
-// - a word needing more letters of a kind than the hand and one line of the
-//   desk hold needs a star for each such kind: item sets by letter and count
-//   give the few words worth a look for all lines in one pass over bits, and
-//   the scan only counts the runs of the others;
-// - a word's letters that the hand lacks must all stand in one line of the
-//   desk (or be covered by stars), which picks the lines to try from per-letter
-//   line sets before any placement work;
-// - along a line only spans that reach a desk letter and keep an empty cell
-//   are looked at, on bytes instead of strings;
+// with the same points, captions, yields and painting, but finds the few
+// places worth a look for all words at once, before the scan:
+// - the dictionary is packed once and kept until it is read anew (the file
+//   changed): by length, one bit per word in sets of the words holding each
+//   letter at each position;
+// - each start of each line (or through the centre, on the first move) is a
+//   pattern: the desk letters of its span where they stand, and a letter of
+//   the hand in each empty cell but as many as there are stars; ANDs of the
+//   sets give the words that pattern lets through, 64 at a time;
+// - the scan then tries only those places, word by word in file order, and
+//   only counts the runs of words with none;
 // - the crossword rule and the points come from per-line masks and tables.
 // Desks the packed form does not describe (letters of the current move on
 // the desk, odd captions) are searched by the straightforward scan.
@@ -44,18 +42,34 @@ struct PackedDictionary {
   // reading (the file changed) is always a different object.
   std::shared_ptr<const DictionaryContents> source;
 
+  // By item, in file order.
   std::vector<std::uint8_t> length;   // item length, 255 for anything longer
-  std::vector<std::uint32_t> mask;    // bit (byte & 31) of every letter
-  std::vector<std::uint32_t> twice;   // the bits of two letters or more
-  std::vector<bool> crowded;          // some bit of three letters or more
   std::vector<std::uint32_t> start;   // offset of the item's bytes in letters
   std::vector<std::uint8_t> letters;  // bytes of the items of 15 or fewer
   std::vector<std::uint64_t> shortItems;  // one bit each: items of fewer than two letters
-  // atLeast[b][t - 1]: the items (one bit each, in file order) holding at
-  // least t letters of mask bit b, for t up to kCountedLetters.
-  static constexpr int kCountedLetters = 4;
-  std::array<std::array<std::vector<std::uint64_t>, kCountedLetters>, 32> atLeast;
-  std::size_t setWords = 0;  // 64-bit words of each item set
+  std::size_t itemWords = 0;              // 64-bit words of a set by item
+
+  // The items of 2..15 letters by length, each length in file order: its
+  // slots start at a multiple of 64, so that a length's part of a set by
+  // slot is whole 64-bit words.
+  static constexpr int kMaxLength = 15;
+  std::vector<std::int32_t> slotOf;   // by item: its slot, -1 for other lengths
+  static constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
+  std::vector<std::uint32_t> itemAt;  // by slot: the item, kNoItem past a length's items
+  std::array<std::size_t, kMaxLength + 1> firstWord{};  // of each length's slots
+  std::array<std::size_t, kMaxLength + 1> wordCount{};
+  std::array<std::size_t, kMaxLength + 1> slotCount{};  // items of each length
+  std::size_t slotWords = 0;  // 64-bit words of a set by slot
+
+  // The words of n letters with mask bit b at position k: wordCount[n]
+  // 64-bit words from LetterAt(n, k, b), for the slots of length n.
+  std::array<std::vector<std::uint64_t>, kMaxLength + 1> letterAt;
+  const std::uint64_t* LetterAt(int n, int k, int b) const {
+    return letterAt[n].data() + (static_cast<std::size_t>(k) * 32 + b) * wordCount[n];
+  }
+  std::uint64_t* LetterAt(int n, int k, int b) {
+    return letterAt[n].data() + (static_cast<std::size_t>(k) * 32 + b) * wordCount[n];
+  }
 
   // The items the last scans tried, kept while WordLenLimit and PC_IQ stay.
   mutable TriedIndex tried;

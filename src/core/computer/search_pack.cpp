@@ -11,34 +11,56 @@ namespace zarvek {
 
 namespace {
 
-void PackItem(PackedDictionary& p, std::size_t index, const std::string& item) {
+using Packed = PackedDictionary;
+
+void SetBit(std::uint64_t* set, std::size_t bit) {
+  set[bit / 64] |= std::uint64_t{1} << (bit % 64);
+}
+
+void PackLetters(Packed& p, std::size_t index, const std::string& item) {
   p.length.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(item.size(), 255)));
   p.start.push_back(static_cast<std::uint32_t>(p.letters.size()));
-  std::uint32_t mask = 0;
-  std::array<int, 32> count{};
-  if (item.size() <= 15) {
-    for (const char c : item) {
-      const auto byte = static_cast<std::uint8_t>(c);
-      p.letters.push_back(byte);
-      mask |= 1u << (byte & 31);
-      ++count[byte & 31];
-    }
+  if (item.size() <= Packed::kMaxLength) p.letters.insert(p.letters.end(), item.begin(), item.end());
+  if (item.size() < 2) SetBit(p.shortItems.data(), index);
+}
+
+// Slots by length, each length's run rounded up to whole 64-bit words.
+void NumberSlots(Packed& p) {
+  std::array<std::size_t, Packed::kMaxLength + 1> count{};
+  for (const std::uint8_t n : p.length) {
+    if (n >= 2 && n <= Packed::kMaxLength) ++count[n];
   }
-  p.mask.push_back(mask);
-  std::uint32_t twice = 0;
-  bool crowded = false;
-  for (int b = 0; b < 32; ++b) {
-    if (count[b] >= 2) twice |= 1u << b;
-    crowded = crowded || count[b] >= 3;
+  std::size_t word = 0;
+  for (int n = 2; n <= Packed::kMaxLength; ++n) {
+    p.firstWord[n] = word;
+    p.slotCount[n] = count[n];
+    p.wordCount[n] = (count[n] + 63) / 64;
+    word += p.wordCount[n];
   }
-  p.twice.push_back(twice);
-  p.crowded.push_back(crowded);
-  const std::uint64_t bit = std::uint64_t{1} << (index % 64);
-  if (item.size() < 2) p.shortItems[index / 64] |= bit;
-  for (int b = 0; b < 32; ++b) {
-    for (int t = 1; t <= std::min(count[b], PackedDictionary::kCountedLetters); ++t) {
-      p.atLeast[b][t - 1][index / 64] |= bit;
-    }
+  p.slotWords = word;
+  p.itemAt.assign(word * 64, Packed::kNoItem);
+  p.slotOf.assign(p.length.size(), -1);
+  std::array<std::size_t, Packed::kMaxLength + 1> next{};
+  for (int n = 2; n <= Packed::kMaxLength; ++n) next[n] = p.firstWord[n] * 64;
+  for (std::size_t i = 0; i < p.length.size(); ++i) {
+    const int n = p.length[i];
+    if (n < 2 || n > Packed::kMaxLength) continue;
+    p.slotOf[i] = static_cast<std::int32_t>(next[n]);
+    p.itemAt[next[n]++] = static_cast<std::uint32_t>(i);
+  }
+}
+
+void PackLetterSets(Packed& p) {
+  for (int n = 2; n <= Packed::kMaxLength; ++n) {
+    p.letterAt[n].assign(static_cast<std::size_t>(n) * 32 * p.wordCount[n], 0);
+  }
+  for (std::size_t i = 0; i < p.length.size(); ++i) {
+    if (p.slotOf[i] < 0) continue;
+    const int n = p.length[i];
+    // The sets of a length start at that length's first slot.
+    const std::size_t local = static_cast<std::size_t>(p.slotOf[i]) - p.firstWord[n] * 64;
+    const std::uint8_t* w = p.letters.data() + p.start[i];
+    for (int k = 0; k < n; ++k) SetBit(p.LetterAt(n, k, w[k] & 31), local);
   }
 }
 
@@ -46,15 +68,12 @@ std::shared_ptr<const PackedDictionary> Pack(std::shared_ptr<const DictionaryCon
   auto p = std::make_shared<PackedDictionary>();
   const std::vector<std::string>& items = words->words;
   p->length.reserve(items.size());
-  p->mask.reserve(items.size());
-  p->twice.reserve(items.size());
   p->start.reserve(items.size());
-  p->setWords = (items.size() + 63) / 64;
-  p->shortItems.assign(p->setWords, 0);
-  for (auto& sets : p->atLeast) {
-    for (auto& set : sets) set.assign(p->setWords, 0);
-  }
-  for (std::size_t i = 0; i < items.size(); ++i) PackItem(*p, i, items[i]);
+  p->itemWords = (items.size() + 63) / 64;
+  p->shortItems.assign(p->itemWords, 0);
+  for (std::size_t i = 0; i < items.size(); ++i) PackLetters(*p, i, items[i]);
+  NumberSlots(*p);
+  PackLetterSets(*p);
   p->source = std::move(words);
   return p;
 }

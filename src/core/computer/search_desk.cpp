@@ -1,0 +1,76 @@
+#include "core/computer/search_desk.h"
+
+#include <algorithm>
+#include <bit>
+#include <string>
+
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+// Starts of the spans of n cells that contain position p.
+constexpr std::uint32_t CoveringOf(int p, int n) {
+  const int from = std::max(0, p - n + 1);
+  const int to = std::min(p, kDeskSize - n);
+  return ((2u << to) - 1) & ~((1u << from) - 1);
+}
+
+void FindStarts(FastLine& line) {
+  for (int n = 2; n <= kDeskSize; ++n) {
+    std::uint32_t touching = 0;
+    for (std::uint32_t b = line.occ; b != 0; b &= b - 1)
+      touching |= CoveringOf(std::countr_zero(b), n);
+    std::uint32_t open = 0;
+    for (int s = 0; s <= kDeskSize - n; ++s) {
+      if ((((1u << n) - 1) << s) & ~line.occ) open |= 1u << s;
+    }
+    line.starts[n] = touching & open;
+  }
+}
+
+std::uint8_t Byte(const std::string& s) {
+  return s.empty() ? 0 : static_cast<std::uint8_t>(s.front());
+}
+
+bool Occupied(const Zarvek& z, int x, int y) {
+  return x >= 1 && x <= kDeskSize && y >= 1 && y <= kDeskSize && !z.ArrDesk[x][y].empty();
+}
+
+int Factor(Bonus b, Bonus x2, Bonus x3) {
+  return b == x2 ? 2 : b == x3 ? 3 : 1;
+}
+
+}  // namespace
+
+FastLine BuildLine(const Zarvek& z, bool horizontal, int number,
+                   const std::array<int, 256>& value) {
+  FastLine line;
+  line.horizontal = horizontal;
+  line.number = number;
+  for (int p = 0; p < kDeskSize; ++p) {
+    const int x = horizontal ? p + 1 : number;
+    const int y = horizontal ? number : p + 1;
+    line.cell[p] = static_cast<std::uint8_t>(CellIndex(x, y));
+    const Bonus bonus = BonusAt(z.bonus, line.cell[p]);
+    line.letterFactor[p] =
+        static_cast<std::uint8_t>(Factor(bonus, Bonus::LetterX2, Bonus::LetterX3));
+    line.wordFactor[p] = static_cast<std::uint8_t>(Factor(bonus, Bonus::WordX2, Bonus::WordX3));
+    const bool across = horizontal ? Occupied(z, x, y - 1) || Occupied(z, x, y + 1)
+                                   : Occupied(z, x - 1, y) || Occupied(z, x + 1, y);
+    if (across) line.side |= 1u << p;
+    int points = 0;
+    if (Occupied(z, x, y)) {
+      line.occ |= 1u << p;
+      line.letter[p] = Byte(z.ArrDesk[x][y]);
+      line.caption[p] = Byte(z.Label1[line.cell[p]].caption);
+      points = value[line.caption[p]];
+    }
+    line.deskPointsBefore[p + 1] = line.deskPointsBefore[p] + points;
+  }
+  FindStarts(line);
+  return line;
+}
+
+}  // namespace zarvek

@@ -5,6 +5,7 @@
 #include <bit>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 
 #include "core/computer/pc_candidate.h"
@@ -21,18 +22,40 @@ namespace zarvek {
 
 namespace {
 
-// The upper-case pieces of the text that have a blank on each side.
-std::unordered_set<std::string> PiecesBetweenBlanks(const std::string& text) {
-  const std::string upper = UpperCase1251(text);
-  std::unordered_set<std::string> pieces;
-  for (std::size_t from = upper.find(' '); from != std::string::npos;) {
-    const std::size_t to = upper.find(' ', from + 1);
-    if (to == std::string::npos) break;
-    pieces.insert(upper.substr(from + 1, to - from - 1));
-    from = to;
+// The upper-case pieces of a text that have a blank on each side, looked up
+// without copying the word; most words are ruled out by length and first
+// letter alone.
+class BlankPieces {
+ public:
+  explicit BlankPieces(const std::string& text) {
+    const std::string upper = UpperCase1251(text);
+    for (std::size_t from = upper.find(' '); from != std::string::npos;) {
+      const std::size_t to = upper.find(' ', from + 1);
+      if (to == std::string::npos) break;
+      const std::string piece = upper.substr(from + 1, to - from - 1);
+      if (!piece.empty() && piece.size() < firsts_.size()) {
+        firsts_[piece.size()] |= 1u << (static_cast<std::uint8_t>(piece.front()) & 31);
+      }
+      pieces_.insert(piece);
+      from = to;
+    }
   }
-  return pieces;
-}
+  bool Holds(std::string_view word) const {
+    if (!word.empty() && word.size() < firsts_.size() &&
+        !(firsts_[word.size()] >> (static_cast<std::uint8_t>(word.front()) & 31) & 1)) {
+      return false;
+    }
+    return pieces_.contains(word);
+  }
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_set<std::string, Hash, std::equal_to<>> pieces_;
+  std::array<std::uint32_t, 16> firsts_{};  // by length: mask bits of the pieces' first letters
+};
 
 // A start of a line for words of some length: the words with the desk
 // letters of its span where they stand, and those with a letter of the hand
@@ -55,13 +78,14 @@ struct Spot {
   std::uint8_t start;
 };
 
+// `word`: the slot counted from its length's first.
 struct Placement {
-  std::uint32_t slot;
+  std::uint32_t word;
   std::uint8_t line;
   std::uint8_t start;
 };
 
-void SortBySlot(std::vector<Placement>& found, std::vector<Placement>& scratch);
+void SortByWord(std::vector<Placement>& found, std::vector<Placement>& scratch);
 
 struct SpotRange {
   std::uint32_t begin;
@@ -83,8 +107,8 @@ class FastSearch {
   void PackHand(const SearchHand& hand);
   void PackDesk();
   void FindPlacements();
-  void CollectPatterns(int n, std::vector<Pattern>& patterns) const;
-  void AddPattern(int n, int l, int s, std::vector<Pattern>& patterns) const;
+  void CollectPatterns(int n, std::vector<Pattern>& patterns);
+  void AddPattern(int n, int l, int s, std::vector<Pattern>& patterns);
   void PlaceWords(int n, const std::vector<Pattern>& patterns);
   void Match(int n, const Pattern& pattern, std::vector<Placement>& found) const;
   std::uint64_t HandFills(const Pattern& pattern, std::size_t w, std::uint64_t x) const;
@@ -130,7 +154,7 @@ class FastSearch {
   std::size_t nextActive_ = 0;
 
   std::array<std::uint8_t, 256> needCount_{};   // scratch, zero between evaluations
-  std::unordered_set<std::string> listPieces_;  // the word list's pieces between blanks
+  BlankPieces listPieces_;  // the word list's
   std::size_t usedWord_ = static_cast<std::size_t>(-1);
   bool usedAnswer_ = false;
 };
@@ -141,7 +165,7 @@ FastSearch::FastSearch(Zarvek& z, const PackedDictionary& pack, const TriedIndex
       pack_(pack),
       tried_(tried),
       hand_(hand),
-      listPieces_(PiecesBetweenBlanks(z.txtWords)) {
+      listPieces_(z.txtWords) {
   PackHand(hand);
   PackDesk();
   handSets_.emplace(pack, handMask_, stars_);
@@ -183,7 +207,7 @@ void FastSearch::FindPlacements() {
 
 // In the scan's order: lines, then starts from the left. The game's first
 // word goes through the centre, on row 8 and then on column 8.
-void FastSearch::CollectPatterns(int n, std::vector<Pattern>& patterns) const {
+void FastSearch::CollectPatterns(int n, std::vector<Pattern>& patterns) {
   patterns.clear();
   if (pack_.wordCount[n] == 0) return;
   if (z_.FlagMostFirstMove) {
@@ -201,7 +225,7 @@ void FastSearch::CollectPatterns(int n, std::vector<Pattern>& patterns) const {
   }
 }
 
-void FastSearch::AddPattern(int n, int l, int s, std::vector<Pattern>& patterns) const {
+void FastSearch::AddPattern(int n, int l, int s, std::vector<Pattern>& patterns) {
   const FastLine& line = lines_[l];
   const std::uint32_t span = ((1u << n) - 1) << s;
   // The hand and its stars must fill every empty cell of the span.
@@ -249,11 +273,10 @@ std::uint64_t FastSearch::HandFills(const Pattern& pattern, std::size_t w, std::
 
 // The slots of length n the pattern lets through, in slot order.
 void FastSearch::Match(int n, const Pattern& pattern, std::vector<Placement>& found) const {
-  const std::size_t firstSlot = pack_.firstWord[n] * 64;
   auto take = [&](std::size_t w, std::uint64_t x) {
     for (; x != 0; x &= x - 1) {
-      const std::size_t slot = firstSlot + w * 64 + static_cast<std::size_t>(std::countr_zero(x));
-      found.push_back({static_cast<std::uint32_t>(slot), pattern.line, pattern.start});
+      const std::size_t word = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+      found.push_back({static_cast<std::uint32_t>(word), pattern.line, pattern.start});
     }
   };
   const std::uint64_t* const* desk = pattern.desk.data();
@@ -280,17 +303,17 @@ void FastSearch::Match(int n, const Pattern& pattern, std::vector<Placement>& fo
   });
 }
 
-// Each slot's places together, in the order found: a stable radix sort on
-// the slot, a byte at a time.
-void SortBySlot(std::vector<Placement>& found, std::vector<Placement>& scratch) {
+// Each word's places together, in the order found: a stable radix sort, a
+// byte at a time.
+void SortByWord(std::vector<Placement>& found, std::vector<Placement>& scratch) {
   std::uint32_t top = 0;
-  for (const Placement& f : found) top |= f.slot;
+  for (const Placement& f : found) top |= f.word;
   scratch.resize(found.size());
   for (int shift = 0; shift < 32 && (top >> shift) != 0; shift += 8) {
     std::array<std::uint32_t, 257> at{};
-    for (const Placement& f : found) ++at[(f.slot >> shift & 0xFF) + 1];
+    for (const Placement& f : found) ++at[(f.word >> shift & 0xFF) + 1];
     for (int b = 1; b <= 256; ++b) at[b] += at[b - 1];
-    for (const Placement& f : found) scratch[at[f.slot >> shift & 0xFF]++] = f;
+    for (const Placement& f : found) scratch[at[f.word >> shift & 0xFF]++] = f;
     found.swap(scratch);
   }
 }
@@ -298,15 +321,17 @@ void SortBySlot(std::vector<Placement>& found, std::vector<Placement>& scratch) 
 void FastSearch::PlaceWords(int n, const std::vector<Pattern>& patterns) {
   found_.clear();
   for (const Pattern& pattern : patterns) Match(n, pattern, found_);
-  SortBySlot(found_, scratch_);
+  SortByWord(found_, scratch_);
+  const auto firstSlot = static_cast<std::uint32_t>(pack_.firstWord[n] * 64);
+  spots_.reserve(spots_.size() + found_.size());
   for (std::size_t k = 0; k < found_.size();) {
-    const std::uint32_t slot = found_[k].slot;
+    const std::uint32_t word = found_[k].word;
     const auto begin = static_cast<std::uint32_t>(spots_.size());
-    for (; k < found_.size() && found_[k].slot == slot; ++k) {
+    for (; k < found_.size() && found_[k].word == word; ++k) {
       spots_.push_back({found_[k].line, found_[k].start});
     }
-    spotRange_[slot] = {begin, static_cast<std::uint32_t>(spots_.size())};
-    placed_.push_back(slot);
+    spotRange_[firstSlot + word] = {begin, static_cast<std::uint32_t>(spots_.size())};
+    placed_.push_back(firstSlot + word);
   }
 }
 
@@ -409,12 +434,14 @@ bool FastSearch::CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_
 bool FastSearch::Used(std::size_t i) {
   if (usedWord_ != i) {
     usedWord_ = i;
-    const std::string word = Word(i);  // upper case already, as the dictionary gives it
+    // Upper case already, as the dictionary gives it.
+    const std::string_view word(reinterpret_cast<const char*>(pack_.letters.data()) + pack_.start[i],
+                                pack_.length[i]);
     // The list holds the word between blanks only if it is one of the list's
     // blank-separated pieces (or the word has a blank itself): otherwise the
     // check cannot say yes.
-    const bool listed = word.find(' ') != std::string::npos || listPieces_.count(word) != 0;
-    usedAnswer_ = listed && WordInUse(z_, word, false);
+    const bool listed = word.find(' ') != std::string_view::npos || listPieces_.Holds(word);
+    usedAnswer_ = listed && WordInUse(z_, std::string(word), false);
   }
   return usedAnswer_;
 }

@@ -1,6 +1,6 @@
 // Which words of the dictionary the hand may fill, cell by cell: sets by
-// slot (see PackedDictionary) for each word length and position, made once
-// when a search starts.
+// slot (see PackedDictionary) for each word length and position, made when a
+// search first asks for them.
 #pragma once
 
 #include <array>
@@ -17,30 +17,27 @@ class HandSets {
   HandSets(const PackedDictionary& pack, std::uint32_t handMask, int stars);
 
   // The words of n letters with a letter of the hand at position k.
-  const std::uint64_t* At(int n, int k) const { return Row(at_, n, k); }
+  const std::uint64_t* At(int n, int k);
   // The words of n letters that have at most `stars` cells other than k
   // without a letter of the hand; k == n: of all their cells.
-  const std::uint64_t* AllBut(int n, int k) const { return Row(allBut_, n, k); }
+  const std::uint64_t* AllBut(int n, int k) { return AllButRow(n, k).bits.data(); }
   // The 64-bit words of AllBut(n, k) that are not zero.
-  const std::vector<std::uint32_t>& AllButWords(int n, int k) const {
-    return allButWords_[n][static_cast<std::size_t>(k)];
-  }
+  const std::vector<std::uint32_t>& AllButWords(int n, int k) { return AllButRow(n, k).words; }
 
  private:
-  using Rows = std::array<std::vector<std::uint64_t>, PackedDictionary::kMaxLength + 1>;
-  const std::uint64_t* Row(const Rows& rows, int n, int k) const {
-    return rows[n].data() + static_cast<std::size_t>(k) * pack_.wordCount[n];
-  }
-  void FindAt(int n, std::uint32_t handMask);
-  void AddMisses(int n, int k, std::uint64_t* planes) const;
-  void FindAllBut(int n);
+  struct Row {
+    bool made = false;
+    std::vector<std::uint64_t> bits;
+    std::vector<std::uint32_t> words;
+  };
+  static constexpr int kMax = PackedDictionary::kMaxLength;
+  const Row& AllButRow(int n, int k);
 
   const PackedDictionary& pack_;
+  std::uint32_t handMask_;
   int top_;  // the stars that count, at most a hand's
-  Rows at_;
-  Rows allBut_;
-  std::array<std::vector<std::vector<std::uint32_t>>, PackedDictionary::kMaxLength + 1>
-      allButWords_;
+  std::array<std::array<Row, kMax + 1>, kMax + 1> at_;
+  std::array<std::array<Row, kMax + 1>, kMax + 1> allBut_;
 };
 
 }  // namespace zarvek

@@ -64,7 +64,7 @@ class BlankPieces {
 // zero.
 struct Pattern {
   std::array<const std::uint64_t*, kDeskSize> desk;
-  std::array<const std::uint64_t*, kDeskSize> fresh;
+  std::array<std::uint8_t, kDeskSize> freshAt;  // positions in the word of the empty cells
   int deskCount;
   int freshCount;
   const std::uint64_t* fill;
@@ -110,8 +110,8 @@ class FastSearch {
   void CollectPatterns(int n, std::vector<Pattern>& patterns);
   void AddPattern(int n, int l, int s, std::vector<Pattern>& patterns);
   void PlaceWords(int n, const std::vector<Pattern>& patterns);
-  void Match(int n, const Pattern& pattern, std::vector<Placement>& found) const;
-  std::uint64_t HandFills(const Pattern& pattern, std::size_t w, std::uint64_t x) const;
+  void Match(int n, const Pattern& pattern, std::vector<Placement>& found);
+  std::uint64_t HandFills(int n, const Pattern& pattern, std::size_t w, std::uint64_t x);
   void FindActive();
   std::size_t NextActive(std::size_t k) const;
   void Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
@@ -241,7 +241,7 @@ void FastSearch::AddPattern(int n, int l, int s, std::vector<Pattern>& patterns)
       pattern.desk[pattern.deskCount++] = pack_.LetterAt(n, p - s, line.letter[p] & 31);
       deskAt = p - s;
     } else {
-      pattern.fresh[pattern.freshCount++] = handSets_->At(n, p - s);
+      pattern.freshAt[pattern.freshCount++] = static_cast<std::uint8_t>(p - s);
     }
   }
   if (pattern.deskCount <= 1) {
@@ -253,17 +253,19 @@ void FastSearch::AddPattern(int n, int l, int s, std::vector<Pattern>& patterns)
 // Of the words x (64 slots from 64-bit word w) with the pattern's desk
 // letters, those that leave no more empty cells without a letter of the hand
 // than there are stars.
-std::uint64_t FastSearch::HandFills(const Pattern& pattern, std::size_t w, std::uint64_t x) const {
+std::uint64_t FastSearch::HandFills(int n, const Pattern& pattern, std::size_t w, std::uint64_t x) {
   if (stars_ >= pattern.freshCount) return x;
   if (stars_ == 0) {
-    for (int j = 0; j < pattern.freshCount && x != 0; ++j) x &= pattern.fresh[j][w];
+    for (int j = 0; j < pattern.freshCount && x != 0; ++j) {
+      x &= handSets_->At(n, pattern.freshAt[j])[w];
+    }
     return x;
   }
   // over[t]: slots with more than t cells the hand cannot fill.
   std::array<std::uint64_t, kHandSlots + 1> over{};
   const int top = std::min(stars_, kHandSlots);
   for (int j = 0; j < pattern.freshCount; ++j) {
-    const std::uint64_t miss = ~pattern.fresh[j][w];
+    const std::uint64_t miss = ~handSets_->At(n, pattern.freshAt[j])[w];
     for (int t = top; t > 0; --t) over[t] |= over[t - 1] & miss;
     over[0] |= miss;
     if ((x & ~over[top]) == 0) return 0;
@@ -272,7 +274,7 @@ std::uint64_t FastSearch::HandFills(const Pattern& pattern, std::size_t w, std::
 }
 
 // The slots of length n the pattern lets through, in slot order.
-void FastSearch::Match(int n, const Pattern& pattern, std::vector<Placement>& found) const {
+void FastSearch::Match(int n, const Pattern& pattern, std::vector<Placement>& found) {
   auto take = [&](std::size_t w, std::uint64_t x) {
     for (; x != 0; x &= x - 1) {
       const std::size_t word = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
@@ -289,7 +291,7 @@ void FastSearch::Match(int n, const Pattern& pattern, std::vector<Placement>& fo
   auto scan = [&](auto withDeskLetters) {
     for (std::size_t w = 0; w < pack_.wordCount[n]; ++w) {
       const std::uint64_t x = withDeskLetters(w);
-      if (x != 0) take(w, HandFills(pattern, w, x));
+      if (x != 0) take(w, HandFills(n, pattern, w, x));
     }
   };
   if (pattern.deskCount == 2) {

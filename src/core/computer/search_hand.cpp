@@ -10,18 +10,14 @@ namespace zarvek {
 HandSets::HandSets(const PackedDictionary& pack, std::uint32_t handMask, int stars)
     : pack_(pack), handMask_(handMask), top_(std::clamp(stars, 0, kHandSlots)) {}
 
-const std::uint64_t* HandSets::At(int n, int k) {
-  Row& row = at_[n][k];
-  if (!row.made) {
-    row.made = true;
-    const std::size_t words = pack_.wordCount[n];
-    row.bits.assign(words, 0);
-    for (std::uint32_t b = handMask_; b != 0; b &= b - 1) {
-      const std::uint64_t* from = pack_.LetterAt(n, k, std::countr_zero(b));
-      for (std::size_t w = 0; w < words; ++w) row.bits[w] |= from[w];
-    }
+void HandSets::MakeAt(int n, int k, Row& row) const {
+  row.made = true;
+  const std::size_t words = pack_.wordCount[n];
+  row.bits.assign(words, 0);
+  for (std::uint32_t b = handMask_; b != 0; b &= b - 1) {
+    const std::uint64_t* from = pack_.LetterAt(n, k, std::countr_zero(b));
+    for (std::size_t w = 0; w < words; ++w) row.bits[w] |= from[w];
   }
-  return row.bits.data();
 }
 
 // Bit-sliced counts of the cells the hand cannot fill: plane t holds the

@@ -17,7 +17,11 @@ class HandSets {
   HandSets(const PackedDictionary& pack, std::uint32_t handMask, int stars);
 
   // The words of n letters with a letter of the hand at position k.
-  const std::uint64_t* At(int n, int k);
+  const std::uint64_t* At(int n, int k) {
+    Row& row = at_[n][k];
+    if (!row.made) MakeAt(n, k, row);
+    return row.bits.data();
+  }
   // The words of n letters that have at most `stars` cells other than k
   // without a letter of the hand; k == n: of all their cells.
   const std::uint64_t* AllBut(int n, int k) { return AllButRow(n, k).bits.data(); }
@@ -31,6 +35,7 @@ class HandSets {
     std::vector<std::uint32_t> words;
   };
   static constexpr int kMax = PackedDictionary::kMaxLength;
+  void MakeAt(int n, int k, Row& row) const;
   const Row& AllButRow(int n, int k);
 
   const PackedDictionary& pack_;

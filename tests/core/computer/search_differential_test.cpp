@@ -44,6 +44,8 @@ struct Position {
   int leaveAtYield = 0;  // the user leaves the game at this yield (0: never)
 };
 
+const std::vector<char> kLookAlikes = {'-', '1', '\'', '@'};
+
 class Generator {
  public:
   explicit Generator(std::uint32_t seed) : rng_(seed) {}
@@ -67,6 +69,9 @@ class Generator {
       std::string w;
       for (int k = 0; k < len; ++k) w += Letter(a, pool);
       if (Chance(2) && len > 2) w[1] = ' ';
+      // Bytes that share the low five bits with a letter, which a search
+      // keying on them must still tell apart.
+      if (Chance(3)) w[static_cast<std::size_t>(Int(0, len - 1))] = Pick(kLookAlikes);
       if (Chance(2)) w = LowerCase1251(w);
       if (Chance(3) && !words.empty()) w = Pick(words);
       words.push_back(w);
@@ -108,8 +113,10 @@ class Generator {
       w = UpperCase1251(w);
       const bool h = Chance(50);
       const int len = static_cast<int>(w.size());
-      const int x = r == 0 ? (h ? Int(std::max(1, 9 - len), 8) : 8) : Int(1, h ? 16 - len : 15);
-      const int y = r == 0 ? (h ? 8 : Int(std::max(1, 9 - len), 8)) : Int(1, h ? 15 : 16 - len);
+      // The first run covers the centre and stays on the desk.
+      const int through = Int(std::max(1, 9 - len), std::min(8, 16 - len));
+      const int x = r == 0 ? (h ? through : 8) : Int(1, h ? 16 - len : 15);
+      const int y = r == 0 ? (h ? 8 : through) : Int(1, h ? 15 : 16 - len);
       Place(p, w, x, y, h);
     }
     for (int s = 0; s < kStars; ++s) {

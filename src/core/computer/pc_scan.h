@@ -123,8 +123,8 @@ bool ScanDictionary(Zarvek& z, const TriedItems& tried, std::int64_t fileSize,
     const std::uint32_t word = tried.index[k++];
     if (!quiet(word)) tryWord(word);
     round.AfterWord(itemLength(word));
-    const auto room = std::min<std::size_t>(static_cast<std::size_t>(round.WordsBeforeYield()),
-                                            count - k);
+    const auto room =
+        std::min<std::size_t>(static_cast<std::size_t>(round.WordsBeforeYield()), count - k);
     const QuietRun run = quietRun(k, static_cast<int>(room));
     if (run.words == 0) continue;
     if (!round.StillInGame()) return false;

@@ -42,7 +42,6 @@ struct FastLine {
 
 // Row `number` (horizontal) or column `number` from ArrDesk, the captions
 // and the bonus squares; `value` gives the points of each caption byte.
-FastLine BuildLine(const Zarvek& z, bool horizontal, int number,
-                   const std::array<int, 256>& value);
+FastLine BuildLine(const Zarvek& z, bool horizontal, int number, const std::array<int, 256>& value);
 
 }  // namespace zarvek

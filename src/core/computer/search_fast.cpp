@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -11,8 +10,8 @@
 #include "core/computer/pc_candidate.h"
 #include "core/computer/pc_tactic.h"
 #include "core/computer/search_desk.h"
-#include "core/computer/search_hand.h"
 #include "core/computer/search_oracle.h"
+#include "core/computer/search_places.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/rules/word_checks.h"
@@ -57,41 +56,6 @@ class BlankPieces {
   std::array<std::uint32_t, 16> firsts_{};  // by length: mask bits of the pieces' first letters
 };
 
-// A start of a line for words of some length: the words with the desk
-// letters of its span where they stand, and those with a letter of the hand
-// in each of its empty cells, as sets of 64-bit words by slot. With one desk
-// letter or none, the second is a single set, with its words that are not
-// zero.
-struct Pattern {
-  std::array<const std::uint64_t*, kDeskSize> desk;
-  std::array<std::uint8_t, kDeskSize> freshAt;  // positions in the word of the empty cells
-  int deskCount;
-  int freshCount;
-  const std::uint64_t* fill;
-  const std::vector<std::uint32_t>* fillWords;
-  std::uint8_t line;
-  std::uint8_t start;
-};
-
-struct Spot {
-  std::uint8_t line;
-  std::uint8_t start;
-};
-
-// `word`: the slot counted from its length's first.
-struct Placement {
-  std::uint32_t word;
-  std::uint8_t line;
-  std::uint8_t start;
-};
-
-void SortByWord(std::vector<Placement>& found, std::vector<Placement>& scratch);
-
-struct SpotRange {
-  std::uint32_t begin;
-  std::uint32_t end;
-};
-
 // One search: the desk and the hand packed when it starts, and every place
 // each word may go, found for all words at once before the scan.
 class FastSearch {
@@ -106,12 +70,6 @@ class FastSearch {
  private:
   void PackHand(const SearchHand& hand);
   void PackDesk();
-  void FindPlacements();
-  void CollectPatterns(int n, std::vector<Pattern>& patterns);
-  void AddPattern(int n, int l, int s, std::vector<Pattern>& patterns);
-  void PlaceWords(int n, const std::vector<Pattern>& patterns);
-  void Match(int n, const Pattern& pattern, std::vector<Placement>& found);
-  std::uint64_t HandFills(int n, const Pattern& pattern, std::size_t w, std::uint64_t x);
   void FindActive();
   std::size_t NextActive(std::size_t k) const;
   void Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
@@ -141,35 +99,24 @@ class FastSearch {
   std::array<FastLine, kLines> lines_{};
   std::uint32_t usable_ = 0;  // lines DeskMatrix lets words onto
 
-  std::optional<HandSets> handSets_;
-
-  // The places of each word, in the scan's order: by slot, for the slots
-  // listed in placed_ only (the others are never read).
-  std::unique_ptr<SpotRange[]> spotRange_;
-  std::vector<Spot> spots_;
-  std::vector<std::uint32_t> placed_;
-  std::vector<Placement> found_, scratch_;  // one length's places, as found
+  std::optional<Places> places_;
   // By item: tried items that are not quiet; the position of the next one.
   std::vector<std::uint64_t> active_;
   std::size_t nextActive_ = 0;
 
-  std::array<std::uint8_t, 256> needCount_{};   // scratch, zero between evaluations
-  BlankPieces listPieces_;  // the word list's
+  std::array<std::uint8_t, 256> needCount_{};  // scratch, zero between evaluations
+  BlankPieces listPieces_;                     // the word list's
   std::size_t usedWord_ = static_cast<std::size_t>(-1);
   bool usedAnswer_ = false;
 };
 
 FastSearch::FastSearch(Zarvek& z, const PackedDictionary& pack, const TriedIndex& tried,
                        const SearchHand& hand)
-    : z_(z),
-      pack_(pack),
-      tried_(tried),
-      hand_(hand),
-      listPieces_(z.txtWords) {
+    : z_(z), pack_(pack), tried_(tried), hand_(hand), listPieces_(z.txtWords) {
   PackHand(hand);
   PackDesk();
-  handSets_.emplace(pack, handMask_, stars_);
-  FindPlacements();
+  places_.emplace(pack, lines_, usable_, z.FlagMostFirstMove,
+                  PlacesHand{handMask_, handLetters_, stars_});
   FindActive();
 }
 
@@ -194,152 +141,9 @@ void FastSearch::PackDesk() {
   }
 }
 
-// Every place where the desk letters of the span agree with a word by mask
-// bit and the hand's letters and stars may fill the rest.
-void FastSearch::FindPlacements() {
-  spotRange_ = std::make_unique_for_overwrite<SpotRange[]>(pack_.slotWords * 64);
-  std::vector<Pattern> patterns;
-  for (int n = 2; n <= PackedDictionary::kMaxLength; ++n) {
-    CollectPatterns(n, patterns);
-    if (!patterns.empty()) PlaceWords(n, patterns);
-  }
-}
-
-// In the scan's order: lines, then starts from the left. The game's first
-// word goes through the centre, on row 8 and then on column 8.
-void FastSearch::CollectPatterns(int n, std::vector<Pattern>& patterns) {
-  patterns.clear();
-  if (pack_.wordCount[n] == 0) return;
-  if (z_.FlagMostFirstMove) {
-    const int half = n / 2;
-    for (const int l : {kCentreRow, kCentreColumn}) {
-      for (int s = kCentre - half - 1; s <= kCentre + half - n; ++s) AddPattern(n, l, s, patterns);
-    }
-    return;
-  }
-  for (std::uint32_t l = usable_; l != 0; l &= l - 1) {
-    const int number = std::countr_zero(l);
-    for (std::uint32_t st = lines_[number].starts[n]; st != 0; st &= st - 1) {
-      AddPattern(n, number, std::countr_zero(st), patterns);
-    }
-  }
-}
-
-void FastSearch::AddPattern(int n, int l, int s, std::vector<Pattern>& patterns) {
-  const FastLine& line = lines_[l];
-  const std::uint32_t span = ((1u << n) - 1) << s;
-  // The hand and its stars must fill every empty cell of the span.
-  if (Bits(span & ~line.occ) > handLetters_ + stars_) return;
-  Pattern& pattern = patterns.emplace_back();
-  pattern.deskCount = 0;
-  pattern.freshCount = 0;
-  pattern.line = static_cast<std::uint8_t>(l);
-  pattern.start = static_cast<std::uint8_t>(s);
-  int deskAt = n;  // the one desk letter's position
-  for (int p = s; p < s + n; ++p) {
-    if (line.occ >> p & 1) {
-      pattern.desk[pattern.deskCount++] = pack_.LetterAt(n, p - s, line.letter[p] & 31);
-      deskAt = p - s;
-    } else {
-      pattern.freshAt[pattern.freshCount++] = static_cast<std::uint8_t>(p - s);
-    }
-  }
-  if (pattern.deskCount <= 1) {
-    pattern.fill = handSets_->AllBut(n, deskAt);
-    pattern.fillWords = &handSets_->AllButWords(n, deskAt);
-  }
-}
-
-// Of the words x (64 slots from 64-bit word w) with the pattern's desk
-// letters, those that leave no more empty cells without a letter of the hand
-// than there are stars.
-std::uint64_t FastSearch::HandFills(int n, const Pattern& pattern, std::size_t w, std::uint64_t x) {
-  if (stars_ >= pattern.freshCount) return x;
-  if (stars_ == 0) {
-    for (int j = 0; j < pattern.freshCount && x != 0; ++j) {
-      x &= handSets_->At(n, pattern.freshAt[j])[w];
-    }
-    return x;
-  }
-  // over[t]: slots with more than t cells the hand cannot fill.
-  std::array<std::uint64_t, kHandSlots + 1> over{};
-  const int top = std::min(stars_, kHandSlots);
-  for (int j = 0; j < pattern.freshCount; ++j) {
-    const std::uint64_t miss = ~handSets_->At(n, pattern.freshAt[j])[w];
-    for (int t = top; t > 0; --t) over[t] |= over[t - 1] & miss;
-    over[0] |= miss;
-    if ((x & ~over[top]) == 0) return 0;
-  }
-  return x & ~over[top];
-}
-
-// The slots of length n the pattern lets through, in slot order.
-void FastSearch::Match(int n, const Pattern& pattern, std::vector<Placement>& found) {
-  auto take = [&](std::size_t w, std::uint64_t x) {
-    for (; x != 0; x &= x - 1) {
-      const std::size_t word = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
-      found.push_back({static_cast<std::uint32_t>(word), pattern.line, pattern.start});
-    }
-  };
-  const std::uint64_t* const* desk = pattern.desk.data();
-  if (pattern.deskCount <= 1) {
-    for (const std::uint32_t w : *pattern.fillWords) {
-      take(w, pattern.deskCount == 0 ? pattern.fill[w] : pattern.fill[w] & desk[0][w]);
-    }
-    return;
-  }
-  auto scan = [&](auto withDeskLetters) {
-    for (std::size_t w = 0; w < pack_.wordCount[n]; ++w) {
-      const std::uint64_t x = withDeskLetters(w);
-      if (x != 0) take(w, HandFills(n, pattern, w, x));
-    }
-  };
-  if (pattern.deskCount == 2) {
-    scan([&](std::size_t w) { return desk[0][w] & desk[1][w]; });
-    return;
-  }
-  scan([&](std::size_t w) {
-    std::uint64_t x = desk[0][w] & desk[1][w] & desk[2][w];
-    for (int j = 3; j < pattern.deskCount && x != 0; ++j) x &= desk[j][w];
-    return x;
-  });
-}
-
-// Each word's places together, in the order found: a stable radix sort, a
-// byte at a time.
-void SortByWord(std::vector<Placement>& found, std::vector<Placement>& scratch) {
-  std::uint32_t top = 0;
-  for (const Placement& f : found) top |= f.word;
-  scratch.resize(found.size());
-  for (int shift = 0; shift < 32 && (top >> shift) != 0; shift += 8) {
-    std::array<std::uint32_t, 257> at{};
-    for (const Placement& f : found) ++at[(f.word >> shift & 0xFF) + 1];
-    for (int b = 1; b <= 256; ++b) at[b] += at[b - 1];
-    for (const Placement& f : found) scratch[at[f.word >> shift & 0xFF]++] = f;
-    found.swap(scratch);
-  }
-}
-
-void FastSearch::PlaceWords(int n, const std::vector<Pattern>& patterns) {
-  found_.clear();
-  for (const Pattern& pattern : patterns) Match(n, pattern, found_);
-  SortByWord(found_, scratch_);
-  const auto firstSlot = static_cast<std::uint32_t>(pack_.firstWord[n] * 64);
-  spots_.reserve(spots_.size() + found_.size());
-  for (std::size_t k = 0; k < found_.size();) {
-    const std::uint32_t word = found_[k].word;
-    const auto begin = static_cast<std::uint32_t>(spots_.size());
-    for (; k < found_.size() && found_[k].word == word; ++k) {
-      spots_.push_back({found_[k].line, found_[k].start});
-    }
-    spotRange_[firstSlot + word] = {begin, static_cast<std::uint32_t>(spots_.size())};
-    placed_.push_back(firstSlot + word);
-  }
-}
-
 void FastSearch::FindActive() {
   active_.assign(pack_.itemWords, 0);
-  for (const std::uint32_t slot : placed_) {
+  for (const std::uint32_t slot : places_->Placed()) {
     const std::uint32_t item = pack_.itemAt[slot];
     active_[item / 64] |= std::uint64_t{1} << (item % 64);
   }
@@ -382,11 +186,10 @@ void FastSearch::TryWord(std::size_t i) {
     return;
   }
   const std::uint8_t* w = pack_.letters.data() + pack_.start[i];
-  const SpotRange range = spotRange_[static_cast<std::size_t>(pack_.slotOf[i])];
   const std::uint32_t span = (1u << n) - 1;
-  for (std::uint32_t k = range.begin; k < range.end; ++k) {
-    const FastLine& line = lines_[spots_[k].line];
-    const int s = spots_[k].start;
+  for (const Spot spot : places_->Of(static_cast<std::size_t>(pack_.slotOf[i]))) {
+    const FastLine& line = lines_[spot.line];
+    const int s = spot.start;
     // The sets matched mask bits; the bytes must agree too.
     bool agree = true;
     for (std::uint32_t b = line.occ & (span << s); b != 0 && agree; b &= b - 1) {
@@ -437,8 +240,8 @@ bool FastSearch::Used(std::size_t i) {
   if (usedWord_ != i) {
     usedWord_ = i;
     // Upper case already, as the dictionary gives it.
-    const std::string_view word(reinterpret_cast<const char*>(pack_.letters.data()) + pack_.start[i],
-                                pack_.length[i]);
+    const std::string_view word(
+        reinterpret_cast<const char*>(pack_.letters.data()) + pack_.start[i], pack_.length[i]);
     // The list holds the word between blanks only if it is one of the list's
     // blank-separated pieces (or the word has a blank itself): otherwise the
     // check cannot say yes.

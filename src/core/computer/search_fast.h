@@ -6,9 +6,7 @@
 //   changed): by length, one bit per word in sets of the words holding each
 //   letter at each position;
 // - each start of each line (or through the centre, on the first move) is a
-//   pattern: the desk letters of its span where they stand, and a letter of
-//   the hand in each empty cell but as many as there are stars; ANDs of the
-//   sets give the words that pattern lets through, 64 at a time;
+//   pattern whose sets give the words it lets through (search_places.h);
 // - the scan then tries only those places, word by word in file order, and
 //   only counts the runs of words with none;
 // - the crossword rule and the points come from per-line masks and tables.
@@ -32,9 +30,9 @@ struct Zarvek;
 // The tried items with what lets a scan pass over runs of them at once.
 struct TriedIndex {
   TriedItems items;
-  std::vector<std::uint64_t> bits;         // by item: tried
-  std::vector<std::uint32_t> position;     // by item: tried items before it
-  std::vector<std::int64_t> bytesBefore;   // by position: file bytes of the tried items before
+  std::vector<std::uint64_t> bits;        // by item: tried
+  std::vector<std::uint32_t> position;    // by item: tried items before it
+  std::vector<std::int64_t> bytesBefore;  // by position: file bytes of the tried items before
 };
 
 struct PackedDictionary {
@@ -43,9 +41,9 @@ struct PackedDictionary {
   std::shared_ptr<const DictionaryContents> source;
 
   // By item, in file order.
-  std::vector<std::uint8_t> length;   // item length, 255 for anything longer
-  std::vector<std::uint32_t> start;   // offset of the item's bytes in letters
-  std::vector<std::uint8_t> letters;  // bytes of the items of 15 or fewer
+  std::vector<std::uint8_t> length;       // item length, 255 for anything longer
+  std::vector<std::uint32_t> start;       // offset of the item's bytes in letters
+  std::vector<std::uint8_t> letters;      // bytes of the items of 15 or fewer
   std::vector<std::uint64_t> shortItems;  // one bit each: items of fewer than two letters
   std::size_t itemWords = 0;              // 64-bit words of a set by item
 
@@ -53,13 +51,13 @@ struct PackedDictionary {
   // slots start at a multiple of 64, so that a length's part of a set by
   // slot is whole 64-bit words.
   static constexpr int kMaxLength = 15;
-  std::vector<std::int32_t> slotOf;   // by item: its slot, -1 for other lengths
+  std::vector<std::int32_t> slotOf;  // by item: its slot, -1 for other lengths
   static constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
   std::vector<std::uint32_t> itemAt;  // by slot: the item, kNoItem past a length's items
   std::array<std::size_t, kMaxLength + 1> firstWord{};  // of each length's slots
   std::array<std::size_t, kMaxLength + 1> wordCount{};
   std::array<std::size_t, kMaxLength + 1> slotCount{};  // items of each length
-  std::size_t slotWords = 0;  // 64-bit words of a set by slot
+  std::size_t slotWords = 0;                            // 64-bit words of a set by slot
 
   // The words of n letters with mask bit b at position k: wordCount[n]
   // 64-bit words from LetterAt(n, k, b), for the slots of length n.

@@ -20,7 +20,8 @@ void SetBit(std::uint64_t* set, std::size_t bit) {
 void PackLetters(Packed& p, std::size_t index, const std::string& item) {
   p.length.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(item.size(), 255)));
   p.start.push_back(static_cast<std::uint32_t>(p.letters.size()));
-  if (item.size() <= Packed::kMaxLength) p.letters.insert(p.letters.end(), item.begin(), item.end());
+  if (item.size() <= Packed::kMaxLength)
+    p.letters.insert(p.letters.end(), item.begin(), item.end());
   if (item.size() < 2) SetBit(p.shortItems.data(), index);
 }
 

@@ -1,0 +1,181 @@
+#include "core/computer/search_places.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "core/model/hands.h"
+
+namespace zarvek {
+
+// The words with the pattern's desk letters, and the positions of its empty
+// cells. With one desk letter or none, `fill` gives at once the words the
+// hand fills, with its 64-bit words that are not zero.
+struct Places::Pattern {
+  std::array<const std::uint64_t*, kDeskSize> desk;
+  std::array<std::uint8_t, kDeskSize> freshAt;
+  int deskCount;
+  int freshCount;
+  const std::uint64_t* fill;
+  const std::vector<std::uint32_t>* fillWords;
+  Spot spot;
+};
+
+// `word`: the slot counted from its length's first.
+struct Places::Found {
+  std::uint32_t word;
+  Spot spot;
+};
+
+namespace {
+
+// Each word's places together, in the order found: a stable radix sort, a
+// byte at a time.
+template <class Found>
+void SortByWord(std::vector<Found>& found, std::vector<Found>& scratch) {
+  std::uint32_t top = 0;
+  for (const Found& f : found) top |= f.word;
+  scratch.resize(found.size());
+  for (int shift = 0; shift < 32 && (top >> shift) != 0; shift += 8) {
+    std::array<std::uint32_t, 257> at{};
+    for (const Found& f : found) ++at[(f.word >> shift & 0xFF) + 1];
+    for (int b = 1; b <= 256; ++b) at[b] += at[b - 1];
+    for (const Found& f : found) scratch[at[f.word >> shift & 0xFF]++] = f;
+    found.swap(scratch);
+  }
+}
+
+}  // namespace
+
+Places::Places(const PackedDictionary& pack, const std::array<FastLine, kLines>& lines,
+               std::uint32_t usable, bool centre, const PlacesHand& hand)
+    : pack_(pack),
+      lines_(lines),
+      usable_(usable),
+      centre_(centre),
+      hand_(hand),
+      handSets_(pack, hand.mask, hand.stars),
+      range_(std::make_unique_for_overwrite<Range[]>(pack.slotWords * 64)) {
+  std::vector<Pattern> patterns;
+  for (int n = 2; n <= PackedDictionary::kMaxLength; ++n) {
+    Collect(n, patterns);
+    if (!patterns.empty()) Place(n, patterns);
+  }
+}
+
+// In the scan's order: lines, then starts from the left. The game's first
+// word goes through the centre, on row 8 and then on column 8.
+void Places::Collect(int n, std::vector<Pattern>& patterns) {
+  patterns.clear();
+  if (pack_.wordCount[n] == 0) return;
+  if (centre_) {
+    const int half = n / 2;
+    for (const int l : {kCentreRow, kCentreColumn}) {
+      for (int s = kCentre - half - 1; s <= kCentre + half - n; ++s) Add(n, l, s, patterns);
+    }
+    return;
+  }
+  for (std::uint32_t l = usable_; l != 0; l &= l - 1) {
+    const int number = std::countr_zero(l);
+    for (std::uint32_t st = lines_[number].starts[n]; st != 0; st &= st - 1) {
+      Add(n, number, std::countr_zero(st), patterns);
+    }
+  }
+}
+
+void Places::Add(int n, int l, int s, std::vector<Pattern>& patterns) {
+  const FastLine& line = lines_[l];
+  const std::uint32_t span = ((1u << n) - 1) << s;
+  // The hand and its stars must fill every empty cell of the span.
+  if (Bits(span & ~line.occ) > hand_.letters + hand_.stars) return;
+  Pattern& pattern = patterns.emplace_back();
+  pattern.deskCount = 0;
+  pattern.freshCount = 0;
+  pattern.spot = {static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(s)};
+  int deskAt = n;  // the one desk letter's position
+  for (int p = s; p < s + n; ++p) {
+    if (line.occ >> p & 1) {
+      pattern.desk[pattern.deskCount++] = pack_.LetterAt(n, p - s, line.letter[p] & 31);
+      deskAt = p - s;
+    } else {
+      pattern.freshAt[pattern.freshCount++] = static_cast<std::uint8_t>(p - s);
+    }
+  }
+  if (pattern.deskCount <= 1) {
+    pattern.fill = handSets_.AllBut(n, deskAt);
+    pattern.fillWords = &handSets_.AllButWords(n, deskAt);
+  }
+}
+
+// Of the words x (64 slots from 64-bit word w) with the pattern's desk
+// letters, those that leave no more empty cells without a letter of the hand
+// than there are stars.
+std::uint64_t Places::HandFills(int n, const Pattern& pattern, std::size_t w, std::uint64_t x) {
+  const int stars = hand_.stars;
+  if (stars >= pattern.freshCount) return x;
+  if (stars == 0) {
+    for (int j = 0; j < pattern.freshCount && x != 0; ++j) {
+      x &= handSets_.At(n, pattern.freshAt[j])[w];
+    }
+    return x;
+  }
+  // over[t]: slots with more than t cells the hand cannot fill.
+  std::array<std::uint64_t, kHandSlots + 1> over{};
+  const int top = std::min(stars, kHandSlots);
+  for (int j = 0; j < pattern.freshCount; ++j) {
+    const std::uint64_t miss = ~handSets_.At(n, pattern.freshAt[j])[w];
+    for (int t = top; t > 0; --t) over[t] |= over[t - 1] & miss;
+    over[0] |= miss;
+    if ((x & ~over[top]) == 0) return 0;
+  }
+  return x & ~over[top];
+}
+
+// The words of length n the pattern lets through, in slot order.
+void Places::Match(int n, const Pattern& pattern, std::vector<Found>& found) {
+  auto take = [&](std::size_t w, std::uint64_t x) {
+    for (; x != 0; x &= x - 1) {
+      const std::size_t word = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+      found.push_back({static_cast<std::uint32_t>(word), pattern.spot});
+    }
+  };
+  const std::uint64_t* const* desk = pattern.desk.data();
+  if (pattern.deskCount <= 1) {
+    for (const std::uint32_t w : *pattern.fillWords) {
+      take(w, pattern.deskCount == 0 ? pattern.fill[w] : pattern.fill[w] & desk[0][w]);
+    }
+    return;
+  }
+  auto scan = [&](auto withDeskLetters) {
+    for (std::size_t w = 0; w < pack_.wordCount[n]; ++w) {
+      const std::uint64_t x = withDeskLetters(w);
+      if (x != 0) take(w, HandFills(n, pattern, w, x));
+    }
+  };
+  if (pattern.deskCount == 2) {
+    scan([&](std::size_t w) { return desk[0][w] & desk[1][w]; });
+    return;
+  }
+  scan([&](std::size_t w) {
+    std::uint64_t x = desk[0][w] & desk[1][w] & desk[2][w];
+    for (int j = 3; j < pattern.deskCount && x != 0; ++j) x &= desk[j][w];
+    return x;
+  });
+}
+
+void Places::Place(int n, const std::vector<Pattern>& patterns) {
+  std::vector<Found> found;
+  std::vector<Found> scratch;
+  for (const Pattern& pattern : patterns) Match(n, pattern, found);
+  SortByWord(found, scratch);
+  const auto firstSlot = static_cast<std::uint32_t>(pack_.firstWord[n] * 64);
+  spots_.reserve(spots_.size() + found.size());
+  for (std::size_t k = 0; k < found.size();) {
+    const std::uint32_t word = found[k].word;
+    const auto begin = static_cast<std::uint32_t>(spots_.size());
+    for (; k < found.size() && found[k].word == word; ++k) spots_.push_back(found[k].spot);
+    range_[firstSlot + word] = {begin, static_cast<std::uint32_t>(spots_.size())};
+    placed_.push_back(firstSlot + word);
+  }
+}
+
+}  // namespace zarvek

@@ -138,26 +138,37 @@ void Places::Match(int n, const Pattern& pattern, std::vector<Found>& found) {
       found.push_back({static_cast<std::uint32_t>(word), pattern.spot});
     }
   };
+  // The set pointers in locals: the pushes of `take` could otherwise change
+  // them, as far as the compiler knows.
   const std::uint64_t* const* desk = pattern.desk.data();
-  if (pattern.deskCount <= 1) {
-    for (const std::uint32_t w : *pattern.fillWords) {
-      take(w, pattern.deskCount == 0 ? pattern.fill[w] : pattern.fill[w] & desk[0][w]);
-    }
+  const std::uint64_t* const fill = pattern.fill;
+  if (pattern.deskCount == 0) {
+    for (const std::uint32_t w : *pattern.fillWords) take(w, fill[w]);
     return;
   }
+  if (pattern.deskCount == 1) {
+    const std::uint64_t* const d0 = desk[0];
+    for (const std::uint32_t w : *pattern.fillWords) take(w, fill[w] & d0[w]);
+    return;
+  }
+  const std::size_t words = pack_.wordCount[n];
   auto scan = [&](auto withDeskLetters) {
-    for (std::size_t w = 0; w < pack_.wordCount[n]; ++w) {
+    for (std::size_t w = 0; w < words; ++w) {
       const std::uint64_t x = withDeskLetters(w);
       if (x != 0) take(w, HandFills(n, pattern, w, x));
     }
   };
+  const std::uint64_t* const d0 = desk[0];
+  const std::uint64_t* const d1 = desk[1];
   if (pattern.deskCount == 2) {
-    scan([&](std::size_t w) { return desk[0][w] & desk[1][w]; });
+    scan([d0, d1](std::size_t w) { return d0[w] & d1[w]; });
     return;
   }
-  scan([&](std::size_t w) {
-    std::uint64_t x = desk[0][w] & desk[1][w] & desk[2][w];
-    for (int j = 3; j < pattern.deskCount && x != 0; ++j) x &= desk[j][w];
+  const std::uint64_t* const d2 = desk[2];
+  const int count = pattern.deskCount;
+  scan([d0, d1, d2, desk, count](std::size_t w) {
+    std::uint64_t x = d0[w] & d1[w] & d2[w];
+    for (int j = 3; j < count && x != 0; ++j) x &= desk[j][w];
     return x;
   });
 }

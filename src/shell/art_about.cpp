@@ -17,15 +17,7 @@ constexpr int kAboutHeight = 201;
 
 void SmallTile(QPainter& p, QPointF at, double size, const QString& letter) {
   const QRectF face(at, QSizeF(size, size));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawRoundedRect(face.translated(1, 1.2), 2, 2);
-  QLinearGradient g(face.topLeft(), face.bottomRight());
-  g.setColorAt(0, QColor(255, 250, 232));
-  g.setColorAt(1, QColor(214, 190, 136));
-  p.setBrush(g);
-  p.setPen(QPen(QColor(120, 92, 50), 0.6));
-  p.drawRoundedRect(face, 2, 2);
+  art::IvoryFace(p, face, 2, QPointF(1, 1.2), 90);
   p.setFont(art::GameFont(static_cast<int>(size * 0.72), true));
   p.setPen(QColor(62, 38, 16));
   p.drawText(face, Qt::AlignCenter, letter);

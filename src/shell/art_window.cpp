@@ -56,15 +56,7 @@ void Medallion(QPainter& p) {
   p.translate(c);
   p.rotate(-9);
   const QRectF tile(-19, -19, 38, 38);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 110));
-  p.drawRoundedRect(tile.translated(2.5, 3), 5, 5);
-  QLinearGradient face(tile.topLeft(), tile.bottomRight());
-  face.setColorAt(0, QColor(255, 249, 228));
-  face.setColorAt(1, QColor(222, 199, 146));
-  p.setBrush(face);
-  p.drawRoundedRect(tile, 5, 5);
-  art::Bevel(p, tile, 5, 3, true, 0.9);
+  art::IvoryFace(p, tile, 5, QPointF(2.5, 3), 110);
   p.setFont(art::GameFont(26, true));
   p.setPen(QColor(66, 40, 18));
   p.drawText(tile.adjusted(0, 0, -7, -4), Qt::AlignCenter, QStringLiteral("Z"));

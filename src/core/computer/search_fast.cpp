@@ -91,9 +91,7 @@ class FastSearch {
   const SearchHand& hand_;
 
   std::array<std::uint8_t, 256> handCount_{};  // the hand's letters; a blank never matches
-  std::uint32_t handMask_ = 0;                 // their mask bits
-  int handLetters_ = 0;
-  int stars_ = 0;
+  PlacesHand handKinds_;                       // their mask bits, tiles and stars
 
   std::array<int, 256> value_{};
   std::array<FastLine, kLines> lines_{};
@@ -115,8 +113,7 @@ FastSearch::FastSearch(Zarvek& z, const PackedDictionary& pack, const TriedIndex
     : z_(z), pack_(pack), tried_(tried), hand_(hand), listPieces_(z.txtWords) {
   PackHand(hand);
   PackDesk();
-  places_.emplace(pack, lines_, usable_, z.FlagMostFirstMove,
-                  PlacesHand{handMask_, handLetters_, stars_});
+  places_.emplace(pack, lines_, usable_, z.FlagMostFirstMove, handKinds_);
   FindActive();
 }
 
@@ -125,10 +122,10 @@ void FastSearch::PackHand(const SearchHand& hand) {
     if (c == ' ') continue;
     const auto byte = static_cast<std::uint8_t>(c);
     ++handCount_[byte];
-    handMask_ |= 1u << (byte & 31);
-    ++handLetters_;
+    handKinds_.mask |= 1u << (byte & 31);
+    ++handKinds_.letters;
   }
-  stars_ = hand.HaveStars;
+  handKinds_.stars = hand.HaveStars;
 }
 
 void FastSearch::PackDesk() {
@@ -210,12 +207,12 @@ void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n, const Fas
     const std::uint8_t c = w[std::countr_zero(b) - s];
     if (++needCount_[c] <= handCount_[c]) ++covered;
   }
-  const bool enough = stars_ >= lenNeed - covered;
+  const bool enough = handKinds_.stars >= lenNeed - covered;
   std::uint32_t stars = 0;
   for (std::uint32_t b = enough && covered < lenNeed ? fresh : 0; b != 0; b &= b - 1) {
     const int p = std::countr_zero(b);
     std::uint8_t& need = needCount_[w[p - s]];
-    if (covered < lenNeed && need > handCount_[w[p - s]]) {
+    if (need > handCount_[w[p - s]]) {
       stars |= 1u << p;
       --need;
     }

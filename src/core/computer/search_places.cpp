@@ -28,6 +28,13 @@ struct Places::Found {
 
 namespace {
 
+// Bit-sliced counts of cells the hand cannot fill, for 64 slots: over[t]
+// holds the slots with more than t of them, up to over[top].
+void CountMisses(std::uint64_t* over, int top, std::uint64_t miss) {
+  for (int t = top; t > 0; --t) over[t] |= over[t - 1] & miss;
+  over[0] |= miss;
+}
+
 // Each word's places together, in the order found: a stable radix sort, a
 // byte at a time.
 template <class Found>
@@ -110,21 +117,11 @@ void Places::Add(int n, int l, int s, std::vector<Pattern>& patterns) {
 // letters, those that leave no more empty cells without a letter of the hand
 // than there are stars.
 std::uint64_t Places::HandFills(int n, const Pattern& pattern, std::size_t w, std::uint64_t x) {
-  const int stars = hand_.stars;
-  if (stars >= pattern.freshCount) return x;
-  if (stars == 0) {
-    for (int j = 0; j < pattern.freshCount && x != 0; ++j) {
-      x &= handSets_.At(n, pattern.freshAt[j])[w];
-    }
-    return x;
-  }
-  // over[t]: slots with more than t cells the hand cannot fill.
+  const int top = std::min(hand_.stars, kHandSlots);
+  if (top >= pattern.freshCount) return x;
   std::array<std::uint64_t, kHandSlots + 1> over{};
-  const int top = std::min(stars, kHandSlots);
   for (int j = 0; j < pattern.freshCount; ++j) {
-    const std::uint64_t miss = ~handSets_.At(n, pattern.freshAt[j])[w];
-    for (int t = top; t > 0; --t) over[t] |= over[t - 1] & miss;
-    over[0] |= miss;
+    CountMisses(over.data(), top, ~handSets_.At(n, pattern.freshAt[j])[w]);
     if ((x & ~over[top]) == 0) return 0;
   }
   return x & ~over[top];

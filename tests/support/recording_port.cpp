@@ -36,12 +36,24 @@ void RecordingPort::EnbDisMnu(const std::string& item, bool enable) {
   calls.push_back("EnbDisMnu|" + item + "|" + (enable ? "1" : "0"));
 }
 
-void RecordingPort::ShowStatistic() { calls.push_back("ShowStatistic"); }
-void RecordingPort::ShowLettersStat() { calls.push_back("ShowLettersStat"); }
-void RecordingPort::Refresh(View) { ++refreshes; }
-void RecordingPort::ShowMenuPanel() { calls.push_back("ShowMenuPanel"); }
-void RecordingPort::HideMenuPanel() { calls.push_back("HideMenuPanel"); }
-void RecordingPort::HideFrmStatistic() { calls.push_back("HideFrmStatistic"); }
+void RecordingPort::ShowStatistic() {
+  calls.push_back("ShowStatistic");
+}
+void RecordingPort::ShowLettersStat() {
+  calls.push_back("ShowLettersStat");
+}
+void RecordingPort::Refresh(View) {
+  ++refreshes;
+}
+void RecordingPort::ShowMenuPanel() {
+  calls.push_back("ShowMenuPanel");
+}
+void RecordingPort::HideMenuPanel() {
+  calls.push_back("HideMenuPanel");
+}
+void RecordingPort::HideFrmStatistic() {
+  calls.push_back("HideFrmStatistic");
+}
 void RecordingPort::ShowMainWindow(bool visible) {
   calls.push_back(std::string("ShowMainWindow|") + (visible ? "1" : "0"));
 }
@@ -88,6 +100,18 @@ std::vector<std::string> RecordingPort::Messages() const {
   for (const auto& c : CallsStartingWith("ShowMessage|")) {
     const auto first = c.find('|') + 1;
     out.push_back(c.substr(first, c.rfind('|') - first));
+  }
+  return out;
+}
+
+std::vector<std::string> RecordingPort::Messages(Rgb colour) const {
+  std::vector<std::string> out;
+  const std::string tail = "|" + Hex(colour);
+  for (const auto& c : CallsStartingWith("ShowMessage|")) {
+    if (c.size() < tail.size() || c.compare(c.size() - tail.size(), tail.size(), tail) != 0)
+      continue;
+    const auto first = c.find('|') + 1;
+    out.push_back(c.substr(first, c.size() - tail.size() - first));
   }
   return out;
 }

@@ -44,8 +44,9 @@ class RecordingPort : public Port {
   std::vector<std::string> calls;
   // Lines of `calls` that start with `prefix`.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
-  // Messages shown, in order.
+  // Messages shown, in order; or only those shown in `colour`.
   std::vector<std::string> Messages() const;
+  std::vector<std::string> Messages(Rgb colour) const;
 
   std::deque<MsgBoxAnswer> msgBoxAnswers;  // default: Ok / Yes
   std::deque<std::optional<std::string>> inputAnswers;  // default: the preset

@@ -26,15 +26,6 @@ class DemoTest : public GameTest {
     z.DictPath = dir.WordListFile(words);
   }
 
-  std::vector<std::string> CyanMessages() const {
-    std::vector<std::string> out;
-    for (const auto& c : port.CallsStartingWith("ShowMessage|")) {
-      if (c.size() < 7 || c.substr(c.size() - 7) != "|00FFFF") continue;
-      out.push_back(c.substr(12, c.size() - 12 - 7));
-    }
-    return out;
-  }
-
   bool ConsoleHas(const std::string& line) const {
     return std::find(z.ConLines.begin(), z.ConLines.end(), line) != z.ConLines.end();
   }
@@ -63,7 +54,7 @@ TEST_F(DemoTest, ThreeTurnsWithoutAWordEndTheDemo) {
       "2 - player", "I want change letters ...", "I can't do more move ...",
       "1 - player",
   };
-  const auto shown = CyanMessages();
+  const auto shown = port.Messages(kCyan);
   ASSERT_GE(shown.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
   // After the third idle turn only the end of the game speaks.
@@ -107,7 +98,7 @@ TEST_F(DemoTest, EmptyHandAtTheStartOfATurnEndsTheDemo) {
     SetHand(2, c.hand2);
     PCDemoMode(z);
 
-    const auto shown = CyanMessages();
+    const auto shown = port.Messages(kCyan);
     ASSERT_GE(shown.size(), c.expected.size());
     EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + c.expected.size()),
               c.expected);
@@ -144,7 +135,7 @@ TEST_F(DemoTest, AWordStartsTheIdleCountAgain) {
       "I can't do more move ...",
       "1 - player",
   };
-  const auto shown = CyanMessages();
+  const auto shown = port.Messages(kCyan);
   ASSERT_GE(shown.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + expected.size()), expected);
   EXPECT_EQ(std::count(shown.begin(), shown.end(), "1 - player"), 3);
@@ -164,7 +155,7 @@ TEST_F(DemoTest, WholeGameRunsUntilAHandIsEmpty) {
   UseDictionary(words);
   lblDemo_Click(z);
 
-  const auto shown = CyanMessages();
+  const auto shown = port.Messages(kCyan);
   std::vector<std::string> turns;
   for (const auto& m : shown) {
     if (m.size() > 1 && m.substr(1) == " - player") turns.push_back(m);
@@ -201,7 +192,7 @@ TEST_F(DemoTest, LeavingDuringTheSearchEndsTheDemo) {
   port.onYield = [&] {
     if (left || z.FlagGameMode != 3) return;
     if (yieldsAtTurn < 0) {
-      const auto shown = CyanMessages();
+      const auto shown = port.Messages(kCyan);
       if (!shown.empty() && shown.back() == "1 - player") yieldsAtTurn = port.yields;
       return;
     }
@@ -213,7 +204,7 @@ TEST_F(DemoTest, LeavingDuringTheSearchEndsTheDemo) {
   lblDemo_Click(z);
 
   ASSERT_TRUE(left);
-  EXPECT_EQ(CyanMessages(), std::vector<std::string>{"1 - player"});
+  EXPECT_EQ(port.Messages(kCyan), std::vector<std::string>{"1 - player"});
   EXPECT_EQ(z.FlagGameMode, 0);
   EXPECT_EQ(z.FlagLearn, 2);
   EXPECT_EQ(z.txtWords.find(')'), std::string::npos);
@@ -229,7 +220,7 @@ TEST_F(DemoTest, LeavingDuringAnExchangeEndsTheDemo) {
   port.onYield = [&, yields = 0]() mutable {
     if (port.yields == yields) return;  // a sleep
     yields = port.yields;
-    const auto shown = CyanMessages();
+    const auto shown = port.Messages(kCyan);
     if (left || shown.empty() || shown.back() != "I want change letters ...") return;
     left = true;
     ExitCurGame(z);
@@ -237,7 +228,8 @@ TEST_F(DemoTest, LeavingDuringAnExchangeEndsTheDemo) {
   lblDemo_Click(z);
 
   ASSERT_TRUE(left);
-  EXPECT_EQ(CyanMessages(), (std::vector<std::string>{"1 - player", "I want change letters ..."}));
+  EXPECT_EQ(port.Messages(kCyan),
+            (std::vector<std::string>{"1 - player", "I want change letters ..."}));
   EXPECT_EQ(z.FlagGameMode, 0);
   EXPECT_EQ(IHaveNLetters(z, 2), 0);
   EXPECT_TRUE(ConsoleHas("End of game."));

@@ -41,15 +41,6 @@ class LearnTest : public GameTest {
     UseDictionary({"ab", "aba"});
   }
 
-  std::vector<std::string> CyanMessages() const {
-    std::vector<std::string> out;
-    for (const auto& c : port.CallsStartingWith("ShowMessage|")) {
-      if (c.size() < 7 || c.substr(c.size() - 7) != "|00FFFF") continue;
-      out.push_back(c.substr(12, c.size() - 12 - 7));
-    }
-    return out;
-  }
-
   // Calls `f` with the length of every new sleep the port records.
   void OnSleep(std::function<void(int)> f) {
     port.onYield = [this, f, seen = std::size_t{0}]() mutable {
@@ -129,7 +120,7 @@ TEST_F(LearnTest, ShowsItsTextsInOrder) {
       "You can click here for show/hide statistic",
       "-  E n d  o f  l e a r n  m o d e  -",
   };
-  EXPECT_EQ(CyanMessages(), expected);
+  EXPECT_EQ(port.Messages(kCyan), expected);
   EXPECT_EQ(z.FlagGameMode, 4);
   EXPECT_TRUE(z.learnPanelVisible);
   EXPECT_FALSE(z.arrowClickable);
@@ -167,7 +158,7 @@ TEST_F(LearnTest, ExampleAndValueTextsInBothLanguages) {
     UseDictionary({Utf8ToCp1251(c.word)});
     PCLearnMode(z);
 
-    const auto shown = CyanMessages();
+    const auto shown = port.Messages(kCyan);
     EXPECT_NE(std::find(shown.begin(), shown.end(), Utf8ToCp1251(c.example)), shown.end());
     EXPECT_NE(std::find(shown.begin(), shown.end(), Utf8ToCp1251(c.value)), shown.end());
   }
@@ -225,7 +216,7 @@ TEST_F(LearnTest, AHandWithoutAnyWordSkipsTheExample) {
   UseDictionary({"zzzzzzzz"});
   PCLearnMode(z);
 
-  const auto shown = CyanMessages();
+  const auto shown = port.Messages(kCyan);
   const auto centre =
       std::find(shown.begin(), shown.end(), "In first move you must use central square");
   ASSERT_NE(centre, shown.end());

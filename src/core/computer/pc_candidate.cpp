@@ -4,7 +4,7 @@
 
 namespace zarvek {
 
-void LayCandidate(Zarvek& z, const std::vector<CandidateCell>& cells, bool painted) {
+void LayCandidate(Zarvek& z, std::span<const CandidateCell> cells, bool painted) {
   for (const CandidateCell& c : cells) {
     Cell& cell = z.Label1[c.index];
     cell.caption.assign(1, c.letter);
@@ -17,7 +17,7 @@ void LayCandidate(Zarvek& z, const std::vector<CandidateCell>& cells, bool paint
   }
 }
 
-void TakeOffCandidate(Zarvek& z, const std::vector<CandidateCell>& cells) {
+void TakeOffCandidate(Zarvek& z, std::span<const CandidateCell> cells) {
   for (const CandidateCell& c : cells) {
     Cell& cell = z.Label1[c.index];
     cell.caption.clear();

@@ -3,7 +3,7 @@
 // the event loop runs, so the player watches the search.
 #pragma once
 
-#include <vector>
+#include <span>
 
 namespace zarvek {
 
@@ -18,9 +18,9 @@ struct CandidateCell {
 
 // Each cell becomes a New letter; painted: repainted with a yield before a
 // star takes the letter's place in the caption.
-void LayCandidate(Zarvek& z, const std::vector<CandidateCell>& cells, bool painted);
+void LayCandidate(Zarvek& z, std::span<const CandidateCell> cells, bool painted);
 // Each cell becomes Empty again.
-void TakeOffCandidate(Zarvek& z, const std::vector<CandidateCell>& cells);
+void TakeOffCandidate(Zarvek& z, std::span<const CandidateCell> cells);
 
 // Sets the move variables to the placement of `length` cells from position
 // `begin` of `line` (a row when horizontal, else a column), for scoring.

@@ -1,6 +1,7 @@
 // State of the computer player: the line flags of the last search, the best
 // candidate of the running search, the progress bar's tick counters and the
-// packed dictionary that the fast search keeps from one move to the next.
+// packed dictionary and tried items that the fast search keeps from one move
+// to the next.
 #pragma once
 
 #include <array>
@@ -11,6 +12,7 @@
 namespace zarvek {
 
 struct PackedDictionary;
+struct TriedIndex;
 
 struct ComputerState {
   // Only DeskMatrix[16][y] (row y) and DeskMatrix[x][16] (column x) carry
@@ -37,6 +39,8 @@ struct ComputerState {
   bool PCLiteralSearch = false;
   // The fast search's form of the dictionary, rebuilt when the file changes.
   std::shared_ptr<const PackedDictionary> packedDictionary;
+  // The items the last scans tried in it, kept while WordLenLimit and PC_IQ stay.
+  std::shared_ptr<const TriedIndex> triedIndex;
 };
 
 }  // namespace zarvek

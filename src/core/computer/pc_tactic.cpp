@@ -17,7 +17,6 @@ void StoreBest(Zarvek& z, const TacticKeys& keys, const CandidatePlace& place,
   z.BestVertical = place.vertical;
 }
 
-namespace {
 std::string CaptionsAlong(const Zarvek& z, const CandidatePlace& place) {
   std::string captions;
   for (int i = place.begin; i <= place.end; ++i) {
@@ -26,7 +25,6 @@ std::string CaptionsAlong(const Zarvek& z, const CandidatePlace& place) {
   }
   return captions;
 }
-}  // namespace
 
 void PCAnalyseTactic(Zarvek& z, int Tactic, int Pts, int LenUseLett, const std::string& wrd) {
   const auto keys = TacticImproves(Tactic, Pts, LenUseLett, {z.BestKey1, z.BestKey2});

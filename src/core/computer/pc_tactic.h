@@ -54,6 +54,9 @@ struct CandidatePlace {
 void StoreBest(Zarvek& z, const TacticKeys& keys, const CandidatePlace& place,
                const std::string& word, std::string captions);
 
+// The captions of the cells along the place.
+std::string CaptionsAlong(const Zarvek& z, const CandidatePlace& place);
+
 // Compares the candidate shown on the desk (described by the move variables)
 // with the best record and takes it over, captions read from the desk.
 void PCAnalyseTactic(Zarvek& z, int Tactic, int Pts, int LenUseLett, const std::string& wrd);

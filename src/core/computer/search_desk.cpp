@@ -4,8 +4,6 @@
 #include <bit>
 #include <string>
 
-#include "core/zarvek.h"
-
 namespace zarvek {
 
 namespace {
@@ -34,8 +32,8 @@ std::uint8_t Byte(const std::string& s) {
   return s.empty() ? 0 : static_cast<std::uint8_t>(s.front());
 }
 
-bool Occupied(const Zarvek& z, int x, int y) {
-  return x >= 1 && x <= kDeskSize && y >= 1 && y <= kDeskSize && !z.ArrDesk[x][y].empty();
+bool Occupied(const DeskState& desk, int x, int y) {
+  return x >= 1 && x <= kDeskSize && y >= 1 && y <= kDeskSize && !desk.ArrDesk[x][y].empty();
 }
 
 int Factor(Bonus b, Bonus x2, Bonus x3) {
@@ -44,7 +42,7 @@ int Factor(Bonus b, Bonus x2, Bonus x3) {
 
 }  // namespace
 
-FastLine BuildLine(const Zarvek& z, bool horizontal, int number,
+FastLine BuildLine(const DeskState& desk, bool horizontal, int number,
                    const std::array<int, 256>& value) {
   FastLine line;
   line.horizontal = horizontal;
@@ -53,18 +51,18 @@ FastLine BuildLine(const Zarvek& z, bool horizontal, int number,
     const int x = horizontal ? p + 1 : number;
     const int y = horizontal ? number : p + 1;
     line.cell[p] = static_cast<std::uint8_t>(CellIndex(x, y));
-    const Bonus bonus = BonusAt(z.bonus, line.cell[p]);
+    const Bonus bonus = BonusAt(desk.bonus, line.cell[p]);
     line.letterFactor[p] =
         static_cast<std::uint8_t>(Factor(bonus, Bonus::LetterX2, Bonus::LetterX3));
     line.wordFactor[p] = static_cast<std::uint8_t>(Factor(bonus, Bonus::WordX2, Bonus::WordX3));
-    const bool across = horizontal ? Occupied(z, x, y - 1) || Occupied(z, x, y + 1)
-                                   : Occupied(z, x - 1, y) || Occupied(z, x + 1, y);
+    const bool across = horizontal ? Occupied(desk, x, y - 1) || Occupied(desk, x, y + 1)
+                                   : Occupied(desk, x - 1, y) || Occupied(desk, x + 1, y);
     if (across) line.side |= 1u << p;
     int points = 0;
-    if (Occupied(z, x, y)) {
+    if (Occupied(desk, x, y)) {
       line.occ |= 1u << p;
-      line.letter[p] = Byte(z.ArrDesk[x][y]);
-      line.caption[p] = Byte(z.Label1[line.cell[p]].caption);
+      line.letter[p] = Byte(desk.ArrDesk[x][y]);
+      line.caption[p] = Byte(desk.Label1[line.cell[p]].caption);
       points = value[line.caption[p]];
     }
     line.deskPointsBefore[p + 1] = line.deskPointsBefore[p] + points;

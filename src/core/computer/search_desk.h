@@ -9,8 +9,6 @@
 
 namespace zarvek {
 
-struct Zarvek;
-
 constexpr int kLines = 2 * kDeskSize;  // rows 1..15, then columns 1..15
 constexpr int kCentreRow = kCentre - 1;
 constexpr int kCentreColumn = kDeskSize + kCentre - 1;
@@ -42,6 +40,7 @@ struct FastLine {
 
 // Row `number` (horizontal) or column `number` from ArrDesk, the captions
 // and the bonus squares; `value` gives the points of each caption byte.
-FastLine BuildLine(const Zarvek& z, bool horizontal, int number, const std::array<int, 256>& value);
+FastLine BuildLine(const DeskState& desk, bool horizontal, int number,
+                   const std::array<int, 256>& value);
 
 }  // namespace zarvek

@@ -1,15 +1,18 @@
-// The move search the game plays with. It offers PCAnalyseTactic exactly the
-// candidates of the straightforward scan (search_oracle.h), in the same order,
-// with the same points, captions, yields and painting, but finds the few
-// places worth a look for all words at once, before the scan:
+// The move search the game plays with. It offers exactly the placements of
+// the straightforward scan (search_oracle.h), in the same order, with the
+// same points and captions, to the same offer routine (pc_offer.h), but
+// finds the few places worth a look for all words at once, before the scan:
 // - the dictionary is packed once and kept until it is read anew (the file
 //   changed): by length, one bit per word in sets of the words holding each
-//   letter at each position;
+//   letter at each position, 64 words to a block;
 // - each start of each line (or through the centre, on the first move) is a
 //   pattern whose sets give the words it lets through (search_places.h);
 // - the scan then tries only those places, word by word in file order, and
 //   only counts the runs of words with none;
-// - the crossword rule and the points come from per-line masks and tables.
+// - the crossword rule and the points come from per-line masks and tables;
+// - all of it reads one plain value of the position (search_position.h),
+//   taken when the search starts, and emits placements; only the offer
+//   touches the game.
 // Desks the packed form does not describe (letters of the current move on
 // the desk, odd captions) are searched by the straightforward scan.
 #pragma once
@@ -27,14 +30,6 @@ namespace zarvek {
 
 struct Zarvek;
 
-// The tried items with what lets a scan pass over runs of them at once.
-struct TriedIndex {
-  TriedItems items;
-  std::vector<std::uint64_t> bits;        // by item: tried
-  std::vector<std::uint32_t> position;    // by item: tried items before it
-  std::vector<std::int64_t> bytesBefore;  // by position: file bytes of the tried items before
-};
-
 struct PackedDictionary {
   // The reading of the dictionary file it was built from, held so that a new
   // reading (the file changed) is always a different object.
@@ -45,33 +40,40 @@ struct PackedDictionary {
   std::vector<std::uint32_t> start;       // offset of the item's bytes in letters
   std::vector<std::uint8_t> letters;      // bytes of the items of 15 or fewer
   std::vector<std::uint64_t> shortItems;  // one bit each: items of fewer than two letters
-  std::size_t itemWords = 0;              // 64-bit words of a set by item
+  std::size_t itemBlocks = 0;             // 64-bit blocks of a set by item
 
   // The items of 2..15 letters by length, each length in file order: its
   // slots start at a multiple of 64, so that a length's part of a set by
-  // slot is whole 64-bit words.
+  // slot is whole blocks.
   static constexpr int kMaxLength = 15;
   std::vector<std::int32_t> slotOf;  // by item: its slot, -1 for other lengths
   static constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
   std::vector<std::uint32_t> itemAt;  // by slot: the item, kNoItem past a length's items
-  std::array<std::size_t, kMaxLength + 1> firstWord{};  // of each length's slots
-  std::array<std::size_t, kMaxLength + 1> wordCount{};
+  std::array<std::size_t, kMaxLength + 1> firstBlock{};  // of each length's slots
+  std::array<std::size_t, kMaxLength + 1> blockCount{};
   std::array<std::size_t, kMaxLength + 1> slotCount{};  // items of each length
-  std::size_t slotWords = 0;                            // 64-bit words of a set by slot
+  std::size_t slotBlocks = 0;                           // blocks of a set by slot
 
-  // The words of n letters with mask bit b at position k: wordCount[n]
-  // 64-bit words from LetterAt(n, k, b), for the slots of length n.
+  // The words of n letters with mask bit b at position k: blockCount[n]
+  // blocks from LetterAt(n, k, b), for the slots of length n.
   std::array<std::vector<std::uint64_t>, kMaxLength + 1> letterAt;
   const std::uint64_t* LetterAt(int n, int k, int b) const {
-    return letterAt[n].data() + (static_cast<std::size_t>(k) * 32 + b) * wordCount[n];
+    return letterAt[n].data() + (static_cast<std::size_t>(k) * 32 + b) * blockCount[n];
   }
   std::uint64_t* LetterAt(int n, int k, int b) {
-    return letterAt[n].data() + (static_cast<std::size_t>(k) * 32 + b) * wordCount[n];
+    return letterAt[n].data() + (static_cast<std::size_t>(k) * 32 + b) * blockCount[n];
   }
+};
 
-  // The items the last scans tried, kept while WordLenLimit and PC_IQ stay.
-  mutable TriedIndex tried;
-  mutable bool triedValid = false;
+// The tried items of one packed dictionary with what lets a scan pass over
+// runs of them at once; the computer keeps the last one (ComputerState)
+// while the dictionary, WordLenLimit and PC_IQ stay.
+struct TriedIndex {
+  std::weak_ptr<const PackedDictionary> pack;
+  TriedItems items;
+  std::vector<std::uint64_t> bits;        // by item: tried
+  std::vector<std::uint32_t> position;    // by item: tried items before it
+  std::vector<std::int64_t> bytesBefore;  // by position: file bytes of the tried items before
 };
 
 // The packed form of the dictionary reading `words`, reused while the

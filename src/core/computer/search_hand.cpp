@@ -12,11 +12,11 @@ HandSets::HandSets(const PackedDictionary& pack, std::uint32_t handMask, int sta
 
 void HandSets::MakeAt(int n, int k, Row& row) const {
   row.made = true;
-  const std::size_t words = pack_.wordCount[n];
-  row.bits.assign(words, 0);
+  const std::size_t blocks = pack_.blockCount[n];
+  row.bits.assign(blocks, 0);
   for (std::uint32_t b = handMask_; b != 0; b &= b - 1) {
     const std::uint64_t* from = pack_.LetterAt(n, k, std::countr_zero(b));
-    for (std::size_t w = 0; w < words; ++w) row.bits[w] |= from[w];
+    for (std::size_t i = 0; i < blocks; ++i) row.bits[i] |= from[i];
   }
 }
 
@@ -26,25 +26,25 @@ const HandSets::Row& HandSets::AllButRow(int n, int k) {
   Row& row = allBut_[n][k];
   if (row.made) return row;
   row.made = true;
-  const std::size_t words = pack_.wordCount[n];
-  std::vector<std::uint64_t> planes(static_cast<std::size_t>(top_ + 1) * words, 0);
+  const std::size_t blocks = pack_.blockCount[n];
+  std::vector<std::uint64_t> planes(static_cast<std::size_t>(top_ + 1) * blocks, 0);
   for (int j = 0; j < n; ++j) {
     if (j == k) continue;
     const std::uint64_t* hand = At(n, j);
     for (int t = top_; t > 0; --t) {
-      std::uint64_t* to = planes.data() + static_cast<std::size_t>(t) * words;
-      const std::uint64_t* from = to - words;
-      for (std::size_t w = 0; w < words; ++w) to[w] |= from[w] & ~hand[w];
+      std::uint64_t* to = planes.data() + static_cast<std::size_t>(t) * blocks;
+      const std::uint64_t* from = to - blocks;
+      for (std::size_t i = 0; i < blocks; ++i) to[i] |= from[i] & ~hand[i];
     }
-    for (std::size_t w = 0; w < words; ++w) planes[w] |= ~hand[w];
+    for (std::size_t i = 0; i < blocks; ++i) planes[i] |= ~hand[i];
   }
-  const std::uint64_t* over = planes.data() + static_cast<std::size_t>(top_) * words;
-  row.bits.resize(words);
-  for (std::size_t w = 0; w < words; ++w) row.bits[w] = ~over[w];
+  const std::uint64_t* over = planes.data() + static_cast<std::size_t>(top_) * blocks;
+  row.bits.resize(blocks);
+  for (std::size_t i = 0; i < blocks; ++i) row.bits[i] = ~over[i];
   const std::size_t tail = pack_.slotCount[n] % 64;
-  if (tail != 0 && words > 0) row.bits[words - 1] &= (std::uint64_t{1} << tail) - 1;
-  for (std::size_t w = 0; w < words; ++w) {
-    if (row.bits[w] != 0) row.words.push_back(static_cast<std::uint32_t>(w));
+  if (tail != 0 && blocks > 0) row.bits[blocks - 1] &= (std::uint64_t{1} << tail) - 1;
+  for (std::size_t i = 0; i < blocks; ++i) {
+    if (row.bits[i] != 0) row.blocks.push_back(static_cast<std::uint32_t>(i));
   }
   return row;
 }

@@ -25,14 +25,14 @@ class HandSets {
   // The words of n letters that have at most `stars` cells other than k
   // without a letter of the hand; k == n: of all their cells.
   const std::uint64_t* AllBut(int n, int k) { return AllButRow(n, k).bits.data(); }
-  // The 64-bit words of AllBut(n, k) that are not zero.
-  const std::vector<std::uint32_t>& AllButWords(int n, int k) { return AllButRow(n, k).words; }
+  // The blocks of AllBut(n, k) that are not zero.
+  const std::vector<std::uint32_t>& AllButBlocks(int n, int k) { return AllButRow(n, k).blocks; }
 
  private:
   struct Row {
     bool made = false;
     std::vector<std::uint64_t> bits;
-    std::vector<std::uint32_t> words;
+    std::vector<std::uint32_t> blocks;
   };
   static constexpr int kMax = PackedDictionary::kMaxLength;
   void MakeAt(int n, int k, Row& row) const;

@@ -1,8 +1,6 @@
 #include "core/computer/search_oracle.h"
 
-#include "core/computer/pc_candidate.h"
-#include "core/computer/pc_tactic.h"
-#include "core/rules/scoring.h"
+#include "core/computer/pc_offer.h"
 #include "core/rules/word_checks.h"
 #include "core/zarvek.h"
 
@@ -92,17 +90,14 @@ void TryFilledSpan(Zarvek& z, const Pass& pass, const Attempt& a, int line, int 
   if (!fromHand && a.stars < lenNeed - m) return;
   if (WordInUse(z, wrd, false)) return;
 
-  DescribeCandidate(z, pass.horizontal, line, pos, a.len);
   std::vector<CandidateCell> cells;
   for (const int k : plus) {
     const char letter = ArrAt(z, pass, line, pos, k).front();
     const bool star = !fromHand && StrikeOne(need, letter);
     cells.push_back({CellIndex(pass.X(line, pos, k), pass.Y(line, pos, k)), letter, star});
   }
-  LayCandidate(z, cells, z.FlagPCUpdateDesk);
-  PCAnalyseTactic(z, z.PCTactic, PointsOfWord(z), lenNeed, wrd);
-  TakeOffCandidate(z, cells);
-  if (!z.FlagPCUpdateDesk) DoEvents(z);
+  const CandidatePlace place{pos, pos + a.len - 1, line, pass.horizontal, !pass.horizontal};
+  OfferPlacement(z, {place, wrd, lenNeed, cells}, DeskReading(z, place));
 }
 
 void TryPosition(Zarvek& z, const Pass& pass, const Attempt& a, int line, int pos) {

@@ -1,7 +1,10 @@
 // The move search in its straightforward form: every word at every position
 // of every line, through the ArrDesk strings, the desk cells and the ordinary
 // scoring and word checks. It is the reference the fast search must match
-// exactly; only tests and zarvek-search --literal run it.
+// exactly (the differential and fuzz tests compare the two), and the game's
+// own search wherever the fast one does not apply: when PCLiteralSearch is
+// set, on desks the fast search does not describe (FastSearchApplies), and
+// for dictionary items shorter than two letters.
 #pragma once
 
 #include <cstdint>

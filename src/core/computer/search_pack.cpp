@@ -25,24 +25,24 @@ void PackLetters(Packed& p, std::size_t index, const std::string& item) {
   if (item.size() < 2) SetBit(p.shortItems.data(), index);
 }
 
-// Slots by length, each length's run rounded up to whole 64-bit words.
+// Slots by length, each length's run rounded up to whole blocks.
 void NumberSlots(Packed& p) {
   std::array<std::size_t, Packed::kMaxLength + 1> count{};
   for (const std::uint8_t n : p.length) {
     if (n >= 2 && n <= Packed::kMaxLength) ++count[n];
   }
-  std::size_t word = 0;
+  std::size_t block = 0;
   for (int n = 2; n <= Packed::kMaxLength; ++n) {
-    p.firstWord[n] = word;
+    p.firstBlock[n] = block;
     p.slotCount[n] = count[n];
-    p.wordCount[n] = (count[n] + 63) / 64;
-    word += p.wordCount[n];
+    p.blockCount[n] = (count[n] + 63) / 64;
+    block += p.blockCount[n];
   }
-  p.slotWords = word;
-  p.itemAt.assign(word * 64, Packed::kNoItem);
+  p.slotBlocks = block;
+  p.itemAt.assign(block * 64, Packed::kNoItem);
   p.slotOf.assign(p.length.size(), -1);
   std::array<std::size_t, Packed::kMaxLength + 1> next{};
-  for (int n = 2; n <= Packed::kMaxLength; ++n) next[n] = p.firstWord[n] * 64;
+  for (int n = 2; n <= Packed::kMaxLength; ++n) next[n] = p.firstBlock[n] * 64;
   for (std::size_t i = 0; i < p.length.size(); ++i) {
     const int n = p.length[i];
     if (n < 2 || n > Packed::kMaxLength) continue;
@@ -53,13 +53,13 @@ void NumberSlots(Packed& p) {
 
 void PackLetterSets(Packed& p) {
   for (int n = 2; n <= Packed::kMaxLength; ++n) {
-    p.letterAt[n].assign(static_cast<std::size_t>(n) * 32 * p.wordCount[n], 0);
+    p.letterAt[n].assign(static_cast<std::size_t>(n) * 32 * p.blockCount[n], 0);
   }
   for (std::size_t i = 0; i < p.length.size(); ++i) {
     if (p.slotOf[i] < 0) continue;
     const int n = p.length[i];
     // The sets of a length start at that length's first slot.
-    const std::size_t local = static_cast<std::size_t>(p.slotOf[i]) - p.firstWord[n] * 64;
+    const std::size_t local = static_cast<std::size_t>(p.slotOf[i]) - p.firstBlock[n] * 64;
     const std::uint8_t* w = p.letters.data() + p.start[i];
     for (int k = 0; k < n; ++k) SetBit(p.LetterAt(n, k, w[k] & 31), local);
   }
@@ -70,8 +70,8 @@ std::shared_ptr<const PackedDictionary> Pack(std::shared_ptr<const DictionaryCon
   const std::vector<std::string>& items = words->words;
   p->length.reserve(items.size());
   p->start.reserve(items.size());
-  p->itemWords = (items.size() + 63) / 64;
-  p->shortItems.assign(p->itemWords, 0);
+  p->itemBlocks = (items.size() + 63) / 64;
+  p->shortItems.assign(p->itemBlocks, 0);
   for (std::size_t i = 0; i < items.size(); ++i) PackLetters(*p, i, items[i]);
   NumberSlots(*p);
   PackLetterSets(*p);

@@ -2,8 +2,8 @@
 // all words at once: each start of each line (or through the centre, on the
 // game's first move) is a pattern, the desk letters of its span where they
 // stand and a letter of the hand in each empty cell but as many as there are
-// stars; ANDs of the packed sets give the words it lets through, 64 at a
-// time. Letters are compared by mask bit, so a place found may still differ
+// stars; ANDs of the packed sets give the words it lets through, a block of
+// 64 at a time. Letters are compared by mask bit, so a place found may still differ
 // in a byte; one not found cannot take the word.
 #pragma once
 
@@ -13,9 +13,9 @@
 #include <span>
 #include <vector>
 
-#include "core/computer/search_desk.h"
 #include "core/computer/search_fast.h"
 #include "core/computer/search_hand.h"
+#include "core/computer/search_position.h"
 
 namespace zarvek {
 
@@ -24,17 +24,11 @@ struct Spot {
   std::uint8_t start;  // position of the word's first cell
 };
 
-struct PlacesHand {
-  std::uint32_t mask = 0;  // mask bits of the hand's letters
-  int letters = 0;         // its slots that hold a tile, stars included
-  int stars = 0;
-};
-
 class Places {
  public:
-  // usable: the lines words may go onto; centre: the game's first word.
-  Places(const PackedDictionary& pack, const std::array<FastLine, kLines>& lines,
-         std::uint32_t usable, bool centre, const PlacesHand& hand);
+  // The lines of the position that words may go onto, or through the
+  // centre on the game's first word.
+  Places(const PackedDictionary& pack, const SearchPosition& position);
 
   // The slots with a place, in no particular order.
   const std::vector<std::uint32_t>& Placed() const { return placed_; }
@@ -57,7 +51,7 @@ class Places {
   void Add(int n, int l, int s, std::vector<Pattern>& patterns);
   void Place(int n, const std::vector<Pattern>& patterns);
   void Match(int n, const Pattern& pattern, std::vector<Found>& found);
-  std::uint64_t HandFills(int n, const Pattern& pattern, std::size_t w, std::uint64_t x);
+  std::uint64_t HandFills(int n, const Pattern& pattern, std::size_t block, std::uint64_t x);
 
   const PackedDictionary& pack_;
   const std::array<FastLine, kLines>& lines_;

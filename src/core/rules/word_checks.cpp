@@ -65,10 +65,14 @@ bool WordIsCrossRule(const Zarvek& z, int x, int y, int wrdLen, bool fg, bool fv
   return true;
 }
 
+std::size_t FindInWordList(const std::string& txtWords, const std::string& word) {
+  // Entries read "N) word points", so a played word has a blank on each side.
+  return UpperCase1251(txtWords).find(" " + UpperCase1251(word) + " ");
+}
+
 bool WordInUse(Zarvek& z, const std::string& word, bool showError) {
   if (word.empty()) return false;
-  // Entries read "N) word points", so a played word has a blank on each side.
-  const std::size_t blank = UpperCase1251(z.txtWords).find(" " + UpperCase1251(word) + " ");
+  const std::size_t blank = FindInWordList(z.txtWords, word);
   if (blank == std::string::npos) return false;
   if (!showError) return true;
   ShowMessage(z, z.StrWordInUse, kRed);

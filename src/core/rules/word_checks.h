@@ -1,11 +1,16 @@
 // The crossword rule on ArrDesk and the used-word check on the word list.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace zarvek {
 
 struct Zarvek;
+
+// Where the word list holds the word between blanks, in either case: the
+// position of the blank before it, or npos.
+std::size_t FindInWordList(const std::string& txtWords, const std::string& word);
 
 bool WordIsCrossRule(const Zarvek& z, int x, int y, int wrdLen, bool fg, bool fv);
 // True when the word was already played; with showError the player is shown

@@ -1,0 +1,64 @@
+#include "core/computer/search_position.h"
+
+#include "core/model/cp1251.h"
+#include "core/model/heap.h"
+#include "core/rules/word_checks.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+UsedWords::UsedWords(std::string txtWords) : txtWords_(std::move(txtWords)) {
+  const std::string upper = UpperCase1251(txtWords_);
+  for (std::size_t from = upper.find(' '); from != std::string::npos;) {
+    const std::size_t to = upper.find(' ', from + 1);
+    if (to == std::string::npos) break;
+    const std::string piece = upper.substr(from + 1, to - from - 1);
+    if (!piece.empty() && piece.size() < firsts_.size()) {
+      firsts_[piece.size()] |= 1u << (static_cast<std::uint8_t>(piece.front()) & 31);
+    }
+    pieces_.insert(piece);
+    from = to;
+  }
+}
+
+bool UsedWords::IsPiece(std::string_view word) const {
+  if (!word.empty() && word.size() < firsts_.size() &&
+      !(firsts_[word.size()] >> (static_cast<std::uint8_t>(word.front()) & 31) & 1)) {
+    return false;
+  }
+  return pieces_.contains(word);
+}
+
+bool UsedWords::Holds(std::string_view word) const {
+  if (word.empty()) return false;
+  // The list holds the word between blanks only if it is one of the list's
+  // blank-separated pieces (or the word has a blank itself): otherwise the
+  // check cannot say yes.
+  const bool listed = word.find(' ') != std::string_view::npos || IsPiece(word);
+  return listed && FindInWordList(txtWords_, std::string(word)) != std::string::npos;
+}
+
+SearchPosition PositionOf(const Zarvek& z, const SearchHand& hand) {
+  SearchPosition p;
+  for (int c = 0; c < 256; ++c) p.value[c] = LetterPoints(z, std::string(1, static_cast<char>(c)));
+  for (int n = 1; n <= kDeskSize; ++n) {
+    p.lines[n - 1] = BuildLine(z, true, n, p.value);
+    p.lines[kDeskSize + n - 1] = BuildLine(z, false, n, p.value);
+    if (z.DeskMatrix[16][n] != 0) p.usable |= 1u << (n - 1);
+    if (z.DeskMatrix[n][16] != 0) p.usable |= 1u << (kDeskSize + n - 1);
+  }
+  p.firstMove = z.FlagMostFirstMove;
+  p.pureRule = z.FlagPCPureRule;
+  for (const char c : hand.StrYouHave) {
+    if (c == ' ') continue;
+    const auto byte = static_cast<std::uint8_t>(c);
+    ++p.handCount[byte];
+    p.handKinds.mask |= 1u << (byte & 31);
+    ++p.handKinds.letters;
+  }
+  p.handKinds.stars = hand.HaveStars;
+  p.used = UsedWords(z.txtWords);
+  return p;
+}
+
+}  // namespace zarvek

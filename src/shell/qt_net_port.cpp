@@ -45,12 +45,19 @@ QtNetPort::QtNetPort(Zarvek& z, const QHostAddress& listenAddress, QObject* pare
     NetOnError(z_, NetSocket::Listen, static_cast<int>(error), Cp1251(server_.errorString()));
   });
   Watch(main_, NetSocket::Main);
+  for (const NetSocket which : {NetSocket::Accepted, NetSocket::Main}) {
+    QTimer& timer = stall_[Index(which)];
+    timer.setSingleShot(true);
+    timer.setInterval(kNetStallMs);
+    connect(&timer, &QTimer::timeout, this, [this, which] { NetOnReceiveStall(z_, which); });
+  }
   z_.net = this;
 }
 
 QtNetPort::~QtNetPort() {
   // No event may reach the game state while the sockets go down.
   server_.disconnect(this);
+  for (QTimer& timer : stall_) timer.disconnect(this);
   Unwatch(main_);
   if (accepted_) Unwatch(accepted_);
   if (z_.net == this) z_.net = nullptr;
@@ -195,6 +202,16 @@ void QtNetPort::ReadAll(QTcpSocket* socket, NetSocket which) {
     const QByteArray chunk = guard->read(kReadChunk);
     if (chunk.isEmpty()) break;
     NetOnDataArrival(z_, which, std::string_view(chunk.constData(), chunk.size()));
+  }
+  WatchStall(which);
+}
+
+void QtNetPort::WatchStall(NetSocket which) {
+  QTimer& timer = stall_[Index(which)];
+  if (z_.netReceived[Index(which)].empty()) {
+    timer.stop();
+  } else {
+    timer.start();
   }
 }
 

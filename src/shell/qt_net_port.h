@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <array>
 #include <map>
 
@@ -42,6 +43,9 @@ class QtNetPort : public QObject, public NetPort {
   void Watch(QTcpSocket* socket, NetSocket which);
   void Unwatch(QTcpSocket* socket);
   void ReadAll(QTcpSocket* socket, NetSocket which);
+  // The start of a message that waits for its rest is handled as it stands
+  // when nothing more comes for a while.
+  void WatchStall(NetSocket which);
   void OnError(QTcpSocket* socket, NetSocket which, QAbstractSocket::SocketError error);
   QTcpSocket* SocketOf(NetSocket which) const;
   std::string MachineAddress() const;
@@ -57,6 +61,7 @@ class QtNetPort : public QObject, public NetPort {
   // The last operation on the socket ended in an error (Qt goes back to
   // unconnected, the core wants to tell that from a close).
   std::array<bool, kNetSockets> failed_{};
+  std::array<QTimer, kNetSockets> stall_;
 };
 
 }  // namespace zarvek

@@ -1,6 +1,7 @@
 // The message readers on any body: whatever a reader accepts, the matching
 // writer turns back into the same bytes, so nothing is read that the other
 // side could not have meant.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,7 +31,7 @@ void CheckActivePlayer(std::string_view body) {
 
 HandSlot SlotOf(char c) {
   HandSlot slot;
-  if (c != ' ') slot.letter = std::string(1, c);
+  if (c != ' ' && c != '\0') slot.letter = std::string(1, c);
   return slot;
 }
 
@@ -43,7 +44,9 @@ void CheckHands(std::string_view body) {
     hand1[i] = SlotOf((*slots)[i - 1]);
     hand2[i] = SlotOf((*slots)[kHandSlots + i - 1]);
   }
-  const std::string expected = kMsgHands + std::string(body.substr(0, kHandsLength - 1));
+  // Slots a short body does not reach come back empty.
+  std::string expected = kMsgHands + std::string(body.substr(0, kHandsLength - 1));
+  expected.resize(kHandsLength, ' ');
   ZARVEK_FUZZ_CHECK(EncodeHands(hand1, hand2) == expected);
 }
 
@@ -70,6 +73,20 @@ void CheckHeap(std::string_view body, int language) {
   ZARVEK_FUZZ_CHECK(EncodeHeap(*counts) == expected);
 }
 
+// A frame never runs past what has arrived, and a message that may still
+// grow is one of fixed length whose every byte fits.
+void CheckFrame(std::string_view bytes) {
+  constexpr std::size_t kLimit = 100;
+  const MessageFrame frame = FrameMessage(bytes, kLimit);
+  ZARVEK_FUZZ_CHECK(frame.length <= bytes.size());
+  if (bytes.empty()) return;
+  ZARVEK_FUZZ_CHECK(frame.length > 0);
+  if (frame.restOfArrival) ZARVEK_FUZZ_CHECK(frame.length == std::min(bytes.size(), kLimit));
+  if (!frame.complete) {
+    ZARVEK_FUZZ_CHECK(frame.length == bytes.size() && FixedMessageLength(bytes[0], 0) > 0);
+  }
+}
+
 }  // namespace
 }  // namespace zarvek::fuzz
 
@@ -78,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view body = AsBytes(data, size);
   CheckPeer(body);
   CheckActivePlayer(body);
+  CheckFrame(body);
   CheckHands(body);
   CheckDesk(body);
   for (int language = 0; language <= 2; ++language) CheckHeap(body, language);

@@ -1,8 +1,10 @@
 // The network receivers on any arrivals. The first byte sets up the side:
 // language, server or client, whether this machine leads the game; then
 // each arrival is a header byte (socket, length) and its bytes, so a stream
-// is cut at every place a real one can be. What arrives may change the game
-// but never leaves more than the start of one message waiting.
+// is cut at every place a real one can be; a header of the smallest span is a
+// wait long enough for the start of a message to be handled as it
+// stands. What arrives may change the game but never leaves more than the
+// start of one message waiting.
 #include <algorithm>
 #include <string_view>
 
@@ -66,6 +68,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t span = header / 3;
     const std::size_t wanted = span < 80 ? span + 1 : 250 * (span - 79);
     const std::size_t length = std::min(rest.size(), wanted);
+    if (span == 0) {
+      NetOnReceiveStall(game.z, kSockets[header % 3]);
+      CheckState(game.z);
+      continue;
+    }
     NetOnDataArrival(game.z, kSockets[header % 3], rest.substr(0, length));
     rest.remove_prefix(length);
     CheckState(game.z);

@@ -47,6 +47,15 @@ bool PumpUntil(const std::function<bool()>& done) {
   return true;
 }
 
+void PumpFor(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    Pump();
+    QThread::msleep(1);
+  }
+}
+
 int FreeLoopbackPort() {
   QTcpServer probe;
   if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
@@ -394,6 +403,101 @@ TEST_F(PlainServerTest, RandomBytesAndTruncatedMessagesChangeNothing) {
                 EncodeHeap(client.z.HeapEng),
             mirrored);
   EXPECT_EQ(client.net.State(NetSocket::Main), NetSocketState::Connected);
+}
+
+// Each stream a peer can send, then a valid "P2" written once the program has
+// taken the stream in: the "P2" must be applied, whatever came before it.
+struct StreamCase {
+  const char* what;
+  std::vector<std::string> writes;  // each written alone, the program reading between
+  std::function<void(const Zarvek&)> expect;
+};
+
+std::string EnglishHeap(int count) {
+  std::string h = "H";
+  for (int k = 0; k < 27; ++k) h += count < 10 ? "0" + std::to_string(count) : "12";
+  return h;
+}
+
+TEST_F(PlainServerTest, EveryStreamIsFollowedByAnAppliedActivePlayer) {
+  const std::string d = Desk();
+  const std::string russianHeap = "H" + std::string(66, '4');
+  const StreamCase cases[] = {
+      {"desk split in three",
+       {d.substr(0, 1), d.substr(1, 400), d.substr(401)},
+       [](const Zarvek& z) { EXPECT_EQ(z.Label1[kCentreIndex].caption, "Q"); }},
+      {"hands, desk and a player coalesced",
+       {Hands() + d + "P1"},
+       [](const Zarvek& z) {
+         EXPECT_EQ(z.letter1[4].letter, "Z");
+         EXPECT_EQ(z.Label1[kCentreIndex].backColor, kGreenSelect);
+       }},
+      {"short hands",
+       {"BQRS"},
+       [](const Zarvek& z) {
+         EXPECT_EQ(z.letter1[3].letter, "S");
+         EXPECT_EQ(z.letter1[4].letter, "");
+         EXPECT_TRUE(z.letter1[4].tileVisible);
+         EXPECT_EQ(z.txtClientData, "BQRS");
+       }},
+      {"chat starting with a kind letter",
+       {"Hi"},
+       [](const Zarvek& z) { EXPECT_EQ(z.txtClientData, "Hi"); }},
+      {"over-long hands",
+       {Hands() + "XY"},
+       [](const Zarvek& z) {
+         EXPECT_EQ(z.letter2[3].letter, "*");
+         EXPECT_EQ(z.txtClientData, "XY");
+       }},
+      {"a Russian heap at an English machine",
+       {russianHeap},
+       [&](const Zarvek& z) {
+         EXPECT_EQ(z.HeapEng[0], 0);
+         EXPECT_EQ(z.txtClientData, russianHeap);  // whole, no tail as chat
+       }},
+      {"an English heap split before its end",
+       {EnglishHeap(7).substr(0, 30), EnglishHeap(7).substr(30)},
+       [](const Zarvek& z) { EXPECT_EQ(z.HeapEng[26], 7); }},
+      {"mixed",
+       {"Bye", d.substr(0, 500), d.substr(500) + "Hello", "BQ"},
+       [](const Zarvek& z) {
+         EXPECT_EQ(z.Label1[kCentreIndex].caption, "Q");
+         EXPECT_EQ(z.letter1[1].letter, "Q");
+         EXPECT_EQ(z.letter1[2].letter, "");
+       }},
+  };
+  std::string& pending = client.z.netReceived[static_cast<int>(NetSocket::Main)];
+  for (const StreamCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ClearDesk(client.z);
+    client.z.HeapEng = {};
+    client.z.ActivePlayer = 1;
+    for (const std::string& bytes : c.writes) {
+      peer->Write(bytes);
+      PumpFor(30);  // read apart, well within the wait for a message's rest
+    }
+    ASSERT_TRUE(PumpUntil([&] { return pending.empty(); }));
+    c.expect(client.z);
+    peer->Write("P2");
+    ASSERT_TRUE(PumpUntil([&] { return client.z.ActivePlayer == 2; }));
+    client.z.txtClientData.clear();
+  }
+}
+
+TEST_F(NetLoopbackTest, ChatAtTheServerNeverHoldsBackWhatFollows) {
+  StartServer();
+  const auto peer = RawSocket::ConnectTo(port);
+  ASSERT_TRUE(peer);
+  peer->Write("RPlayer-1  10.0.0.17      1047");
+  ASSERT_TRUE(PumpUntil([&] { return server.z.FlagGameMode == 5; }));
+  for (const char* chat : {"Hi", "Bye", "P", "Hello there"}) {
+    SCOPED_TRACE(chat);
+    server.z.ActivePlayer = 1;
+    peer->Write(chat);
+    ASSERT_TRUE(PumpUntil([&] { return server.z.txtServerData == chat; }));
+    peer->Write("P2");
+    ASSERT_TRUE(PumpUntil([&] { return server.z.ActivePlayer == 2; }));
+  }
 }
 
 }  // namespace

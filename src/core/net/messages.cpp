@@ -3,6 +3,8 @@
 // the encoder carries the last flags along the 225 cells.
 #include "core/net/messages.h"
 
+#include <algorithm>
+
 namespace zarvek {
 
 namespace {
@@ -40,6 +42,27 @@ bool IsTileChar(char c) {
   return c == ' ' || c == '*' || (c >= 'A' && c <= 'Z') || (u >= 192 && u <= 223);
 }
 
+// Whether byte `at` (1-based, the kind letter being byte 0) of a message of
+// fixed length can hold `c`.
+bool FitsLayout(char kind, std::size_t at, char c) {
+  switch (kind) {
+    case kMsgActivePlayer:
+    case kMsgHeap:
+      return IsDigit(c);
+    case kMsgHands:
+      return IsTileChar(c);
+    case kMsgDesk:
+      return (at - 1) % 3 == 0 ? IsTileChar(c) : c == '0' || c == '1';
+    default:
+      return false;
+  }
+}
+
+// The longest a fixed-length kind can be, whatever the language.
+std::size_t LongestLength(char kind) {
+  return kind == kMsgHeap ? kLongestHeapLength : FixedMessageLength(kind, 0);
+}
+
 char FirstOr(const std::string& text, char empty) {
   return text.empty() ? empty : text[0];
 }
@@ -65,6 +88,20 @@ std::size_t FixedMessageLength(char kind, int language) {
     default:
       return 0;
   }
+}
+
+MessageFrame FrameMessage(std::string_view bytes, std::size_t limit) {
+  if (bytes.empty()) return {0, false, false};
+  const char kind = bytes[0];
+  const std::size_t longest = LongestLength(kind);
+  const MessageFrame chat{std::min(bytes.size(), limit), true, true};
+  if (longest == 0) return chat;
+  const std::size_t end = std::min(bytes.size(), longest);
+  for (std::size_t at = 1; at < end; ++at) {
+    if (FitsLayout(kind, at, bytes[at])) continue;
+    return at == 1 ? chat : MessageFrame{at, true, false};
+  }
+  return {end, end == longest, false};
 }
 
 std::string EncodePeer(char kind, const PeerFields& peer) {
@@ -96,8 +133,7 @@ std::string EncodeHands(const Hand& hand1, const Hand& hand2) {
 
 std::optional<std::array<char, 2 * kHandSlots>> DecodeHands(std::string_view body) {
   std::array<char, 2 * kHandSlots> slots{};
-  if (body.size() < slots.size()) return std::nullopt;
-  for (std::size_t i = 0; i < slots.size(); ++i) {
+  for (std::size_t i = 0; i < slots.size() && i < body.size(); ++i) {
     if (!IsTileChar(body[i])) return std::nullopt;
     slots[i] = body[i];
   }
@@ -143,7 +179,7 @@ std::string EncodeHeap(std::span<const int> heap) {
 }
 
 std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t count) {
-  if (body.size() < 2 * count) return std::nullopt;
+  if (body.size() != 2 * count) return std::nullopt;
   std::vector<int> counts(count);
   for (std::size_t k = 0; k < count; ++k) {
     const char tens = body[2 * k];

@@ -38,6 +38,22 @@ std::size_t HeapMessageLength(int language);
 // The length of a message of fixed length starting with `kind` in that
 // language, or 0 for the kinds taken as they arrive (R, A, chat).
 std::size_t FixedMessageLength(char kind, int language);
+// The longest "H" of any language: an "H" of the other language is framed
+// whole and refused by its count, never split into a heap and chat.
+inline constexpr std::size_t kLongestHeapLength = 67;
+
+// Where the first message of `bytes` (what has arrived, kind letter first)
+// ends. A fixed-length kind ends at its length, or early at the first byte
+// its layout cannot hold there; while every byte fits it may still grow.
+// A kind letter whose very first body byte does not fit is chat that starts
+// with that letter, and chat, "R" and "A" take the rest of the arrival
+// (its first `limit` bytes; the rest is cut).
+struct MessageFrame {
+  std::size_t length;
+  bool complete;       // false: the message may go on in bytes still to come
+  bool restOfArrival;  // the message took what had arrived
+};
+MessageFrame FrameMessage(std::string_view bytes, std::size_t limit);
 
 // "R" and "A": name, address and port of one side.
 struct PeerFields {
@@ -55,7 +71,8 @@ std::optional<int> DecodeActivePlayer(std::string_view body);
 
 std::string EncodeHands(const Hand& hand1, const Hand& hand2);
 // The 14 slot characters of a "B" body (player 1's seven, then player 2's),
-// each a blank, "*" or a letter.
+// each a blank, "*" or a letter; a short body gives '\0' for each slot it
+// does not reach.
 std::optional<std::array<char, 2 * kHandSlots>> DecodeHands(std::string_view body);
 
 std::string EncodeDesk(const std::array<Cell, kCells>& cells);
@@ -69,7 +86,7 @@ std::optional<std::array<DeskGroup, kCells>> DecodeDesk(std::string_view body);
 // `heap` holds the counts of the current language, star first; the Custom
 // language passes an empty span.
 std::string EncodeHeap(std::span<const int> heap);
-// `count` counts of two digits each.
+// Exactly `count` counts of two digits each.
 std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t count);
 
 }  // namespace zarvek

@@ -2,6 +2,7 @@
 // any is handled, so a handler that yields cannot see the buffer half cut.
 #include "core/net/net_receive.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/console/console.h"
@@ -16,23 +17,23 @@ namespace zarvek {
 
 namespace {
 
-std::vector<std::string> TakeMessages(std::string& pending, int language) {
+// Chat runs to the end of what has arrived; its cut-off rest goes with it.
+std::vector<std::string> TakeMessages(std::string& pending) {
   std::vector<std::string> messages;
-  std::size_t pos = 0;
-  while (pos < pending.size()) {
-    const std::size_t length = FixedMessageLength(pending[pos], language);
-    if (length == 0) {
-      messages.push_back(pending.substr(pos, kNetMessageLimit));
-      pos = pending.size();
-    } else if (pending.size() - pos >= length) {
-      messages.push_back(pending.substr(pos, length));
-      pos += length;
-    } else {
-      break;
-    }
+  std::string_view rest = pending;
+  while (!rest.empty()) {
+    const MessageFrame frame = FrameMessage(rest, kNetMessageLimit);
+    if (!frame.complete) break;
+    messages.emplace_back(rest.substr(0, frame.length));
+    rest.remove_prefix(frame.restOfArrival ? rest.size() : frame.length);
   }
-  pending.erase(0, pos);
+  pending.erase(0, pending.size() - rest.size());
   return messages;
+}
+
+void LogIgnored(Zarvek& z, std::string_view message, const char* why) {
+  AddCommentToConsole(z, "Net: ignored " + std::string(message.substr(0, 1)) + " message of " +
+                             std::to_string(message.size()) + " bytes, " + why);
 }
 
 void OnRegistration(Zarvek& z, std::string_view body) {
@@ -60,11 +61,20 @@ void OnAnswer(Zarvek& z, std::string_view body) {
   NetCreateGame(z);
 }
 
-void OnActivePlayer(Zarvek& z, std::string_view body) {
-  if (const auto player = DecodeActivePlayer(body)) z.ActivePlayer = *player;
+void OnActivePlayer(Zarvek& z, std::string_view message) {
+  const auto player = DecodeActivePlayer(message.substr(1));
+  if (!player) return LogIgnored(z, message, "not a player");
+  z.ActivePlayer = *player;
 }
 
+// A slot a short "B" does not reach loses its letter but keeps its tile.
 void SetSlot(Zarvek& z, HandSlot& slot, char c) {
+  if (c == '\0') {
+    slot.letter.clear();
+    slot.value.clear();
+    slot.tileVisible = true;
+    return;
+  }
   if (c == ' ') {
     slot.letter.clear();
     slot.value.clear();
@@ -76,10 +86,10 @@ void SetSlot(Zarvek& z, HandSlot& slot, char c) {
   slot.tileVisible = true;
 }
 
-void OnHands(Zarvek& z, std::string_view body) {
+void OnHands(Zarvek& z, std::string_view message) {
   if (z.NetFlagActivePlayer) return;
-  const auto slots = DecodeHands(body);
-  if (!slots) return;
+  const auto slots = DecodeHands(message.substr(1));
+  if (!slots) return LogIgnored(z, message, "not a hand");
   for (int i = 1; i <= kHandSlots; ++i) {
     SetSlot(z, z.letter1[i], (*slots)[i - 1]);
     SetSlot(z, z.letter2[i], (*slots)[kHandSlots + i - 1]);
@@ -100,9 +110,9 @@ void SetCell(Cell& cell, const DeskGroup& group) {
   if (group.selected) cell.backColor = group.white ? kBlueSelect : kGreenSelect;
 }
 
-void OnDesk(Zarvek& z, std::string_view body) {
-  const auto groups = DecodeDesk(body);
-  if (!groups) return;
+void OnDesk(Zarvek& z, std::string_view message) {
+  const auto groups = DecodeDesk(message.substr(1));
+  if (!groups) return LogIgnored(z, message, "not a desk");
   for (int k = 0; k < kCells; ++k) SetCell(z.Label1[k], (*groups)[k]);
   z.ui.Refresh(View::Desk);
 }
@@ -115,48 +125,51 @@ bool CopyCounts(std::array<int, N>& heap, std::string_view body) {
   return true;
 }
 
-void OnHeap(Zarvek& z, std::string_view body) {
+// An "H" of another language, or cut short, is refused whole.
+void OnHeap(Zarvek& z, std::string_view message) {
+  const std::string_view body = message.substr(1);
   bool read = true;
   if (z.FlagSelLanguage == 1) read = CopyCounts(z.HeapRus, body);
   if (z.FlagSelLanguage == 0) read = CopyCounts(z.HeapEng, body);
-  if (read) z.ui.ShowLettersStat();
+  if (!read) return LogIgnored(z, message, "not a heap of this language");
+  z.ui.ShowLettersStat();
 }
 
-void HandleOnServer(Zarvek& z, char kind, std::string_view body) {
-  switch (kind) {
+void HandleOnServer(Zarvek& z, std::string_view message) {
+  switch (message[0]) {
     case kMsgRegister:
-      OnRegistration(z, body);
+      OnRegistration(z, message.substr(1));
       break;
     case kMsgActivePlayer:
-      OnActivePlayer(z, body);
+      OnActivePlayer(z, message);
       break;
     case kMsgHands:
-      OnHands(z, body);
+      OnHands(z, message);
       break;
     case kMsgHeap:
-      OnHeap(z, body);
+      OnHeap(z, message);
       break;
     default:
       break;
   }
 }
 
-void HandleOnClient(Zarvek& z, char kind, std::string_view body) {
-  switch (kind) {
+void HandleOnClient(Zarvek& z, std::string_view message) {
+  switch (message[0]) {
     case kMsgAnswer:
-      OnAnswer(z, body);
+      OnAnswer(z, message.substr(1));
       break;
     case kMsgActivePlayer:
-      OnActivePlayer(z, body);
+      OnActivePlayer(z, message);
       break;
     case kMsgHands:
-      OnHands(z, body);
+      OnHands(z, message);
       break;
     case kMsgHeap:
-      OnHeap(z, body);
+      OnHeap(z, message);
       break;
     case kMsgDesk:
-      OnDesk(z, body);
+      OnDesk(z, message);
       break;
     default:
       break;
@@ -169,19 +182,23 @@ void NetOnDataArrival(Zarvek& z, NetSocket socket, std::string_view bytes) {
   if (socket == NetSocket::Listen || bytes.empty()) return;
   std::string& pending = z.netReceived[static_cast<int>(socket)];
   pending.append(bytes);
-  for (const std::string& message : TakeMessages(pending, z.FlagSelLanguage)) {
-    NetHandleMessage(z, socket, message);
-  }
+  for (const std::string& message : TakeMessages(pending)) NetHandleMessage(z, socket, message);
+}
+
+void NetOnReceiveStall(Zarvek& z, NetSocket socket) {
+  if (socket == NetSocket::Listen) return;
+  std::string message;
+  message.swap(z.netReceived[static_cast<int>(socket)]);
+  NetHandleMessage(z, socket, message);
 }
 
 void NetHandleMessage(Zarvek& z, NetSocket socket, const std::string& message) {
   if (message.empty()) return;
-  const std::string_view body = std::string_view(message).substr(1);
   if (socket == NetSocket::Accepted) {
-    HandleOnServer(z, message[0], body);
+    HandleOnServer(z, message);
     z.txtServerData = message;
   } else if (socket == NetSocket::Main) {
-    HandleOnClient(z, message[0], body);
+    HandleOnClient(z, message);
     z.txtClientData = message;
   }
 }

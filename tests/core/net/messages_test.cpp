@@ -115,9 +115,16 @@ TEST(NetMessages, HeapCountsAreTwoDigitsAndLongerOnesAreLeftOut) {
   EXPECT_EQ(DecodeHeap("120300", 3), (std::vector<int>{12, 3, 0}));
 }
 
+TEST(NetMessages, ShortHandsLeaveTheSlotsTheyDoNotReach) {
+  const auto slots = DecodeHands("QRS");
+  ASSERT_TRUE(slots);
+  EXPECT_EQ(std::string(slots->data(), 3), "QRS");
+  for (std::size_t i = 3; i < slots->size(); ++i) EXPECT_EQ((*slots)[i], '\0') << i;
+}
+
 TEST(NetMessages, ReadersRefuseBodiesThatDoNotRead) {
-  EXPECT_FALSE(DecodeHands("ABC    XYZ*  "));   // 13 characters
-  EXPECT_FALSE(DecodeHands("ABC    xyz*   "));  // lower case is never a tile
+  EXPECT_FALSE(DecodeHands("ABC    xyz*   "));         // lower case is never a tile
+  EXPECT_FALSE(DecodeHeap(std::string(66, '1'), 27));  // a Russian heap for English
   EXPECT_FALSE(DecodeHeap("12x300", 3));
   EXPECT_FALSE(DecodeHeap("1203", 3));
 
@@ -134,6 +141,43 @@ TEST(NetMessages, FixedLengthsByKind) {
   EXPECT_EQ(FixedMessageLength('D', 1), 676u);
   EXPECT_EQ(FixedMessageLength('H', 1), 67u);
   for (const char kind : {'R', 'A', 'h', 'x'}) EXPECT_EQ(FixedMessageLength(kind, 0), 0u);
+}
+
+// What the receiver takes as the first message of what has arrived.
+TEST(NetMessages, FramesEndAtTheLayoutOrAtTheFirstByteItCannotHold) {
+  const std::string desk = "D" + Repeat(" 10", kCells);
+  const std::string englishHeap = "H" + std::string(54, '0');
+  const std::string russianHeap = "H" + std::string(66, '0');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    MessageFrame frame;
+  };
+  const Case cases[] = {
+      {"active player", "P2B", {2, true, false}},
+      {"lone kind letter waits", "P", {1, false, false}},
+      {"hands then more", "BQUIZ   AB*    P2", {15, true, false}},
+      {"short hands may still grow", "BQRS", {4, false, false}},
+      {"hands cut by a byte no slot holds", "BQRS\r\nP2", {4, true, false}},
+      {"chat starting with a kind letter", "Hi there P2", {11, true, true}},
+      {"chat after a kind letter, cut to the limit",
+       "Bye" + std::string(50, 'e'),
+       {40, true, true}},
+      {"whole desk", desk + "P1", {676, true, false}},
+      {"desk cut by a bad flag", desk.substr(0, 301) + "7", {301, true, false}},
+      {"split desk waits", desk.substr(0, 300), {300, false, false}},
+      {"English heap before a P", englishHeap + "P2", {55, true, false}},
+      {"English heap may be the start of a Russian one", englishHeap, {55, false, false}},
+      {"Russian heap whole", russianHeap + "00", {67, true, false}},
+      {"registration takes the arrival", "RGuest     10.0.0.1       1047P2", {32, true, true}},
+      {"plain chat", "hello", {5, true, true}},
+  };
+  for (const Case& c : cases) {
+    const MessageFrame f = FrameMessage(c.bytes, 40);
+    EXPECT_EQ(f.length, c.frame.length) << c.what;
+    EXPECT_EQ(f.complete, c.frame.complete) << c.what;
+    EXPECT_EQ(f.restOfArrival, c.frame.restOfArrival) << c.what;
+  }
 }
 
 }  // namespace

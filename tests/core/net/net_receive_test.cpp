@@ -115,15 +115,49 @@ TEST_F(NetReceiveTest, HeapCountsOfTheReceiversLanguage) {
   std::array<int, 27> heap{};
   heap[0] = 2;
   heap[5] = 12;
-  Arrive(NetSocket::Main, EncodeHeap(heap));
+  // An English "H" could still be the start of a Russian one: it is read
+  // when a byte no count holds follows, or when nothing more comes.
+  Arrive(NetSocket::Main, EncodeHeap(heap) + "P2");
   EXPECT_EQ(z.HeapEng, heap);
-  EXPECT_EQ(port.CallsStartingWith("ShowLettersStat").size(), 1u);
+  EXPECT_EQ(z.ActivePlayer, 2);
+  z.HeapEng = {};
+  Arrive(NetSocket::Main, EncodeHeap(heap));
+  const std::array<int, 27> none{};
+  EXPECT_EQ(z.HeapEng, none);
+  NetOnReceiveStall(z, NetSocket::Main);
+  EXPECT_EQ(z.HeapEng, heap);
+  EXPECT_EQ(port.CallsStartingWith("ShowLettersStat").size(), 2u);
 
-  // A Russian receiver reads 33 counts, so the English "H" is still short.
+  // A Russian receiver refuses the English "H" whole, and the other way round.
   z.FlagSelLanguage = 1;
   const auto before = z.HeapRus;
-  Arrive(NetSocket::Main, EncodeHeap(heap));
+  Arrive(NetSocket::Main, EncodeHeap(heap) + "P1");
   EXPECT_EQ(z.HeapRus, before);
+  EXPECT_EQ(z.ActivePlayer, 1);
+  z.FlagSelLanguage = 0;
+  Arrive(NetSocket::Main, EncodeHeap(z.HeapRus) + "hello");
+  EXPECT_EQ(z.HeapEng, heap);
+  EXPECT_EQ(z.txtClientData, "hello");
+  EXPECT_NE(ConsoleText().find("Net: ignored H message of 67 bytes"), std::string::npos);
+}
+
+TEST_F(NetReceiveTest, AStartThatGetsNoMoreBytesIsHandledAsItStands) {
+  SetHand(1, "ABCDEFG");
+  Arrive(NetSocket::Main, "BQRS");
+  EXPECT_EQ(z.letter1[1].letter, "A");
+  NetOnReceiveStall(z, NetSocket::Main);
+  EXPECT_EQ(z.letter1[1].letter, "Q");
+  EXPECT_EQ(z.letter1[4].letter, "");
+  EXPECT_TRUE(z.letter1[4].tileVisible);
+  EXPECT_EQ(z.txtClientData, "BQRS");
+  Arrive(NetSocket::Main, "P2");
+  EXPECT_EQ(z.ActivePlayer, 2);
+  // A desk cut short is refused, and what follows is read afresh.
+  Arrive(NetSocket::Main, ServerDesk().substr(0, 200));
+  NetOnReceiveStall(z, NetSocket::Main);
+  EXPECT_EQ(z.Label1[CellIndex(8, 8)].caption, "");
+  Arrive(NetSocket::Main, "P1");
+  EXPECT_EQ(z.ActivePlayer, 1);
 }
 
 TEST_F(NetReceiveTest, FieldsThatDoNotReadChangeNothing) {

@@ -11,7 +11,7 @@
 
 #include "core/rules/dictionary.h"
 #include "core/zarvek.h"
-#include "null_port.h"
+#include "support/null_port.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "null_port.h"
+#include "support/null_port.h"
 #include "search_setup.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/storage/files.h"
-#include "null_port.h"
+#include "support/null_port.h"
 #include "search_setup.h"
 
 int main(int argc, char** argv) {

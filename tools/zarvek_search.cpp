@@ -17,7 +17,7 @@
 
 #include "core/model/cp1251.h"
 #include "core/storage/files.h"
-#include "null_port.h"
+#include "support/null_port.h"
 #include "search_setup.h"
 
 namespace {

@@ -4,40 +4,18 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "core/port.h"
+#include "support/null_port.h"
 
 namespace zarvek::fuzz {
 
-class FuzzPort : public Port {
+class FuzzPort : public NullPort {
  public:
-  void ShowMessage(const std::string&, Rgb) override {}
-  void PlaySound(const std::string&, bool) override {}
   void SleepMy(int ms) override { now_ += ms > 0 ? ms : 0; }
   void DoEvents() override { ++now_; }
-  void EnbDisMnu(const std::string&, bool) override {}
-  void ShowStatistic() override {}
-  void ShowLettersStat() override {}
-  void Refresh(View) override {}
-  void ShowMenuPanel() override {}
-  void HideMenuPanel() override {}
-  void HideFrmStatistic() override {}
-  void ShowMainWindow(bool) override {}
-  MsgBoxAnswer MessageBox(const std::string&, MsgBoxKind, const std::string&) override {
-    return MsgBoxAnswer::Ok;
-  }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string& preset) override {
-    return preset;
-  }
   std::int64_t NowMs() override { return now_; }
   std::string TimeText() override { return "12:00:00"; }
-  std::string DateText() override { return "01.01.2000"; }
-  int Month() override { return 1; }
-  int ScreenDpi() override { return 96; }
-  void Quit() override {}
 
  private:
   std::int64_t now_ = 0;

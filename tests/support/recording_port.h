@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/port.h"
+#include "support/null_port.h"
 
 namespace zarvek::testing {
 
-class RecordingPort : public Port {
+class RecordingPort : public NullPort {
  public:
   void ShowMessage(const std::string& text, Rgb colour) override;
   void PlaySound(const std::string& file, bool wait) override;
@@ -48,7 +48,7 @@ class RecordingPort : public Port {
   std::vector<std::string> Messages() const;
   std::vector<std::string> Messages(Rgb colour) const;
 
-  std::deque<MsgBoxAnswer> msgBoxAnswers;  // default: Ok / Yes
+  std::deque<MsgBoxAnswer> msgBoxAnswers;               // default: Ok / Yes
   std::deque<std::optional<std::string>> inputAnswers;  // default: the preset
   // Called on every yield and sleep, e.g. to click in the middle of a wait.
   std::function<void()> onYield;

@@ -1,7 +1,6 @@
 #include "core/computer/put_word.h"
 
 #include "core/computer/pc_candidate.h"
-#include "core/computer/pc_player.h"
 #include "core/model/cp1251.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "core/computer/pc_player.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/move/laying.h"

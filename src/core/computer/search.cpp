@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "core/computer/pc_grad.h"
-#include "core/computer/pc_player.h"
 #include "core/computer/put_word.h"
 #include "core/computer/ret_stars.h"
 #include "core/computer/search_fast.h"
@@ -99,16 +98,11 @@ void GiveAllLettersBonus(Zarvek& z, int player) {
   }
 }
 
-void ResetMoveState(Zarvek& z) {
-  z.FlagGorizontal = false;
-  z.FlagVertical = false;
-  z.FlagBeginSelect = false;
+void CloseComputerMove(Zarvek& z) {
+  ResetMoveExtent(z);
   z.FlagBeginChange = false;
   z.FlagMostFirstMove = z.WordNumber <= 1;
   z.xLetter = z.yLetter = 0;
-  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
-  z.FinBeginWord = 1;
-  z.FinEndWord = 15;
 }
 
 }  // namespace
@@ -132,7 +126,7 @@ std::string PCMove(Zarvek& z, int player) {
     result.clear();
   }
   EnableMainWindow(z, true);
-  ResetMoveState(z);
+  CloseComputerMove(z);
   return result;
 }
 

@@ -113,16 +113,12 @@ void AnnounceWinner(Zarvek& z) {
 }  // namespace
 
 void ResetGameState(Zarvek& z) {
-  z.FlagGorizontal = z.FlagVertical = false;
-  z.FlagBeginSelect = false;
+  ResetMoveExtent(z);
   z.FlagBeginChange = false;
   z.FlagFirstMove = z.FlagMostFirstMove = true;
   z.LettersOnDesk = 0;
   z.FlagEndGame = 0;
   z.xLetter = z.yLetter = 0;
-  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
-  z.FinBeginWord = 1;
-  z.FinEndWord = 15;
   z.WordNumber = 1;
   z.ScorePlayer1 = z.ScorePlayer2 = 0;
   z.SelectedWord.clear();

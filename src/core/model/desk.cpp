@@ -38,15 +38,6 @@ void ClearHand(Zarvek& z, Hand& hand) {
   }
 }
 
-// The star slot whose coordinate is this cell index, or -1.
-int StarSlotAt(const DeskState& d, int index) {
-  const std::string key = std::to_string(index);
-  for (int k = 0; k < kStars; ++k) {
-    if (d.ArrOfStarCoordinates[k] == key) return k;
-  }
-  return -1;
-}
-
 std::string ArrDeskDump(const ArrDeskMatrix& arr) {
   std::string dump;
   for (int y = 1; y <= kDeskSize; ++y) {
@@ -68,6 +59,28 @@ Bonus BonusAt(const BonusTables& t, int index) {
   return Bonus::None;
 }
 
+int StarSlotOf(const DeskState& d, int cell) {
+  const std::string key = std::to_string(cell);
+  for (int k = 0; k < kStars; ++k) {
+    if (d.ArrOfStarCoordinates[k] == key) return k;
+  }
+  return -1;
+}
+
+int* PlayerScore(DeskState& d, int player) {
+  if (player == 1) return &d.ScorePlayer1;
+  if (player == 2) return &d.ScorePlayer2;
+  return nullptr;
+}
+
+void ResetMoveExtent(DeskState& d) {
+  d.FlagGorizontal = d.FlagVertical = false;
+  d.FlagBeginSelect = false;
+  d.BeginWordX = d.BeginWordY = d.EndWordX = d.EndWordY = 0;
+  d.FinBeginWord = 1;
+  d.FinEndWord = kDeskSize;
+}
+
 void ClearDesk(Zarvek& z) {
   SelectPlayer(z, 0, 0);
   std::for_each(z.Label1.begin(), z.Label1.end(), ClearCell);
@@ -86,14 +99,9 @@ void ClearDesk(Zarvek& z) {
   z.FlagLetterInfoShown = true;
   z.FlagFirstMove = true;
   z.FlagMostFirstMove = true;
-  z.FlagGorizontal = false;
-  z.FlagVertical = false;
-  z.FlagBeginSelect = false;
+  ResetMoveExtent(z);
   z.FlagBeginChange = false;
   z.LettersOnDesk = 0;
-  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
-  z.FinBeginWord = 1;
-  z.FinEndWord = 15;
   z.WordNumber = 1;
   z.ui.Refresh(View::All);
   ShowMessage(z, std::string("zarvek/tesselka ") + kVersion, kVersionColour);
@@ -113,7 +121,7 @@ void CreateArrDesk(Zarvek& z) {
         }
         continue;
       }
-      const int k = StarSlotAt(z, i);
+      const int k = StarSlotOf(z, i);
       if (k >= 0) entry = z.ArrOfStarValues[k] + (cell.foreColor == kCyan ? "+" : "");
     }
   }
@@ -124,7 +132,7 @@ void CreateDeskFromArrDesk(Zarvek& z) {
   for (int y = 1; y <= kDeskSize; ++y) {
     for (int x = 1; x <= kDeskSize; ++x) {
       const int i = CellIndex(x, y);
-      z.Label1[i].caption = StarSlotAt(z, i) >= 0 ? "*" : UpperCase1251(z.ArrDesk[x][y]);
+      z.Label1[i].caption = StarSlotOf(z, i) >= 0 ? "*" : UpperCase1251(z.ArrDesk[x][y]);
     }
   }
   z.ui.Refresh(View::Desk);

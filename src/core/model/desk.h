@@ -99,6 +99,15 @@ struct DeskState {
   bool FlagLetterInfoShown = true;
 };
 
+// The star slot whose coordinate is this cell index, or -1.
+int StarSlotOf(const DeskState& d, int cell);
+// The score of player 1 or 2; nullptr for anyone else.
+int* PlayerScore(DeskState& d, int player);
+// Forgets where the current move lies: no direction, no selection, no word
+// ends, the whole line as its extent. Each routine that closes a move calls
+// it before its own extras.
+void ResetMoveExtent(DeskState& d);
+
 struct Zarvek;
 
 // Resets board, hands, scores, letter tables, star slots and move state.

@@ -49,10 +49,6 @@ std::vector<int> Extent(const Zarvek& z) {
   return cells;
 }
 
-int& ActiveScore(Zarvek& z) {
-  return z.ActivePlayer == 2 ? z.ScorePlayer2 : z.ScorePlayer1;
-}
-
 // Step 3: the extent shrinks to the run from the first to the last cell that
 // is New or selected.
 bool NarrowExtent(Zarvek& z) {
@@ -153,22 +149,19 @@ bool KeepsCrosswordRule(Zarvek& z) {
   return false;
 }
 
-void ResetMove(Zarvek& z) {
+// The word is on the desk for good: the next move is not the game's first.
+void CloseAcceptedMove(Zarvek& z) {
+  ResetMoveExtent(z);
   z.FlagMostFirstMove = false;
-  z.FlagGorizontal = z.FlagVertical = false;
-  z.FlagBeginSelect = false;
   z.FlagFirstMove = true;
   z.LettersOnDesk = 0;
   z.xLetter = z.yLetter = 0;
-  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
-  z.FinBeginWord = 1;
-  z.FinEndWord = 15;
 }
 
 // Steps 12 to 19: score, report, log, flash and close the move.
 void ScoreWord(Zarvek& z) {
   const int points = PointsOfWord(z);
-  ActiveScore(z) += points;
+  if (int* score = PlayerScore(z, z.ActivePlayer)) *score += points;
   ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\" - " + std::to_string(points) + z.StrPts,
               kYellow);
   z.ui.Refresh(View::Players);
@@ -184,7 +177,7 @@ void ScoreWord(Zarvek& z) {
     SleepMy(z, 1500);
     ShowMessage(z, z.StrGoodMove, kCyan);
   }
-  ResetMove(z);
+  CloseAcceptedMove(z);
   GiveTileDragIcons(z);
 }
 
@@ -215,8 +208,9 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
   ShowMessage(z, z.StrPlus + std::to_string(z.BonusPoints) + z.StrPts, kYellow);
   SleepMy(z, 1000);
   if (!vertical) AddBonusEntry(z);
+  int* score = PlayerScore(z, z.ActivePlayer);
   for (int n = 0; n < z.BonusPoints; ++n) {
-    ++ActiveScore(z);
+    if (score != nullptr) ++*score;
     z.ui.Refresh(View::Players);
     MysndPlaySound(z, "sounds\\sound2_3.wav", 0, z.FlagPlaySound);
   }

@@ -157,7 +157,7 @@ void ReturnStar(Zarvek& z, int player, int s, int t, int cell, int k) {
   UpdateEmptyLetters(z);
   FreeStarSlot(z, k);
   const int points = LetterPoints(z, letter);
-  (player == 1 ? z.ScorePlayer1 : z.ScorePlayer2) += points;
+  if (int* score = PlayerScore(z, player)) *score += points;
   z.ui.Refresh(View::Players);
   z.txtWords += "\r\n> '" + LowerCase1251(letter) + "' (+" + std::to_string(points) + "pts.)::pl" +
                 std::to_string(z.ActivePlayer);
@@ -245,14 +245,6 @@ Hand& HandOf(Zarvek& z, int player) {
   return player == 2 ? z.letter2 : z.letter1;
 }
 
-int StarSlotOf(const Zarvek& z, int cell) {
-  const std::string key = std::to_string(cell);
-  for (int k = 0; k < kStars; ++k) {
-    if (z.ArrOfStarCoordinates[k] == key) return k;
-  }
-  return -1;
-}
-
 std::string DraggedLetter(const Zarvek& z, const DragSource& src) {
   switch (src.kind) {
     case DragSource::Kind::Hand:
@@ -326,16 +318,13 @@ void TakeBackCell(Zarvek& z, int i) {
   }
 }
 
-void ResetMove(Zarvek& z) {
+// Every letter of the move went back to the hand.
+void ForgetTakenBackMove(Zarvek& z) {
+  ResetMoveExtent(z);
   z.LettersOnDesk = 0;
-  z.FlagGorizontal = z.FlagVertical = false;
-  z.FlagBeginSelect = false;
   z.FlagFinStayWord = true;
   z.FlagFirstMove = true;
   z.xLetter = z.yLetter = 0;
-  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
-  z.FinBeginWord = 1;
-  z.FinEndWord = 15;
   z.SelectedWord.clear();
   z.lblWord.clear();
 }
@@ -362,7 +351,7 @@ void DblClickOnEmptyCell(Zarvek& z) {
   ShowMessage(z, "", kTakeBackColour);
   for (int i = 0; i < kCells; ++i) TakeBackCell(z, i);
   z.ui.Refresh(View::Desk);
-  ResetMove(z);
+  ForgetTakenBackMove(z);
   txtWords_Change(z);
   z.ui.Refresh(View::Words);
   GiveTileDragIcons(z);

@@ -15,7 +15,6 @@ struct Zarvek;
 
 Hand& HandOf(Zarvek& z, int player);
 // The star slot k (0..2) whose coordinate is this cell index, or -1.
-int StarSlotOf(const Zarvek& z, int cell);
 // What a drag source holds: the slot's letter or the cell's caption.
 std::string DraggedLetter(const Zarvek& z, const DragSource& src);
 // Whether a press on the source starts a drag, and with which picture.

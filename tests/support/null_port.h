@@ -1,5 +1,8 @@
-// A port for the command-line tools: no window, no sound, and waits that cost
-// nothing, so that a measured PCMove is the search and the bookkeeping alone.
+// A port with no window and no sound, waits that cost nothing, dialogs that
+// take their first answer (OK, the preset) and the machine's clock. The tools
+// use it as it is, so that a measured PCMove is the search and the
+// bookkeeping alone; the test and fuzz ports start from it, so that a new
+// Port method needs one default here.
 #pragma once
 
 #include <chrono>

@@ -9,7 +9,7 @@
 #include "core/zarvek.h"
 #include "shell/data_folder.h"
 #include "shell/main_window.h"
-#include "shell/pictures.h"
+#include "shell/picture_store.h"
 #include "shell/qt_net_port.h"
 #include "shell/qt_port.h"
 #include "shell/settings_dialog.h"
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   const auto seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
   zarvek::Zarvek z(port, seed);
   zarvek::QtNetPort net(z);
-  const zarvek::shell::Pictures pictures = zarvek::shell::MakePictures();
+  const zarvek::shell::Pictures pictures = zarvek::shell::StoredPictures();
   zarvek::shell::MainWindow window(z, port, pictures);
   if (!window.Shaped()) {
     QMessageBox::critical(

@@ -189,26 +189,24 @@ QPixmap Pointer() {
   return QPixmap::fromImage(image);
 }
 
-QIcon TrayIcon() {
-  QIcon icon;
-  for (int size : {16, 22, 32, 48}) {
-    QImage image = Canvas(size, size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(0.5, 0.5, size - 1.5, size - 1.5);
-    QLinearGradient g(face.topLeft(), face.bottomRight());
-    g.setColorAt(0, QColor(255, 248, 226));
-    g.setColorAt(1, QColor(212, 186, 130));
-    p.setPen(QPen(QColor(90, 60, 26), std::max(1.0, size / 24.0)));
-    p.setBrush(g);
-    p.drawRoundedRect(face, size / 7.0, size / 7.0);
-    p.setFont(art::GameFont(size * 2 / 3, true));
-    p.setPen(QColor(66, 40, 18));
-    p.drawText(face, Qt::AlignCenter, QStringLiteral("Z"));
-    icon.addPixmap(QPixmap::fromImage(image));
-  }
-  return icon;
+QPixmap TrayFace(int size) {
+  QImage image = Canvas(size, size);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF face(0.5, 0.5, size - 1.5, size - 1.5);
+  QLinearGradient g(face.topLeft(), face.bottomRight());
+  g.setColorAt(0, QColor(255, 248, 226));
+  g.setColorAt(1, QColor(212, 186, 130));
+  p.setPen(QPen(QColor(90, 60, 26), std::max(1.0, size / 24.0)));
+  p.setBrush(g);
+  p.drawRoundedRect(face, size / 7.0, size / 7.0);
+  p.setFont(art::GameFont(size * 2 / 3, true));
+  p.setPen(QColor(66, 40, 18));
+  p.drawText(face, Qt::AlignCenter, QStringLiteral("Z"));
+  return QPixmap::fromImage(image);
 }
+
+constexpr std::array<int, 4> kTraySizes = {16, 22, 32, 48};
 
 }  // namespace
 
@@ -231,7 +229,13 @@ void MakeIconPictures(Pictures& p) {
   p.chooserLampOn = Lamp(QColor(255, 170, 30), 7, 7);
   p.chooserLampOff = Lamp(QColor(90, 60, 30), 7, 7);
   p.pointer = Pointer();
-  p.trayIcon = TrayIcon();
+  for (std::size_t i = 0; i < kTraySizes.size(); ++i) p.trayFaces[i] = TrayFace(kTraySizes[i]);
+  AssembleTrayIcon(p);
+}
+
+void AssembleTrayIcon(Pictures& p) {
+  p.trayIcon = QIcon();
+  for (const QPixmap& face : p.trayFaces) p.trayIcon.addPixmap(face);
 }
 
 }  // namespace zarvek::shell

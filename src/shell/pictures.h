@@ -1,6 +1,7 @@
-// Every picture of the game, drawn once at start-up: the window's mask and
-// skin, the board, tiles, menu icons with their brightness frames, lamps,
-// lights, buttons, arrows and the about box's pictures.
+// Every picture of the game: the window's mask and skin, the board, tiles,
+// menu icons with their brightness frames, lamps, lights, buttons, arrows and
+// the about box's pictures. They are drawn at build time and stored in the
+// program (picture_store.h); the drawing code here makes that store.
 #pragma once
 
 #include <QIcon>
@@ -41,11 +42,15 @@ struct Pictures {
   QImage aboutMaskWinter;  // a1, 267 x 201
   QPixmap aboutBack;       // the about box's background
 
-  QIcon trayIcon;
+  std::array<QPixmap, 4> trayFaces;  // the tray icon at 16, 22, 32 and 48 pixels
+  QIcon trayIcon;                    // made of trayFaces
 };
 
 // Draws every picture; needs a QGuiApplication for the fonts.
 Pictures MakePictures();
+
+// The tray icon from its faces, once they are drawn or loaded.
+void AssembleTrayIcon(Pictures& p);
 
 // A hand tile with its letter and value, as a drag shows it (imgBut1).
 QPixmap TileWithLetter(const Pictures& pictures, const QString& letter, const QString& value);

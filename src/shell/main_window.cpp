@@ -169,6 +169,9 @@ void MainWindow::Refresh(View what) {
 }
 
 void MainWindow::AnimateMessage(const std::string& text, Rgb colour) {
+  // The start-up's version line comes before the window is first shown: its
+  // frames could not be seen and would only hold the window back.
+  if (!everShown_) return strip_->SetMessage(text, colour);
   const bool lock = !c_.z.FlagFinStayWord;
   if (lock) ++messageLocks_;
   SyncEnabled();
@@ -214,6 +217,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   QCoreApplication::quit();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  everShown_ = true;
+  QWidget::showEvent(event);
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {

@@ -62,6 +62,7 @@ class MainWindow : public QWidget, public WindowActions {
   AboutBox* About() const { return about_.get(); }
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
@@ -96,6 +97,7 @@ class MainWindow : public QWidget, public WindowActions {
   bool manualDrag_ = false;
   QPoint dragOffset_;
   bool unloaded_ = false;
+  bool everShown_ = false;
 };
 
 }  // namespace zarvek::shell

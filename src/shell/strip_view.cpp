@@ -95,6 +95,12 @@ void StripView::AnimateMessage(const std::string& text, Rgb colour) {
   for (int i = 0; i < steps; ++i) MessageStep(-kLampStep, -kTextStep);
 }
 
+void StripView::SetMessage(const std::string& text, Rgb colour) {
+  shownText_ = text;
+  shownColour_ = colour;
+  update();
+}
+
 QRect StripView::CommentRect() const {
   return PxRect(kCommentLeft, commentTop_, kCommentWidth, kCommentHeight);
 }

@@ -23,6 +23,8 @@ class StripView : public QWidget {
   // ShowMessage's animation: the lamps close over the line while the old
   // text sinks, the text changes, and everything opens again.
   void AnimateMessage(const std::string& text, Rgb colour);
+  // The message's end state without the frames, where none could be seen.
+  void SetMessage(const std::string& text, Rgb colour);
   void ShowLettersStat() { statistics_->Rewrite(); }
 
   // Where the message line's parts are now, in twips, and what it shows.

@@ -77,7 +77,25 @@ TEST_F(MainWindowTest, IsTheShapedWindowWithTheGamesTitle) {
   }
 }
 
+TEST_F(MainWindowTest, MessageBeforeTheWindowIsFirstShownNeedsNoFrames) {
+  StripView& strip = *window->Strip();
+  const int lamp1 = strip.Lamp1Left(), top = strip.CommentTop();
+  int moved = 0;
+  const int turns = RunProbing([&] { ShowMessage(z, "Early", kYellow); },
+                               [&] { moved += strip.Lamp1Left() != lamp1; });
+  EXPECT_EQ(turns, 0);
+  EXPECT_EQ(moved, 0);
+  EXPECT_EQ(strip.ShownText(), "Early");
+  EXPECT_EQ(strip.ShownColour(), kYellow);
+  EXPECT_EQ(strip.CommentTop(), top);
+  // Hidden again after being shown, the window runs the frames as before.
+  window->show();
+  window->hide();
+  EXPECT_GT(RunProbing([&] { ShowMessage(z, "Late", kYellow); }, [] {}), 0);
+}
+
 TEST_F(MainWindowTest, MessageLineClosesSwapsAndEndsWhereItStarted) {
+  window->show();
   StripView& strip = *window->Strip();
   ShowMessage(z, "First", kYellow);
   const int lamp1 = strip.Lamp1Left(), lamp2 = strip.Lamp2Left(), top = strip.CommentTop();

@@ -1,9 +1,12 @@
 // The program: the game state over the Qt port, the shaped main window and
-// the start-up and shutdown routines, run in the game's data folder.
+// the start-up and shutdown routines, run in the game's data folder, one copy
+// per folder.
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QMessageBox>
 #include <cstdint>
+#include <cstdio>
 
 #include "core/flow/startup.h"
 #include "core/zarvek.h"
@@ -13,6 +16,7 @@
 #include "shell/qt_net_port.h"
 #include "shell/qt_port.h"
 #include "shell/settings_dialog.h"
+#include "shell/single_instance.h"
 
 namespace {
 
@@ -28,7 +32,21 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   QString error;
-  if (zarvek::shell::PrepareDataFolder(&error).isEmpty()) {
+  const auto folders = zarvek::shell::ChooseGameFolders(&error);
+  if (!folders) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zarvek"), error);
+    return 1;
+  }
+  zarvek::shell::SingleInstance guard(folders->game);
+  if (guard.Acquire() == zarvek::shell::SingleInstance::Role::Second) {
+    if (!guard.AskFirstToRaise(3000)) {
+      std::fprintf(stderr, "zarvek: another copy holds %s\n", qPrintable(folders->game));
+    }
+    return 0;
+  }
+  if (!zarvek::shell::PrepareGameFolder(*folders, &error) || !QDir::setCurrent(folders->game)) {
+    if (error.isEmpty())
+      error = QStringLiteral("Cannot enter the game folder %1").arg(folders->game);
     QMessageBox::critical(nullptr, QStringLiteral("Zarvek"), error);
     return 1;
   }
@@ -36,6 +54,8 @@ int main(int argc, char** argv) {
   zarvek::shell::QtPort port;
   const auto seed = static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
   zarvek::Zarvek z(port, seed);
+  z.ShippedFolder = folders->shipped.toStdString();
+  port.Sounds().SetShippedFolder(z.ShippedFolder);
   zarvek::QtNetPort net(z);
   const zarvek::shell::Pictures pictures = zarvek::shell::StoredPictures();
   zarvek::shell::MainWindow window(z, port, pictures);
@@ -54,5 +74,12 @@ int main(int argc, char** argv) {
   window.Start();
   window.show();
   window.activateWindow();
+  // A second start on this folder: the window comes back even from the tray.
+  QObject::connect(&guard, &zarvek::shell::SingleInstance::RaiseRequested, &window, [&window] {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+  });
   return QApplication::exec();
 }

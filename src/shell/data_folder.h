@@ -1,20 +1,43 @@
-// Finding the folder the game runs in. Started from its source tree (./run
-// changes into data/ first) the game uses the working folder as it is;
-// installed, it copies the shipped data to a per-user folder on first start,
-// so dictionaries stay editable and saves writable.
+// Finding the folders the game runs in. Installed (its data lies at
+// bin/../share/zarvek), the game runs in the player's own folder, which keeps
+// only what the player changes: the settings, the save and the word lists
+// with the player's added words. Help texts and sounds are read from the
+// installed folder, so an upgrade reaches every player. Started from its
+// source tree (./run changes into data/ first) the game uses the working
+// folder as it is. The installed program never runs in the working folder,
+// whatever that folder holds.
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace zarvek::shell {
 
+struct GameFolders {
+  QString game;     // the working folder while the game runs
+  QString shipped;  // the installed data folder; empty when it is the working folder
+};
+
 // A folder "holds game data" when it has the dictionaries folder.
 bool HoldsGameData(const QString& folder);
-// Copies every file of `shipped` that `user` lacks; returns false when a copy
-// failed. Files the player changed are never overwritten.
-bool CopyMissingData(const QString& shipped, const QString& user);
-// Chooses the working folder and makes it current. Returns the folder, or an
-// empty string with `error` set when no data can be found or copied.
-QString PrepareDataFolder(QString* error);
+// `programFolder` is where the program lies, `workingFolder` the current
+// folder and `userFolder` the player's own folder. nullopt with `error` set
+// when no game data can be found.
+std::optional<GameFolders> ChooseGameFolders(const QString& programFolder,
+                                             const QString& workingFolder,
+                                             const QString& userFolder, QString* error);
+// The same for this program, started in the current folder.
+std::optional<GameFolders> ChooseGameFolders(QString* error);
+
+// Makes the game folder ready: "saves", and, installed, the player's copy of
+// every shipped word list. A shipped list that differs from the one the copy
+// was made from replaces it, followed by every word the player had added.
+// Files are written under new names and renamed into place, so two starts
+// racing on a fresh folder both succeed. False with `error` set when a file
+// cannot be read or written; the player's files are then left as they were.
+bool PrepareGameFolder(const GameFolders& folders, QString* error);
+
+// Where the copy of a shipped word list records the list it was made from.
+inline constexpr const char* kWordListOrigins = "dicts/.shipped";
 
 }  // namespace zarvek::shell

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/storage/files.h"
+#include "core/storage/shipped_files.h"
 
 namespace zarvek::shell {
 
@@ -56,8 +57,9 @@ void SoundPlayer::Preload(const std::vector<std::string>& files) {
 QSoundEffect* SoundPlayer::Effect(const std::string& file) {
   const auto found = effects_.find(file);
   if (found != effects_.end()) return found->second.get();
-  const QString path = QString::fromStdString(NativePath(file));
-  const auto bytes = ReadWholeFile(file);
+  const std::string native = ShippedOrOwnPath(shippedFolder_, file);
+  const QString path = QString::fromStdString(native);
+  const auto bytes = ReadWholeFile(native);
   if (!bytes || !QFileInfo(path).isFile()) {
     effects_[file] = nullptr;
     return nullptr;

@@ -17,8 +17,10 @@ class SoundPlayer {
   SoundPlayer();
   ~SoundPlayer();
 
+  // Where shipped sounds are read; empty for the working folder.
+  void SetShippedFolder(const std::string& folder) { shippedFolder_ = folder; }
   // Files as the game names them ("sounds\sound1.wav"), relative to the
-  // working folder. Missing files are skipped silently.
+  // working folder or the shipped folder. Missing files are skipped silently.
   void Preload(const std::vector<std::string>& files);
   void Play(const std::string& file, bool wait);
 
@@ -29,6 +31,7 @@ class SoundPlayer {
 
   std::map<std::string, std::unique_ptr<QSoundEffect>> effects_;
   std::map<std::string, int> lengthsMs_;
+  std::string shippedFolder_;
 };
 
 // Length in milliseconds of a PCM WAV file's sound, from its header; 0 when

@@ -5,13 +5,14 @@
 #include "core/console/console.h"
 #include "core/storage/fields.h"
 #include "core/storage/files.h"
+#include "core/storage/shipped_files.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
 
 void LoadHelpText(Zarvek& z) {
   z.helpText.clear();
-  const auto bytes = ReadWholeFile(z.HelpPath);
+  const auto bytes = ReadWholeFile(ShippedOrOwnPath(z.ShippedFolder, z.HelpPath));
   if (!bytes) {
     AddCommentToConsole(z, "Help file " + z.HelpPath + " is missing.");
     return;

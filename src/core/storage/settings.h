@@ -26,6 +26,9 @@ struct Settings {
   std::string HelpPath = "help\\help_eng.txt";
   std::string ConfigPath = "saves\\zarvek.cfg";
   std::string SavePath = "saves\\save.sav";
+  // The installed data folder, where help texts and sounds are read; empty
+  // when they lie in the working folder. Set by the program, never saved.
+  std::string ShippedFolder;
 };
 
 // Puts the "Default Settings" values into every setting the dialog's button

@@ -1,0 +1,165 @@
+// Where the game runs and what an upgrade does to the player's folder: fake
+// releases installed as `cmake --install` lays them out (bin/ and
+// share/zarvek/), a player's folder and an unrelated working folder.
+#include "shell/data_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "core/rules/dictionary.h"
+#include "core/storage/files.h"
+#include "support/game_fixture.h"
+#include "support/temp_dir.h"
+
+namespace zarvek::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using shell::ChooseGameFolders;
+using shell::GameFolders;
+using shell::PrepareGameFolder;
+
+std::string Words(std::initializer_list<const char*> words) {
+  std::string bytes;
+  for (const char* w : words) bytes += std::string("\"") + w + "\"\r\n";
+  return bytes;
+}
+
+void Write(const std::string& path, const std::string& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Read(const std::string& path) {
+  return ReadWholeFile(path).value_or("<missing>");
+}
+
+class DataFolderTest : public GameTest {
+ protected:
+  // A release whose English list holds `english`; returns its program folder.
+  QString Release(const std::string& name, const std::string& english) {
+    const std::string share = root.File(name + "/share/zarvek");
+    Write(share + "/dicts/dict_eng.txt", english);
+    Write(share + "/dicts/dict_rus.txt", "\"\xEA\xEE\xF2\"\r\n");
+    Write(share + "/help/help_eng.txt", "\"Help\"\r\n");
+    fs::create_directories(root.File(name + "/bin"));
+    return QString::fromStdString(root.File(name + "/bin"));
+  }
+  GameFolders Installed(const QString& program) {
+    QString error;
+    const auto folders = ChooseGameFolders(program, work, user, &error);
+    EXPECT_TRUE(folders) << error.toStdString();
+    return folders.value_or(GameFolders{});
+  }
+  void Start(const QString& program) {
+    QString error;
+    ASSERT_TRUE(PrepareGameFolder(Installed(program), &error)) << error.toStdString();
+  }
+  // The player adds a word during a game, as the game appends it.
+  void PlayerAdds(const std::string& word) {
+    z.DictPath = Own("dict_eng.txt");
+    ASSERT_TRUE(AddWordToDic(z, word));
+  }
+  std::string Own(const std::string& name) const { return root.File("user/dicts/" + name); }
+
+  TempDir root;
+  QString user = QString::fromStdString(root.File("user"));
+  QString work = QString::fromStdString(root.File("work"));
+};
+
+TEST_F(DataFolderTest, InstalledProgramUsesThePlayersFolderWhateverTheWorkingFolderHolds) {
+  Write(root.File("work/dicts/dict_eng.txt"), Words({"unrelated"}));
+  const QString program = Release("r1", Words({"cat"}));
+  const GameFolders folders = Installed(program);
+  EXPECT_EQ(folders.game, user);
+  EXPECT_EQ(QDir(folders.shipped), QDir(QString::fromStdString(root.File("r1/share/zarvek"))));
+}
+
+TEST_F(DataFolderTest, ProgramOutsideAnInstallRunsInTheWorkingFolderWithData) {
+  fs::create_directories(root.File("build"));
+  const QString program = QString::fromStdString(root.File("build"));
+  QString error;
+  EXPECT_FALSE(ChooseGameFolders(program, work, user, &error));
+  EXPECT_TRUE(error.contains(work)) << error.toStdString();
+
+  Write(root.File("work/dicts/dict_eng.txt"), Words({"cat"}));
+  const auto folders = ChooseGameFolders(program, work, user, &error);
+  ASSERT_TRUE(folders);
+  EXPECT_EQ(folders->game, work);
+  EXPECT_TRUE(folders->shipped.isEmpty());
+}
+
+TEST_F(DataFolderTest, FirstStartCopiesOnlyTheWordListsAndMakesSaves) {
+  Start(Release("r1", Words({"cat", "dog"})));
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "dog"}));
+  EXPECT_EQ(Read(Own("dict_rus.txt")), "\"\xEA\xEE\xF2\"\r\n");
+  EXPECT_TRUE(fs::is_directory(root.File("user/saves")));
+  // Help texts and sounds stay in the installed folder.
+  EXPECT_FALSE(fs::exists(root.File("user/help")));
+}
+
+TEST_F(DataFolderTest, UpgradeBringsTheNewListAndKeepsThePlayersWords) {
+  Start(Release("r1", Words({"cat", "dog"})));
+  PlayerAdds("YAK");
+  PlayerAdds("zebu");
+
+  // The next release adds "cow" and drops "dog".
+  const QString r2 = Release("r2", Words({"cat", "cow"}));
+  Start(r2);
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "cow", "yak", "zebu"}));
+
+  // Later starts of the same release leave the player's changes alone, even
+  // a hand edit that removed a shipped word.
+  PlayerAdds("emu");
+  Write(Own("dict_eng.txt"), Words({"cow", "yak", "zebu", "emu"}));
+  Start(r2);
+  Start(r2);
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cow", "yak", "zebu", "emu"}));
+}
+
+TEST_F(DataFolderTest, CopyFromAnOlderLayoutKeepsEveryWordOutsideTheNewList) {
+  // An older program copied the list without recording where it came from.
+  Write(Own("dict_eng.txt"), Words({"cat", "dog", "yak"}));
+  Start(Release("r2", Words({"cat", "cow"})));
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "cow", "dog", "yak"}));
+}
+
+TEST_F(DataFolderTest, UnreadableCopyIsReportedAndLeftAlone) {
+  const QString program = Release("r1", Words({"cat"}));
+  fs::create_directories(Own("dict_eng.txt"));  // a folder where the list should be
+  QString error;
+  EXPECT_FALSE(PrepareGameFolder(Installed(program), &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("dict_eng.txt"))) << error.toStdString();
+  EXPECT_TRUE(fs::is_directory(Own("dict_eng.txt")));
+}
+
+// Two first starts at once on a fresh folder both succeed, and the copies
+// are whole, with no temporary files left behind.
+TEST_F(DataFolderTest, TwoFirstStartsRacingBothSucceed) {
+  std::string big;
+  for (int i = 0; i < 20000; ++i) big += "\"w" + std::to_string(i) + "\"\r\n";
+  const QString program = Release("r1", big);
+  for (int round = 0; round < 10; ++round) {
+    fs::remove_all(root.File("user"));
+    const GameFolders folders = Installed(program);
+    bool ok[2] = {false, false};
+    QString errors[2];
+    std::thread other([&] { ok[1] = PrepareGameFolder(folders, &errors[1]); });
+    ok[0] = PrepareGameFolder(folders, &errors[0]);
+    other.join();
+    EXPECT_TRUE(ok[0] && ok[1]) << errors[0].toStdString() << errors[1].toStdString();
+    EXPECT_EQ(Read(Own("dict_eng.txt")), big);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(root.File("user/dicts"))) {
+      files += entry.is_regular_file();
+    }
+    EXPECT_EQ(files, 2) << "round " << round;
+  }
+}
+
+}  // namespace
+}  // namespace zarvek::testing

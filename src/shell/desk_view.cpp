@@ -124,11 +124,11 @@ void DeskView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DeskView::dragEnterEvent(QDragEnterEvent* event) {
-  if (IsTileDrag(event->mimeData())) event->acceptProposedAction();
+  if (OwnTileDrag(*event, this)) event->acceptProposedAction();
 }
 
 void DeskView::dragMoveEvent(QDragMoveEvent* event) {
-  if (IsTileDrag(event->mimeData()) && CellAt(event->position().toPoint()) >= 0) {
+  if (OwnTileDrag(*event, this) && CellAt(event->position().toPoint()) >= 0) {
     event->acceptProposedAction();
   } else {
     event->ignore();
@@ -136,7 +136,7 @@ void DeskView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void DeskView::dropEvent(QDropEvent* event) {
-  const auto source = DragSourceOf(event->mimeData());
+  const auto source = OwnTileDrag(*event, this);
   const int i = CellAt(event->position().toPoint());
   if (!source || i < 0) return;
   event->acceptProposedAction();

@@ -29,20 +29,31 @@ QPixmap DragPicture(const ShellContext& c, const DragSource& source) {
 
 }  // namespace
 
-bool IsTileDrag(const QMimeData* data) {
-  return data && data->hasFormat(kMime);
-}
-
 std::optional<DragSource> DragSourceOf(const QMimeData* data) {
-  if (!IsTileDrag(data)) return std::nullopt;
+  if (!data || !data->hasFormat(kMime)) return std::nullopt;
   const QList<QByteArray> parts = data->data(kMime).split(' ');
   if (parts.size() != 4) return std::nullopt;
-  DragSource s;
-  s.kind = static_cast<DragSource::Kind>(parts[0].toInt());
-  s.player = parts[1].toInt();
-  s.slot = parts[2].toInt();
-  s.cell = parts[3].toInt();
-  return s;
+  int n[4];
+  for (int i = 0; i < 4; ++i) {
+    bool ok = false;
+    n[i] = parts[i].toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  if (n[0] == static_cast<int>(DragSource::Kind::Hand) && (n[1] == 1 || n[1] == 2) && n[2] >= 1 &&
+      n[2] <= kHandSlots && n[3] == 0) {
+    return DragSource::FromHand(n[1], n[2]);
+  }
+  if (n[0] == static_cast<int>(DragSource::Kind::Cell) && n[1] == 0 && n[2] == 0 && n[3] >= 0 &&
+      n[3] < kCells) {
+    return DragSource::FromCell(n[3]);
+  }
+  return std::nullopt;
+}
+
+std::optional<DragSource> OwnTileDrag(const QDropEvent& event, const QWidget* target) {
+  const auto* from = qobject_cast<const QWidget*>(event.source());
+  if (!from || !target || from->window() != target->window()) return std::nullopt;
+  return DragSourceOf(event.mimeData());
 }
 
 void StartTileDrag(const ShellContext& c, QWidget* widget, const DragSource& source) {

@@ -109,11 +109,10 @@ void MainWindow::SyncTray() {
   trayMenu_->addAction(
       FromGame(c_.z.trayAboutItem.empty() ? std::string("Z/T ") + kVersion : c_.z.trayAboutItem));
   trayMenu_->addSeparator();
-  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuHide", "Hide window"), this, [this] { hide(); });
-  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuShow", "Show window"), this, [this] {
-    show();
-    activateWindow();
-  });
+  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuHide", "Hide window"), this,
+                       [this] { HideWindow(); });
+  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuShow", "Show window"), this,
+                       [this] { ShowWindowAgain(); });
   trayMenu_->addSeparator();
   trayMenu_->addAction(Caption(c_.z, "mnuPopMenuExit", "Exit from menu"));
   if (!tray_) return;
@@ -125,9 +124,14 @@ void MainWindow::ToggleVisible() {
   if (isVisible()) {
     hide();
   } else {
-    show();
-    activateWindow();
+    ShowWindowAgain();
   }
+}
+
+void MainWindow::ShowWindowAgain() {
+  showNormal();
+  raise();
+  activateWindow();
 }
 
 void MainWindow::SyncEnabled() {
@@ -253,27 +257,57 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) Key(event, false);
 }
 
+// The move starts only once the pointer has travelled the drag distance with
+// the left button held: a window manager that takes the pointer on the press
+// would swallow the click or the double-click the press began.
 void MainWindow::DragWindow(const QMouseEvent& press) {
   if (press.button() != Qt::LeftButton) return;
-  if (windowHandle() && windowHandle()->startSystemMove()) return;
+  movePending_ = true;
+  manualDrag_ = false;
+  pressAt_ = press.globalPosition().toPoint();
+  qApp->installEventFilter(this);
+}
+
+void MainWindow::EndWindowMove() {
+  movePending_ = false;
+  manualDrag_ = false;
+  qApp->removeEventFilter(this);
+}
+
+void MainWindow::StartWindowMove() {
+  movePending_ = false;
+  if (windowHandle() && windowHandle()->startSystemMove()) {
+    EndWindowMove();
+    return;
+  }
   // Without a window manager that moves windows, follow the mouse ourselves.
   manualDrag_ = true;
-  dragOffset_ = press.globalPosition().toPoint() - pos();
-  grabMouse();
+  dragOffset_ = pressAt_ - pos();
+}
+
+// Watches the mouse events of whichever child took the press.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const bool ours = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
+  if (!ours || (!movePending_ && !manualDrag_)) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonRelease) {
+    EndWindowMove();
+  } else if (event->type() == QEvent::MouseMove) {
+    const auto* move = static_cast<QMouseEvent*>(event);
+    const QPoint at = move->globalPosition().toPoint();
+    if (!(move->buttons() & Qt::LeftButton)) {
+      EndWindowMove();
+    } else if (movePending_ &&
+               (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+      StartWindowMove();
+    } else if (manualDrag_) {
+      this->move(at - dragOffset_);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
   DragWindow(*event);
-}
-
-void MainWindow::mouseMoveEvent(QMouseEvent* event) {
-  if (manualDrag_) move(event->globalPosition().toPoint() - dragOffset_);
-}
-
-void MainWindow::mouseReleaseEvent(QMouseEvent*) {
-  if (!manualDrag_) return;
-  manualDrag_ = false;
-  releaseMouse();
 }
 
 void MainWindow::ShowPopUpMenu() {

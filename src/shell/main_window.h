@@ -57,18 +57,20 @@ class MainWindow : public QWidget, public WindowActions {
   void OpenAbout() override;
   void OpenSettings() override;
 
+  // A press asked for a window move that has not started yet.
+  bool WindowMovePending() const { return movePending_; }
   SidePanel* Side() const { return side_; }
   StripView* Strip() const { return strip_; }
   AboutBox* About() const { return about_.get(); }
+  QMenu* PopUpMenu() const { return trayMenu_.get(); }
 
  protected:
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -76,8 +78,11 @@ class MainWindow : public QWidget, public WindowActions {
   void SyncTray();
   void SyncEnabled();
   void ToggleVisible();
+  void ShowWindowAgain();
   void Key(QKeyEvent* event, bool down);
   void Tick(void (*tick)(Zarvek&));
+  void StartWindowMove();
+  void EndWindowMove();
 
   ShellContext c_;
   bool shaped_ = false;
@@ -94,7 +99,9 @@ class MainWindow : public QWidget, public WindowActions {
   QTimer unVisTimer_;
   std::function<void()> openSettings_;
   int messageLocks_ = 0;
+  bool movePending_ = false;  // pressed for a window move, not yet moved far enough
   bool manualDrag_ = false;
+  QPoint pressAt_;
   QPoint dragOffset_;
   bool unloaded_ = false;
   bool everShown_ = false;

@@ -100,6 +100,12 @@ void MenuItem::paintEvent(QPaintEvent*) {
   p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
 }
 
+// The item keeps its press, so that the panel under it does not take it for
+// the start of a window move and the release comes back here.
+void MenuItem::mousePressEvent(QMouseEvent* event) {
+  event->setAccepted(event->button() == Qt::LeftButton);
+}
+
 void MenuItem::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
       isEnabled() && action_) {

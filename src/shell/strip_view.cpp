@@ -238,11 +238,11 @@ void StripView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void StripView::dragEnterEvent(QDragEnterEvent* event) {
-  if (IsTileDrag(event->mimeData())) event->acceptProposedAction();
+  if (OwnTileDrag(*event, this)) event->acceptProposedAction();
 }
 
 void StripView::dragMoveEvent(QDragMoveEvent* event) {
-  if (IsTileDrag(event->mimeData()) && SlotAt(event->position().toPoint()).player != 0) {
+  if (OwnTileDrag(*event, this) && SlotAt(event->position().toPoint()).player != 0) {
     event->acceptProposedAction();
   } else {
     event->ignore();
@@ -250,7 +250,7 @@ void StripView::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void StripView::dropEvent(QDropEvent* event) {
-  const auto source = DragSourceOf(event->mimeData());
+  const auto source = OwnTileDrag(*event, this);
   const Slot target = SlotAt(event->position().toPoint());
   if (!source || target.player == 0) return;
   event->acceptProposedAction();

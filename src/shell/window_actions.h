@@ -9,7 +9,8 @@ namespace zarvek::shell {
 class WindowActions {
  public:
   virtual ~WindowActions() = default;
-  // The window system moves the window with the mouse (left button only).
+  // The window system moves the window with the mouse (left button only),
+  // once the mouse has travelled the drag distance with the button held.
   virtual void DragWindow(const QMouseEvent& press) = 0;
   virtual void ShowPopUpMenu() = 0;
   virtual void HideWindow() = 0;

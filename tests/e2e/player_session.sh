@@ -5,54 +5,15 @@
 # the computer's first word. Screenshots are kept in the build folder.
 # Usage: player_session.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
 set -euo pipefail
-bin=$1 data=$2 build=$3
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+. "$(dirname "$0")/lib.sh"
+e2e_init "$@"
 
-shots=$build/e2e-screenshots
-work=$(mktemp -d)
-rm -rf "$shots" && mkdir -p "$shots"
-cp -r "$data"/. "$work"/
-rm -f "$work"/saves/*.sav "$work"/saves/*.cfg
-cd "$work"
-
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-app=
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-
-fail() { echo "FAIL: $*"; shot failure; exit 1; }
-shot() { import -window root "$shots/$1.png" 2>/dev/null || true; }
-click() { xdotool mousemove "$1" "$2" click "${3:-1}"; sleep "${4:-0.6}"; }
-# Drags with the left button in small steps so the drag starts and drops.
-drag() {
-  xdotool mousemove "$1" "$2" mousedown 1; sleep 0.2
-  xdotool mousemove $(( $1 + 6 )) $(( $2 - 6 )); sleep 0.2
-  xdotool mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 )); sleep 0.2
-  xdotool mousemove "$3" "$4"; sleep 0.3
-  xdotool mouseup 1; sleep 0.8
-}
-# Answers the modal question on the screen with Enter (its default is OK).
-answer() {
-  sleep 0.8
-  local dialog
-  dialog=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1 || true)
-  [ -n "$dialog" ] && xdotool windowfocus "$dialog" 2>/dev/null || true
-  xdotool key Return; sleep 0.8
-}
-wait_for_file() {
-  for _ in $(seq "${2:-20}"); do [ -s "$1" ] && return 0; sleep 0.25; done
-  return 1
-}
+fail() { e2e_fail "$@"; }
+shot() { e2e_shot "$@"; }
+click() { e2e_click "$@"; }
+drag() { e2e_drag "$@"; }
+answer() { sleep 0.8; e2e_answer "$1"; }
+wait_for_file() { e2e_wait_for_file "$@"; }
 # "Save this game" and its question; clicks made during an animation are
 # dropped by the game, so it tries a few times.
 save_game() {
@@ -64,19 +25,15 @@ save_game() {
   done
   return 1
 }
+cell_x() { e2e_cell_x "$1"; }
+slot_x() { e2e_slot_x "$1"; }
+hand1_y=$(e2e_hand_y 1)
+menu_x=$E2E_MENU_X
+item_y() { e2e_item_y "$1"; }
+moves_y() { e2e_moves_y "$1"; }
 
-# Positions in pixels (15 twips make a pixel): desk cells from (20, 20) at a
-# pitch of 326 twips, player 1's hand slots at 450 * i + 740 twips in the strip.
-cell_x() { echo $(( 20 + (100 + 326 * ($1 - 1)) / 15 + 9 )); }
-slot_x() { echo $(( 20 + (450 * $1 + 740) / 15 + 10 )); }
-hand1_y=380
-menu_x=405
-item_y() { echo $(( 83 + 18 * $1 )); }      # main menu items 0..8
-moves_y() { echo $(( 257 + 18 * $1 )); }     # in-game items 0..3
-
-"$bin" >"$shots/program.log" 2>&1 &
-app=$!
-sleep 3
+e2e_start_x
+e2e_start_app
 shot 01-start
 
 # Two players.
@@ -121,7 +78,7 @@ click $menu_x "$(moves_y 1)" 1 4
 shot 06-exchanged
 save_game || fail "no saved game after the exchange"
 sed -n 25p saves/save.sav | tr -d '\r' | grep -qx 1 || fail "the exchange did not pass the turn"
-cp saves/save.sav "$shots/after-exchange.sav"
+cp saves/save.sav "$E2E_SHOTS/after-exchange.sav"
 
 # Leave the game, load it again, check the score came back.
 click $menu_x "$(moves_y 3)"
@@ -135,16 +92,12 @@ save_game || fail "no saved game after loading"
 click $menu_x "$(moves_y 3)"
 answer "Zarvek"
 click $menu_x "$(item_y 8)" 1 2
-for _ in $(seq 40); do kill -0 "$app" 2>/dev/null || break; sleep 0.25; done
-kill -0 "$app" 2>/dev/null && fail "the program did not exit"
-app=
+e2e_wait_exit 10 || fail "the program did not exit"
 [ -s saves/zarvek.cfg ] || fail "no settings file after exit"
 head -n 1 saves/zarvek.cfg | grep -q "Don't modify this file !" || fail "settings header"
 
 # One game against the computer, up to its first word.
-"$bin" >>"$shots/program.log" 2>&1 &
-app=$!
-sleep 3
+e2e_start_app
 click $menu_x "$(item_y 0)" 1 2.5
 save_game || fail "no saved game in the computer game"
 hand=$(sed -n 21p saves/save.sav | tr -d '\r')

@@ -8,6 +8,7 @@
 
 #include "core/model/cp1251.h"
 #include "core/net/connections.h"
+#include "core/net/net_game.h"
 #include "core/net/net_receive.h"
 #include "core/zarvek.h"
 
@@ -51,13 +52,19 @@ QtNetPort::QtNetPort(Zarvek& z, const QHostAddress& listenAddress, QObject* pare
     timer.setInterval(kNetStallMs);
     connect(&timer, &QTimer::timeout, this, [this, which] { NetOnReceiveStall(z_, which); });
   }
+  connect(&heartbeat_, &QTimer::timeout, this, [this] { NetTick(z_); });
   z_.net = this;
+}
+
+void QtNetPort::StartHeartbeat(int ms) {
+  heartbeat_.start(ms);
 }
 
 QtNetPort::~QtNetPort() {
   // No event may reach the game state while the sockets go down.
   server_.disconnect(this);
   for (QTimer& timer : stall_) timer.disconnect(this);
+  heartbeat_.disconnect(this);
   Unwatch(main_);
   if (accepted_) Unwatch(accepted_);
   if (z_.net == this) z_.net = nullptr;
@@ -140,7 +147,11 @@ void QtNetPort::Close(NetSocket which) {
     server_.close();
     return;
   }
-  if (QTcpSocket* socket = SocketOf(which)) socket->abort();
+  if (QTcpSocket* socket = SocketOf(which)) {
+    // What was sent last (a player leaving) still goes out.
+    if (socket->state() == QAbstractSocket::ConnectedState) socket->flush();
+    socket->abort();
+  }
 }
 
 NetSocketState QtNetPort::State(NetSocket which) const {

@@ -28,6 +28,11 @@ class QtNetPort : public QObject, public NetPort {
                      QObject* parent = nullptr);
   ~QtNetPort() override;
 
+  // Every `ms` the core sends its sign of life and checks the peer's
+  // (NetTick); the program runs it, tests that keep a clock of their own
+  // need not.
+  void StartHeartbeat(int ms);
+
   std::string Listen(int port) override;
   void Accept(int request) override;
   void Refuse(int request) override;
@@ -62,6 +67,7 @@ class QtNetPort : public QObject, public NetPort {
   // unconnected, the core wants to tell that from a close).
   std::array<bool, kNetSockets> failed_{};
   std::array<QTimer, kNetSockets> stall_;
+  QTimer heartbeat_;
 };
 
 }  // namespace zarvek

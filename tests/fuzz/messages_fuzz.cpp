@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/net/messages.h"
+#include "core/net/state_message.h"
 #include "fuzz_support.h"
 
 namespace zarvek::fuzz {
@@ -87,6 +88,16 @@ void CheckFrame(std::string_view bytes) {
   }
 }
 
+// A state the reader takes is one the writer makes byte for byte.
+void CheckState(std::string_view body) {
+  SavedGame names;
+  names.Player1Name = "Host";
+  names.Player2Name = "Guest";
+  const auto state = DecodeState(body, names, nullptr);
+  if (!state) return;
+  ZARVEK_FUZZ_CHECK(EncodeState(*state) == kMsgState + std::string(body));
+}
+
 }  // namespace
 }  // namespace zarvek::fuzz
 
@@ -96,6 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckPeer(body);
   CheckActivePlayer(body);
   CheckFrame(body);
+  CheckState(body);
   CheckHands(body);
   CheckDesk(body);
   for (int language = 0; language <= 2; ++language) CheckHeap(body, language);

@@ -11,6 +11,7 @@
 #include "core/net/fake_net_port.h"
 #include "core/net/messages.h"
 #include "core/net/net_receive.h"
+#include "core/net/state_message.h"
 #include "fuzz_support.h"
 
 namespace zarvek::fuzz {
@@ -26,6 +27,9 @@ void SetUpSide(Zarvek& z, testing::FakeNetPort& net, unsigned char setup) {
   z.NetFlagClientConnected = !server;
   z.NetFlagActivePlayer = (setup & 8) != 0;
   z.NetFlagGameStarted = (setup & 16) != 0;
+  // The two-way game agreed, or the client still waiting for "V".
+  z.netVersion = (setup & 32) != 0 ? 1 : 0;
+  z.netAwaitVersion = !server && (setup & 64) != 0;
   if (z.NetFlagGameStarted) z.FlagGameMode = 5;
   net.Set(NetSocket::Listen, server ? NetSocketState::Listening : NetSocketState::Closed);
   net.Set(NetSocket::Accepted, server ? NetSocketState::Connected : NetSocketState::Closed);
@@ -40,7 +44,7 @@ bool IsTile(const std::string& text) {
 void CheckState(const Zarvek& z) {
   ZARVEK_FUZZ_CHECK(z.netReceived[static_cast<int>(NetSocket::Listen)].empty());
   for (const NetSocket s : {NetSocket::Accepted, NetSocket::Main}) {
-    ZARVEK_FUZZ_CHECK(z.netReceived[static_cast<int>(s)].size() < kDeskLength);
+    ZARVEK_FUZZ_CHECK(z.netReceived[static_cast<int>(s)].size() < kStateHeader + kStateWordsLimit);
   }
   ZARVEK_FUZZ_CHECK(z.ActivePlayer >= 0 && z.ActivePlayer <= 2);
   for (int i = 1; i <= kHandSlots; ++i) {

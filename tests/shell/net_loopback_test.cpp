@@ -17,72 +17,19 @@
 #include <random>
 #include <string>
 
+#include "core/flow/turns.h"
 #include "core/model/desk.h"
 #include "core/model/texts.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
+#include "net_machines.h"
 #include "shell/qt_net_port.h"
 #include "support/recording_port.h"
 
 namespace zarvek::testing {
 namespace {
-
-constexpr int kWaitMs = 5000;
-
-void Pump() {
-  QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-// Runs the event loop until `done` holds or the time is up.
-bool PumpUntil(const std::function<bool()>& done) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > kWaitMs) return false;
-    Pump();
-    QThread::msleep(1);
-  }
-  return true;
-}
-
-void PumpFor(int ms) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < ms) {
-    Pump();
-    QThread::msleep(1);
-  }
-}
-
-int FreeLoopbackPort() {
-  QTcpServer probe;
-  if (!probe.listen(QHostAddress::LocalHost, 0)) return 0;
-  return probe.serverPort();
-}
-
-class CountingPort : public RecordingPort {
- public:
-  void Refresh(View what) override {
-    RecordingPort::Refresh(what);
-    if (what == View::Desk) ++deskRefreshes;
-  }
-  int deskRefreshes = 0;
-};
-
-// One machine: the game state over a recording port whose yields run the Qt
-// event loop, and its sockets, listening on loopback only.
-struct Machine {
-  Machine() {
-    AssignEnglishTexts(z);
-    ClearDesk(z);
-    port.onYield = Pump;
-  }
-  CountingPort port;
-  Zarvek z{port, 1};
-  QtNetPort net{z, QHostAddress::LocalHost};
-};
 
 void PutTile(Zarvek& z, int x, int y, const char* letter, Rgb colour) {
   Cell& cell = z.Label1[CellIndex(x, y)];
@@ -302,6 +249,23 @@ TEST_F(NetLoopbackTest, PlainPeerRegistersAndReceivesTheGameByTheLayout) {
   EXPECT_EQ(desk[0], 'D');
   EXPECT_EQ(desk.substr(1, 3), " 10");
   EXPECT_EQ(desk.substr(1 + 3 * CellIndex(8, 8), 3), "Z00");
+
+  // The described peer never hears a kind of the two-way game: not the
+  // version, the state, the sign of life, nor a hand-over.
+  server.net.StartHeartbeat(50);
+  NextMove(server.z);
+  PutTile(server.z, 9, 8, "Q", kCyan);
+  NetBroadcastHandsAndDesk(server.z);
+  PumpFor(300);
+  std::string more = peer->ReadSome();
+  ASSERT_EQ(more.size(), 15u + 676);
+  while (!more.empty()) {
+    const std::size_t length = more[0] == 'B' ? 15 : more[0] == 'D' ? 676 : 0;
+    ASSERT_NE(length, 0u) << "a " << more[0] << " message reached the described peer";
+    more.erase(0, length);
+  }
+  EXPECT_EQ(server.z.netVersion, 0);
+  EXPECT_TRUE(server.z.NetFlagActivePlayer);
 }
 
 TEST_F(NetLoopbackTest, PlainPeerIsRefusedAsSecondClient) {
@@ -327,8 +291,10 @@ class PlainServerTest : public ::testing::Test {
     ASSERT_TRUE(client.z.NetFlagClientConnected);
     peer = listener.AcceptOne();
     ASSERT_TRUE(peer);
-    const std::string r = peer->ReadExactly(26 + client.z.NetClientPort.size());
-    EXPECT_EQ(r, "RGuest     127.0.0.1      " + client.z.NetClientPort);
+    // The described fields, then the mark of a client that speaks the
+    // two-way game, which a described server never reads.
+    const std::string r = peer->ReadExactly(26 + client.z.NetClientPort.size() + 4);
+    EXPECT_EQ(r, "RGuest     127.0.0.1      " + client.z.NetClientPort + "~V01");
     peer->Write("AHost      127.0.0.1      2600");
     ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == 5; }));
     NetStartGame(client.z);

@@ -10,6 +10,7 @@
 #include "core/model/heap.h"
 #include "core/move/acceptance.h"
 #include "core/move/laying.h"
+#include "core/net/net_game.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -88,7 +89,8 @@ void lblChange_Click(Zarvek& z) {
 }
 
 void ChangeLetters(Zarvek& z) {
-  if (z.FlagGameMode != 1 && z.FlagGameMode != 2) return;
+  if (NetRefusesLocalInput(z)) return;
+  if (z.FlagGameMode != 1 && z.FlagGameMode != 2 && !NetTwoWay(z)) return;
   const int player = z.FlagGameMode == 1 ? 1 : z.ActivePlayer;
   if (player != 1 && player != 2) return;  // the game has ended
   const int emptySlots = EmptySlots(HandOf(z, player));

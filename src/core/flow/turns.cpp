@@ -14,6 +14,7 @@
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/net/connections.h"
+#include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
 
@@ -163,7 +164,14 @@ void NextMove(Zarvek& z) {
       NextMoveOfTwoPlayers(z);
       break;
     case 5:
-      PassTurnToOtherPlayer(z);
+      // The two-way game passes the turn as two players at one machine do,
+      // and only the machine that holds the move may.
+      if (NetRefusesLocalInput(z)) break;
+      if (NetTwoWay(z)) {
+        NextMoveOfTwoPlayers(z);
+      } else {
+        PassTurnToOtherPlayer(z);
+      }
       break;
     default:
       break;
@@ -171,6 +179,7 @@ void NextMove(Zarvek& z) {
 }
 
 void EndOfGame(Zarvek& z) {
+  NetOnEndOfGame(z);
   SelectPlayer(z, 0, 0);
   Disbl_EnablDragStarsInDesk(z, -1);
   Disbl_EnablPlayer(z, 1, false);
@@ -184,6 +193,7 @@ void EndOfGame(Zarvek& z) {
     ShowMessage(z, z.StrEndOfGame, kCyan);
   }
   AddCommentToConsole(z, "End of game.");
+  NetAfterEndOfGame(z);
 }
 
 void lblExitGame_Click(Zarvek& z) {
@@ -194,6 +204,7 @@ void ExitCurGame(Zarvek& z) {
   if (z.ui.MessageBox(z.StrSureEnd, MsgBoxKind::OkCancel, "Zarvek/Tesselka") != MsgBoxAnswer::Ok) {
     return;
   }
+  NetOnLeaving(z);
   z.FlagGameInAction = false;
   z.FlagLearn = 2;
   z.ui.ShowStatistic();
@@ -233,6 +244,7 @@ void PassTurnToOtherPlayer(Zarvek& z) {
   UpdateEmptyLetters(z);
   SelectPlayer(z, next, 0);
   ShowMessage(z, z.StrYourMove + PlayerName(z, next), kCyan);
+  NetHandTurnOver(z);
 }
 
 void EndForEmptyHand(Zarvek& z, int player) {

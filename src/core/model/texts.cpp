@@ -70,6 +70,12 @@ constexpr TextRow kTexts[] = {
     {&LanguageTexts::StrInHeap, "In heap - ", u8"Осталось - "},
     {&LanguageTexts::StrLoadSaved, "Load saved game now ?", u8"Загрузить сохраненную игру ?"},
     {&LanguageTexts::StrSaveGame, "Save this game ?", u8"Сохранить эту игру ?"},
+    // The network game that passes the turn between two machines.
+    {&LanguageTexts::StrOtherPlayersMove, "It is the other player's move ...",
+     u8"Сейчас ход другого игрока ..."},
+    {&LanguageTexts::StrLeftGame, " has left the game", u8" покинул игру"},
+    {&LanguageTexts::StrConnectionLost, "Connection lost, the game is over",
+     u8"Связь потеряна, игра окончена"},
     {&LanguageTexts::StrSmallFont,
      "Programm can work only with small font (Screen properties->Settings->Advanced->Font "
      "size->Small font(96dpi))",

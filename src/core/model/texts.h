@@ -46,6 +46,10 @@ struct LanguageTexts {
   std::string StrLoadSaved;
   std::string StrSaveGame;
   std::string StrSmallFont;
+  // The network game that passes the turn between two machines.
+  std::string StrOtherPlayersMove;
+  std::string StrLeftGame;  // after the name of who left
+  std::string StrConnectionLost;
 
   // Learn mode, shown one after another.
   std::string StrLearn1;

@@ -17,6 +17,7 @@
 #include "core/move/flash.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
+#include "core/net/net_game.h"
 #include "core/rules/dictionary.h"
 #include "core/rules/scoring.h"
 #include "core/rules/word_checks.h"
@@ -230,7 +231,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
     Disbl_EnablPlayer(z, 2, false);
     SelectPlayer(z, 2, 0);
     StartComputerTurn(z, 2);
-  } else if (z.FlagGameMode == 2) {
+  } else if (z.FlagGameMode == 2 || NetTwoWay(z)) {
     PassTurnToOtherPlayer(z);
     EnableTurnItems(z, true);
   }
@@ -261,6 +262,7 @@ void AcceptMove(Zarvek& z) {
   ScoreWord(z);
   if (PointsLimitReached(z)) return;
   if (IHaveNLetters(z, z.ActivePlayer) == 0) AllLettersBonus(z, vertical);
+  NetAfterAcceptedWord(z);
   z.ui.ShowStatistic();
 }
 

@@ -11,6 +11,7 @@
 #include "core/move/acceptance.h"
 #include "core/move/chooser.h"
 #include "core/move/selection.h"
+#include "core/net/net_game.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
 
@@ -280,6 +281,7 @@ DragIcon DragIconOf(const Zarvek& z, const DragSource& src) {
 }
 
 bool Lay(Zarvek& z, int cell, const DragSource& src) {
+  if (NetRefusesLocalInput(z)) return false;
   const bool laid = LayTile(z, cell, src);
   z.ui.ShowStatistic();
   return laid;
@@ -291,6 +293,7 @@ void HandDrop(Zarvek& z, int player, int slot, const DragSource& src) {
 }
 
 void Label1_DblClick(Zarvek& z, int cell) {
+  if (NetRefusesLocalInput(z)) return;
   if (!z.Label1[cell].caption.empty() || z.LettersOnDesk <= 0) {
     SelectionStep(z, cell, kRightButton);
   } else {
@@ -371,7 +374,8 @@ void ExchangePick(Zarvek& z, int player, int slot) {
 
 void SlotChanged(Zarvek& z, int player, int slot) {
   // The computer's hand is never made draggable by this rule.
-  const bool follows = player == 1 ? z.FlagGameMode != 5 : z.FlagGameMode == 2;
+  const bool follows =
+      z.FlagGameMode == 5 ? NetHoldsHand(z, player) : player == 1 || z.FlagGameMode == 2;
   HandSlot& tile = HandOf(z, player)[slot];
   if (follows) tile.draggable = !tile.letter.empty();
   NetBroadcastHandsAndDesk(z);

@@ -11,6 +11,7 @@
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
+#include "core/net/net_game.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
 
@@ -139,6 +140,7 @@ bool SelectionStep(Zarvek& z, int i, int button) {
   const int selectedBefore = CountSelected(z);
   Cell& cell = z.Label1[i];
   if (cell.caption.empty()) return true;
+  if (NetRefusesLocalInput(z)) return false;
   if (z.LettersOnDesk <= 0 || button != kRightButton || z.frmSelectLetter.Visible) return false;
   z.xLetter = CellX(i);
   z.yLetter = CellY(i);

@@ -10,6 +10,7 @@
 #include "core/flow/turns.h"
 #include "core/model/desk.h"
 #include "core/net/messages.h"
+#include "core/net/net_game.h"
 #include "core/net/net_send.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -218,7 +219,12 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
   z.NetClientName = name;
   z.NetClientAdress = z.net->LocalAddress(NetSocket::Main);
   z.NetClientPort = std::to_string(z.net->LocalPort(NetSocket::Main));
-  NetSendByRole(z, EncodePeer(kMsgRegister, {name, z.NetClientAdress, z.NetClientPort}));
+  // The registration says this client speaks the two-way game; a described
+  // server reads the fields as ever and never answers with "V".
+  z.netVersion = 0;
+  z.netAwaitVersion = true;
+  NetSendByRole(
+      z, EncodeRegistrationWithVersion({name, z.NetClientAdress, z.NetClientPort}, kNetVersion));
   ShowStatistic(z);
 }
 
@@ -247,16 +253,19 @@ void NetStartGame(Zarvek& z) {
     case NetRole::Server:
       NewPeopleGame(z);
       z.NetFlagActivePlayer = true;
+      z.NetFlagGameStarted = true;
+      NetStartTwoWay(z);
       NetSendToAllActivePlayer(z);
       break;
     case NetRole::Client:
       ResetClientGame(z);
+      z.NetFlagGameStarted = true;
+      NetStartTwoWay(z);
       break;
     case NetRole::None:
       ShowStatistic(z);
       return;
   }
-  z.NetFlagGameStarted = true;
   ShowStatistic(z);
 }
 
@@ -269,8 +278,18 @@ void NetOnConnectionRequest(Zarvek& z, int request) {
     return;
   }
   z.netReceived[static_cast<int>(NetSocket::Accepted)].clear();
+  z.netVersion = 0;  // until this client's registration says otherwise
   z.net->Accept(request);
 }
+
+namespace {
+
+// The socket that carries this machine's game went away.
+void GameSocketGone(Zarvek& z, NetSocket socket) {
+  if (NetSendSocket(NetRoleOf(z)) == socket) NetConnectionLost(z);
+}
+
+}  // namespace
 
 void NetOnError(Zarvek& z, NetSocket socket, int number, const std::string& description) {
   const std::string code = std::to_string(number);
@@ -278,10 +297,12 @@ void NetOnError(Zarvek& z, NetSocket socket, int number, const std::string& desc
     case NetSocket::Main:
       z.ui.MessageBox("Winsock Error: " + code + kCrLf + description, MsgBoxKind::OkError,
                       "Winsock Error");
+      GameSocketGone(z, socket);
       break;
     case NetSocket::Accepted:
       AppendError(z, "wsArray(0) - " + code + " - " + description);
       CloseSocket(z, NetSocket::Accepted);
+      GameSocketGone(z, socket);
       break;
     case NetSocket::Listen:
       AppendError(z, "wsListen - " + code + " - " + description);
@@ -291,6 +312,7 @@ void NetOnError(Zarvek& z, NetSocket socket, int number, const std::string& desc
 
 void NetOnClose(Zarvek& z, NetSocket socket) {
   z.netReceived[static_cast<int>(socket)].clear();
+  GameSocketGone(z, socket);
 }
 
 }  // namespace zarvek

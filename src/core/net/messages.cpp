@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "core/net/state_message.h"
+
 namespace zarvek {
 
 namespace {
@@ -35,32 +37,111 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// A blank, a star or a capital of either alphabet: what a slot or a cell can
-// show.
 bool IsTileChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return c == ' ' || c == '*' || (c >= 'A' && c <= 'Z') || (u >= 192 && u <= 223);
+  return IsNetTileChar(c);
 }
 
-// Whether byte `at` (1-based, the kind letter being byte 0) of a message of
-// fixed length can hold `c`.
+// Whether byte `at` (the kind letter being byte 0) of a message of fixed
+// layout can hold `c`.
 bool FitsLayout(char kind, std::size_t at, char c) {
   switch (kind) {
     case kMsgActivePlayer:
     case kMsgHeap:
+    case kMsgVersion:
+    case kMsgEnd:
+    case kMsgLeft:
+    case kMsgChat:
       return IsDigit(c);
     case kMsgHands:
       return IsTileChar(c);
     case kMsgDesk:
       return (at - 1) % 3 == 0 ? IsTileChar(c) : c == '0' || c == '1';
+    case kMsgState:
+      return StateHeaderFits(at, c);
+    case kMsgAnswer:
+      return at <= kPeerNameWidth + kPeerAddressWidth || IsDigit(c) || c == ' ';
     default:
       return false;
   }
 }
 
-// The longest a fixed-length kind can be, whatever the language.
-std::size_t LongestLength(char kind) {
-  return kind == kMsgHeap ? kLongestHeapLength : FixedMessageLength(kind, 0);
+// A client waiting for "V" frames "A" by its fields (a port of up to five
+// digits), as "V" follows it at once.
+constexpr std::size_t kAnswerLongest = 1 + kPeerNameWidth + kPeerAddressWidth + 5;
+
+bool Framed(char kind, NetKinds kinds) {
+  switch (kind) {
+    case kMsgActivePlayer:
+    case kMsgHands:
+    case kMsgDesk:
+    case kMsgHeap:
+      return true;
+    case kMsgVersion:
+    case kMsgAnswer:
+      return kinds != NetKinds::Described;
+    case kMsgState:
+    case kMsgEnd:
+    case kMsgLeft:
+    case kMsgAlive:
+    case kMsgChat:
+      return kinds == NetKinds::TwoWay;
+    default:
+      return false;
+  }
+}
+
+// The fixed part of a kind: the whole message, or the header that holds the
+// length of the rest.
+std::size_t HeaderLength(char kind) {
+  switch (kind) {
+    case kMsgHeap:
+      return kLongestHeapLength;
+    case kMsgVersion:
+      return kVersionLength;
+    case kMsgEnd:
+      return kEndLength;
+    case kMsgLeft:
+      return kLeftLength;
+    case kMsgAlive:
+      return 1;
+    case kMsgChat:
+      return kChatHeader;
+    case kMsgState:
+      return kStateHeader;
+    case kMsgAnswer:
+      return kAnswerLongest;
+    default:
+      return FixedMessageLength(kind, 0);
+  }
+}
+
+// Digits [from, from + width) as a number; nullopt unless all are digits.
+std::optional<int> Number(std::string_view text, std::size_t from, std::size_t width) {
+  if (from + width > text.size()) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = from; i < from + width; ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// The length of a whole message of a kind with a length field, from its
+// header; the header alone for the others.
+std::size_t WholeLength(std::string_view header) {
+  if (header[0] == kMsgChat) return kChatHeader + *Number(header, 1, 3);
+  if (header[0] == kMsgState) {
+    // A word list longer than any game's is refused at its header.
+    const int words = *Number(header, kStateHeader - 5, 5);
+    return words > static_cast<int>(kStateWordsLimit) ? kStateHeader : kStateHeader + words;
+  }
+  return header.size();
+}
+
+std::string ZeroPadded(int value, std::size_t width) {
+  std::string digits = std::to_string(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return digits;
 }
 
 char FirstOr(const std::string& text, char empty) {
@@ -68,6 +149,11 @@ char FirstOr(const std::string& text, char empty) {
 }
 
 }  // namespace
+
+bool IsNetTileChar(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return c == ' ' || c == '*' || (c >= 'A' && c <= 'Z') || (u >= 192 && u <= 223);
+}
 
 std::size_t HeapMessageLength(int language) {
   if (language == 1) return 1 + 2 * kRussianHeapCounts;
@@ -90,18 +176,21 @@ std::size_t FixedMessageLength(char kind, int language) {
   }
 }
 
-MessageFrame FrameMessage(std::string_view bytes, std::size_t limit) {
+MessageFrame FrameMessage(std::string_view bytes, std::size_t limit, NetKinds kinds) {
   if (bytes.empty()) return {0, false, false};
   const char kind = bytes[0];
-  const std::size_t longest = LongestLength(kind);
   const MessageFrame chat{std::min(bytes.size(), limit), true, true};
-  if (longest == 0) return chat;
-  const std::size_t end = std::min(bytes.size(), longest);
+  if (!Framed(kind, kinds)) return chat;
+  const std::size_t header = HeaderLength(kind);
+  const std::size_t end = std::min(bytes.size(), header);
   for (std::size_t at = 1; at < end; ++at) {
     if (FitsLayout(kind, at, bytes[at])) continue;
     return at == 1 ? chat : MessageFrame{at, true, false};
   }
-  return {end, end == longest, false};
+  if (end < header) return {end, false, false};
+  const std::size_t whole = WholeLength(bytes.substr(0, header));
+  if (bytes.size() < whole) return {bytes.size(), false, false};
+  return {whole, true, false};
 }
 
 std::string EncodePeer(char kind, const PeerFields& peer) {
@@ -176,6 +265,60 @@ std::string EncodeHeap(std::span<const int> heap) {
     if (digits.size() <= 2) out += digits;
   }
   return out;
+}
+
+std::string EncodeRegistrationWithVersion(const PeerFields& peer, int version) {
+  const std::string port =
+      peer.port.size() < kPeerPortWidth ? Padded(peer.port, kPeerPortWidth) : peer.port;
+  return EncodePeer(kMsgRegister, {peer.name, peer.address, port}) + "~V" + ZeroPadded(version, 2);
+}
+
+std::optional<int> DecodeVersionMark(std::string_view body) {
+  if (body.size() < kPeerNameWidth + kPeerAddressWidth + kPeerPortWidth + 4) return std::nullopt;
+  const std::string_view mark = body.substr(body.size() - 4);
+  if (mark[0] != '~' || mark[1] != 'V') return std::nullopt;
+  return Number(mark, 2, 2);
+}
+
+std::string EncodeVersion(int version) {
+  return kMsgVersion + ZeroPadded(version, 2);
+}
+
+std::optional<int> DecodeVersion(std::string_view body) {
+  if (body.size() != kVersionLength - 1) return std::nullopt;
+  return Number(body, 0, 2);
+}
+
+std::string EncodeEnd(int score1, int score2) {
+  return kMsgEnd + ZeroPadded(score1, 5) + ZeroPadded(score2, 5);
+}
+
+std::optional<std::array<int, 2>> DecodeEnd(std::string_view body) {
+  if (body.size() != kEndLength - 1) return std::nullopt;
+  const auto a = Number(body, 0, 5);
+  const auto b = Number(body, 5, 5);
+  if (!a || !b) return std::nullopt;
+  return std::array<int, 2>{*a, *b};
+}
+
+std::string EncodeLeft(int player) {
+  return kMsgLeft + std::to_string(player);
+}
+
+std::optional<int> DecodeLeft(std::string_view body) {
+  if (body.size() != 1 || (body[0] != '1' && body[0] != '2')) return std::nullopt;
+  return body[0] - '0';
+}
+
+std::string EncodeChat(std::string_view text) {
+  text = text.substr(0, kChatLimit);
+  return kMsgChat + ZeroPadded(static_cast<int>(text.size()), 3) + std::string(text);
+}
+
+std::optional<std::string> DecodeChat(std::string_view body) {
+  const auto length = Number(body, 0, 3);
+  if (!length || body.size() != 3 + static_cast<std::size_t>(*length)) return std::nullopt;
+  return std::string(body.substr(3));
 }
 
 std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t count) {

@@ -32,6 +32,10 @@ inline constexpr std::size_t kPeerNameWidth = 10;
 inline constexpr std::size_t kPeerAddressWidth = 15;
 inline constexpr std::size_t kPeerPortWidth = 4;
 
+// A blank, a star or a capital of either alphabet: what a slot or a cell
+// can show.
+bool IsNetTileChar(char c);
+
 // Length of an "H" for the language FlagSelLanguage: 67 Russian, 55
 // English, 1 Custom (the kind letter alone).
 std::size_t HeapMessageLength(int language);
@@ -53,7 +57,11 @@ struct MessageFrame {
   bool complete;       // false: the message may go on in bytes still to come
   bool restOfArrival;  // the message took what had arrived
 };
-MessageFrame FrameMessage(std::string_view bytes, std::size_t limit);
+// Which kinds are framed: the described ones only, also "V" while the
+// version is awaited, or every kind of the two-way game once agreed.
+enum class NetKinds { Described, Version, TwoWay };
+MessageFrame FrameMessage(std::string_view bytes, std::size_t limit,
+                          NetKinds kinds = NetKinds::Described);
 
 // "R" and "A": name, address and port of one side.
 struct PeerFields {
@@ -88,5 +96,38 @@ std::optional<std::array<DeskGroup, kCells>> DecodeDesk(std::string_view body);
 std::string EncodeHeap(std::span<const int> heap);
 // Exactly `count` counts of two digits each.
 std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t count);
+
+// The two-way game. A client that speaks it ends its "R" with the mark
+// "~V" and two digits of its version (the port padded to four characters
+// first, so a described server reads the port as before); only then does
+// the server answer "A" followed by "V" with its version, and only after
+// both does either side send the kinds below. A described peer never sees
+// one.
+inline constexpr int kNetVersion = 1;
+inline constexpr char kMsgVersion = 'V';  // "V" + 2 digits
+inline constexpr char kMsgState = 'S';    // the whole game, see state_message.h
+inline constexpr char kMsgEnd = 'E';      // "E" + both scores, 5 digits each
+inline constexpr char kMsgLeft = 'X';     // "X" + the player who left the game
+inline constexpr char kMsgAlive = 'K';    // "K" alone, every second
+inline constexpr char kMsgChat = 'C';     // "C" + 3-digit length + the text
+inline constexpr std::size_t kVersionLength = 3;
+inline constexpr std::size_t kEndLength = 11;
+inline constexpr std::size_t kLeftLength = 2;
+inline constexpr std::size_t kChatHeader = 4;
+inline constexpr std::size_t kChatLimit = 999;
+
+// "R" of a client that speaks the two-way game.
+std::string EncodeRegistrationWithVersion(const PeerFields& peer, int version);
+// The version an "R" body announces, or nullopt for a described client.
+std::optional<int> DecodeVersionMark(std::string_view body);
+std::string EncodeVersion(int version);
+std::optional<int> DecodeVersion(std::string_view body);
+std::string EncodeEnd(int score1, int score2);
+std::optional<std::array<int, 2>> DecodeEnd(std::string_view body);
+std::string EncodeLeft(int player);
+std::optional<int> DecodeLeft(std::string_view body);
+// The text is cut to kChatLimit bytes.
+std::string EncodeChat(std::string_view text);
+std::optional<std::string> DecodeChat(std::string_view body);
 
 }  // namespace zarvek

@@ -1,8 +1,10 @@
-// The receivers. Whole messages are taken out of the socket's buffer before
-// any is handled, so a handler that yields cannot see the buffer half cut.
+// The receivers. Each message is taken out of the socket's buffer before it
+// is handled, so a handler that yields, and the arrivals handled meanwhile,
+// never see the buffer half cut.
 #include "core/net/net_receive.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/console/console.h"
@@ -10,6 +12,7 @@
 #include "core/model/heap.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
+#include "core/net/net_game.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
 
@@ -17,18 +20,15 @@ namespace zarvek {
 
 namespace {
 
-// Chat runs to the end of what has arrived; its cut-off rest goes with it.
-std::vector<std::string> TakeMessages(std::string& pending) {
-  std::vector<std::string> messages;
-  std::string_view rest = pending;
-  while (!rest.empty()) {
-    const MessageFrame frame = FrameMessage(rest, kNetMessageLimit);
-    if (!frame.complete) break;
-    messages.emplace_back(rest.substr(0, frame.length));
-    rest.remove_prefix(frame.restOfArrival ? rest.size() : frame.length);
-  }
-  pending.erase(0, pending.size() - rest.size());
-  return messages;
+// The first whole message, taken out of the buffer; nullopt while it is not
+// whole. Chat runs to the end of what has arrived; its cut-off rest goes
+// with it.
+std::optional<std::string> TakeMessage(std::string& pending, NetKinds kinds) {
+  const MessageFrame frame = FrameMessage(pending, kNetMessageLimit, kinds);
+  if (pending.empty() || !frame.complete) return std::nullopt;
+  std::string message = pending.substr(0, frame.length);
+  pending.erase(0, frame.restOfArrival ? pending.size() : frame.length);
+  return message;
 }
 
 void LogIgnored(Zarvek& z, std::string_view message, const char* why) {
@@ -45,6 +45,10 @@ void OnRegistration(Zarvek& z, std::string_view body) {
   settings_dialog::txtPlayer_Change(z, 2, z.NetClientName);
   NetSend(z, NetSocket::Accepted,
           EncodePeer(kMsgAnswer, {z.NetServerName, z.NetServerAdress, z.NetServerPort}));
+  // Only a client that said it speaks the two-way game hears of it.
+  const auto version = DecodeVersionMark(body);
+  z.netVersion = version && *version >= 1 ? std::min(*version, kNetVersion) : 0;
+  if (z.netVersion >= 1) NetSend(z, NetSocket::Accepted, EncodeVersion(kNetVersion));
   NetCreateGame(z);
 }
 
@@ -64,7 +68,12 @@ void OnAnswer(Zarvek& z, std::string_view body) {
 void OnActivePlayer(Zarvek& z, std::string_view message) {
   const auto player = DecodeActivePlayer(message.substr(1));
   if (!player) return LogIgnored(z, message, "not a player");
+  const bool twoWay = NetTwoWay(z);
+  if (twoWay && (z.NetFlagActivePlayer || *player == 0)) {
+    return LogIgnored(z, message, "this machine holds the move");
+  }
   z.ActivePlayer = *player;
+  if (twoWay) NetOnTurn(z);
 }
 
 // A slot a short "B" does not reach loses its letter but keeps its tile.
@@ -135,7 +144,37 @@ void OnHeap(Zarvek& z, std::string_view message) {
   z.ui.ShowLettersStat();
 }
 
+// The kinds of the two-way game, once both sides speak it; false for the
+// others.
+bool HandleTwoWay(Zarvek& z, std::string_view message) {
+  if (z.netVersion < 1) return false;
+  switch (message[0]) {
+    case kMsgState:
+      NetOnState(z, message);
+      return true;
+    case kMsgEnd:
+      NetOnEnd(z, message);
+      return true;
+    case kMsgLeft:
+      NetOnLeft(z, message);
+      return true;
+    case kMsgAlive:
+      return true;
+    case kMsgChat:
+      if (!DecodeChat(message.substr(1))) LogIgnored(z, message, "not a chat line");
+      return true;
+    case kMsgDesk:
+      // The server mirrors too while the client moves.
+      if (!NetTwoWay(z) || z.NetFlagActivePlayer) return false;
+      OnDesk(z, message);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void HandleOnServer(Zarvek& z, std::string_view message) {
+  if (HandleTwoWay(z, message)) return;
   switch (message[0]) {
     case kMsgRegister:
       OnRegistration(z, message.substr(1));
@@ -155,6 +194,11 @@ void HandleOnServer(Zarvek& z, std::string_view message) {
 }
 
 void HandleOnClient(Zarvek& z, std::string_view message) {
+  // "V" belongs right after "A"; anything else first means a described
+  // server.
+  if (message[0] == kMsgVersion && z.netAwaitVersion) return NetOnVersion(z, message);
+  if (message[0] != kMsgAnswer) z.netAwaitVersion = false;
+  if (message[0] != kMsgDesk && HandleTwoWay(z, message)) return;
   switch (message[0]) {
     case kMsgAnswer:
       OnAnswer(z, message.substr(1));
@@ -182,7 +226,11 @@ void NetOnDataArrival(Zarvek& z, NetSocket socket, std::string_view bytes) {
   if (socket == NetSocket::Listen || bytes.empty()) return;
   std::string& pending = z.netReceived[static_cast<int>(socket)];
   pending.append(bytes);
-  for (const std::string& message : TakeMessages(pending)) NetHandleMessage(z, socket, message);
+  z.netLastHeard = z.ui.NowMs();
+  // One at a time: a message can change which kinds are framed ("V").
+  while (const auto message = TakeMessage(pending, NetFramedKinds(z))) {
+    NetHandleMessage(z, socket, *message);
+  }
 }
 
 void NetOnReceiveStall(Zarvek& z, NetSocket socket) {
@@ -194,12 +242,18 @@ void NetOnReceiveStall(Zarvek& z, NetSocket socket) {
 
 void NetHandleMessage(Zarvek& z, NetSocket socket, const std::string& message) {
   if (message.empty()) return;
+  // The data box shows what the peer said: a chat line's text, no sign of
+  // life.
+  const bool twoWay = z.netVersion >= 1;
+  if (twoWay && message[0] == kMsgAlive) return;
+  const auto chat = twoWay && message[0] == kMsgChat ? DecodeChat(message.substr(1)) : std::nullopt;
+  const std::string& shown = chat ? *chat : message;
   if (socket == NetSocket::Accepted) {
     HandleOnServer(z, message);
-    z.txtServerData = message;
+    z.txtServerData = shown;
   } else if (socket == NetSocket::Main) {
     HandleOnClient(z, message);
-    z.txtClientData = message;
+    z.txtClientData = shown;
   }
 }
 

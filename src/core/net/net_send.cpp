@@ -33,7 +33,9 @@ void LogDropped(Zarvek& z, NetSocket socket, const std::string& bytes, const cha
 
 bool SayOver(Zarvek& z, std::string& box, NetSocket socket, int keyAscii) {
   if (keyAscii != kKeyEnter) return false;
-  if (!box.empty()) NetSend(z, socket, box);
+  // A peer of the two-way game gets chat as its own kind, so that a line
+  // starting with a kind letter is never taken for a game message.
+  if (!box.empty()) NetSend(z, socket, z.netVersion >= 1 ? EncodeChat(box) : box);
   box.clear();
   return true;
 }

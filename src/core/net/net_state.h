@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +55,16 @@ struct NetState {
   NetPort* net = nullptr;
   // Per socket, the start of a message whose rest has not arrived yet.
   std::array<std::string, kNetSockets> netReceived{};
+
+  // The two-way game (net_game.h). The agreed version, 0 while only the
+  // described messages pass; the client's wait for the server's "V"; the
+  // last "S" sent or received, which a save at the waiting machine writes;
+  // when anything last arrived; whether the shared game has ended.
+  int netVersion = 0;
+  bool netAwaitVersion = false;
+  std::string netLastState;
+  std::int64_t netLastHeard = 0;
+  bool netGameEnded = false;
 
   bool NetControlEnabled(const std::string& name) const {
     const auto it = netControls.find(name);

@@ -17,6 +17,7 @@
 #include "core/model/language.h"
 #include "core/model/view.h"
 #include "core/move/chooser.h"
+#include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/storage/fields.h"
 #include "core/storage/files.h"
@@ -425,7 +426,8 @@ void ReportFailure(Zarvek& z, const std::string& line, const std::string& messag
 // The question was answered OK: the file is replaced as a whole or not at all.
 void WriteSaveFile(Zarvek& z) {
   CreateArrDesk(z);
-  const bool written = ReplaceFileAtomically(z.SavePath, WriteSavedGame(CaptureSavedGame(z)));
+  const SavedGame game = NetSharedGame(z).value_or(CaptureSavedGame(z));
+  const bool written = ReplaceFileAtomically(z.SavePath, WriteSavedGame(game));
   EnbDisMnu(z, "lblSaveGame", true);
   if (!written) {
     return ReportFailure(z, "Game not saved: cannot write " + z.SavePath, SaveFailedText(z));
@@ -468,7 +470,10 @@ void LoadGame(Zarvek& z) {
     ShowHideLearnPanel(z, 0);
     HideMenuPanel(z);
   }
-  PutSavedGame(z, *game);
+  // A saved network game goes on as two players at this machine.
+  SavedGame loaded = *game;
+  if (loaded.FlagGameMode == 5) loaded.FlagGameMode = 2;
+  PutSavedGame(z, loaded);
   AddCommentToConsole(z, "Game loaded.");
   HideConsole(z);
 }

@@ -92,8 +92,9 @@ TEST_F(NetConnectionsTest, ClientWaitsForTheConnectionThenRegisters) {
   EXPECT_EQ(z.NetClientName, "Player-1");
   EXPECT_EQ(z.NetClientAdress, "10.0.0.17");
   EXPECT_EQ(z.NetClientPort, "1047");
+  // The described registration, marked as from a client of the two-way game.
   EXPECT_EQ(net.SentOver(NetSocket::Main),
-            std::vector<std::string>{"RPlayer-1  10.0.0.17      1047"});
+            std::vector<std::string>{"RPlayer-1  10.0.0.17      1047~V01"});
   EXPECT_FALSE(z.NetControlEnabled("btnConnectToServer"));
 }
 

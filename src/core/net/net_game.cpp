@@ -1,0 +1,296 @@
+// The two-way game's steps. Every receiver first checks that its message
+// can come now (a started two-way game, from the moving side, not after the
+// end); anything else is ignored with a console line, so a peer can neither
+// move for this machine's player nor throw the two games out of step.
+#include "core/net/net_game.h"
+
+#include <algorithm>
+
+#include "core/console/console.h"
+#include "core/flow/players.h"
+#include "core/flow/turns.h"
+#include "core/model/desk.h"
+#include "core/model/hands.h"
+#include "core/net/connections.h"
+#include "core/net/net_send.h"
+#include "core/net/state_message.h"
+#include "core/storage/save_game.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+void LogNet(Zarvek& z, const std::string& text) {
+  AddCommentToConsole(z, "Net: " + text);
+}
+
+void Ignore(Zarvek& z, std::string_view message, const std::string& why) {
+  LogNet(z, "ignored " + std::string(message.substr(0, 1)) + " message, " + why);
+}
+
+SavedGame Names(const Zarvek& z) {
+  SavedGame names;
+  names.Player1Name = z.Player1Name;
+  names.Player2Name = z.Player2Name;
+  return names;
+}
+
+void SendState(Zarvek& z) {
+  CreateArrDesk(z);
+  z.netLastState = EncodeState({CaptureSavedGame(z), z.FlagFirstMove, z.FlagEndGame});
+  NetSendByRole(z, z.netLastState);
+}
+
+void DisableBothHands(Zarvek& z) {
+  Disbl_EnablPlayer(z, 1, false);
+  Disbl_EnablPlayer(z, 2, false);
+  z.ui.Refresh(View::Hands);
+}
+
+// The state as the moving machine had it, at the start of a move.
+void ApplyState(Zarvek& z, const NetGameState& state) {
+  ApplySavedGame(z, state.game);
+  z.FlagFirstMove = state.FlagFirstMove;
+  z.FlagEndGame = state.FlagEndGame;
+  z.LettersOnDesk = 0;
+  z.FlagGorizontal = z.FlagVertical = z.FlagBeginSelect = z.FlagBeginChange = false;
+  z.xLetter = z.yLetter = 0;
+  z.BeginWordX = z.BeginWordY = z.EndWordX = z.EndWordY = 0;
+  z.FinBeginWord = 1;
+  z.FinEndWord = kDeskSize;
+  z.SelectedWord.clear();
+  z.lblWord.clear();
+  DisableBothHands(z);
+  z.ui.Refresh(View::All);
+}
+
+// Back to the last shared state: the mirror of a move that was never
+// finished is dropped.
+void RestoreLastState(Zarvek& z) {
+  if (z.NetFlagActivePlayer || z.netLastState.empty()) return;
+  const auto state = DecodeState(std::string_view(z.netLastState).substr(1), Names(z), nullptr);
+  if (state) ApplyState(z, *state);
+}
+
+void EndNetworkGame(Zarvek& z) {
+  z.NetFlagGameStarted = false;
+  z.NetFlagActivePlayer = false;
+  z.ui.ShowStatistic();
+}
+
+// The other player has left: the game ends here as it did there.
+void EndSharedGame(Zarvek& z, const std::string& message) {
+  RestoreLastState(z);
+  ShowMessage(z, message, kYellow);
+  if (!z.netGameEnded) {
+    z.netGameEnded = true;
+    EndOfGame(z);
+    ShowMessage(z, message, kYellow);
+  }
+  EndNetworkGame(z);
+}
+
+// A game message counts only in a running two-way game and, for the game
+// state, only from the machine that holds the move.
+bool FromMovingPeer(Zarvek& z, std::string_view message) {
+  if (!NetTwoWay(z) || z.netGameEnded) {
+    Ignore(z, message, "no two-way game is running");
+    return false;
+  }
+  if (z.NetFlagActivePlayer) {
+    Ignore(z, message, "this machine holds the move");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NetTwoWay(const Zarvek& z) {
+  return z.FlagGameMode == 5 && z.NetFlagGameStarted && z.netVersion >= 1;
+}
+
+int NetMyPlayer(const Zarvek& z) {
+  switch (NetRoleOf(z)) {
+    case NetRole::Server:
+      return 1;
+    case NetRole::Client:
+      return 2;
+    case NetRole::None:
+      break;
+  }
+  return 0;
+}
+
+NetKinds NetFramedKinds(const Zarvek& z) {
+  if (z.netVersion >= 1) return NetKinds::TwoWay;
+  return z.netAwaitVersion ? NetKinds::Version : NetKinds::Described;
+}
+
+bool NetRefusesLocalInput(Zarvek& z) {
+  if (z.FlagGameMode != 5 || !z.NetFlagGameStarted || z.NetFlagActivePlayer || z.netGameEnded) {
+    return false;
+  }
+  ShowMessage(z, z.StrOtherPlayersMove, kYellow);
+  return true;
+}
+
+bool NetHoldsHand(const Zarvek& z, int player) {
+  return NetTwoWay(z) && z.NetFlagActivePlayer && player == NetMyPlayer(z);
+}
+
+std::optional<SavedGame> NetSharedGame(const Zarvek& z) {
+  if (!NetTwoWay(z) || z.NetFlagActivePlayer || z.netGameEnded || z.netLastState.empty()) {
+    return std::nullopt;
+  }
+  const auto state = DecodeState(std::string_view(z.netLastState).substr(1), Names(z), nullptr);
+  if (!state) return std::nullopt;
+  return state->game;
+}
+
+void NetHandTurnOver(Zarvek& z) {
+  if (!NetTwoWay(z) || !z.NetFlagActivePlayer || z.netGameEnded) return;
+  SendState(z);
+  NetSendToAllActivePlayer(z);
+  z.NetFlagActivePlayer = false;
+  DisableBothHands(z);
+  z.ui.ShowStatistic();
+}
+
+void NetAfterAcceptedWord(Zarvek& z) {
+  if (NetTwoWay(z) && z.NetFlagActivePlayer && !z.netGameEnded) SendState(z);
+}
+
+void NetOnEndOfGame(Zarvek& z) {
+  if (!NetTwoWay(z) || z.netGameEnded) return;
+  z.netGameEnded = true;
+  if (!z.NetFlagActivePlayer) return;
+  SendState(z);
+  NetSendByRole(z, EncodeEnd(z.ScorePlayer1, z.ScorePlayer2));
+  z.NetFlagActivePlayer = false;
+}
+
+void NetAfterEndOfGame(Zarvek& z) {
+  if (z.netGameEnded) EnableTurnItems(z, false);
+}
+
+void NetOnLeaving(Zarvek& z) {
+  if (!NetTwoWay(z)) return;
+  if (!z.netGameEnded) EndOfGame(z);
+  NetSendByRole(z, EncodeLeft(NetMyPlayer(z)));
+}
+
+void NetStartTwoWay(Zarvek& z) {
+  z.netGameEnded = false;
+  z.netLastHeard = z.ui.NowMs();
+  if (z.netVersion < 1) return;
+  if (NetRoleOf(z) == NetRole::Server) {
+    z.netLastState.clear();
+    SendState(z);
+    return;
+  }
+  // The server may have dealt before this player pressed OK.
+  if (z.netLastState.empty()) return;
+  std::string error;
+  const auto state = DecodeState(std::string_view(z.netLastState).substr(1), Names(z), &error);
+  if (!state) return LogNet(z, "the game state does not read: " + error);
+  ApplyState(z, *state);
+  NetOnTurn(z);
+}
+
+void NetTick(Zarvek& z) {
+  if (z.netVersion < 1 || !z.net) return;
+  const auto socket = NetSendSocket(NetRoleOf(z));
+  if (!socket || z.net->State(*socket) != NetSocketState::Connected) return;
+  z.net->Send(*socket, std::string(1, kMsgAlive));
+  if (NetTwoWay(z) && !z.netGameEnded && z.ui.NowMs() - z.netLastHeard > kNetSilenceMs) {
+    LogNet(z, "the other machine has gone silent");
+    NetConnectionLost(z);
+  }
+}
+
+void NetConnectionLost(Zarvek& z) {
+  if (z.FlagGameMode != 5 || !z.NetFlagGameStarted) return;
+  if (!NetTwoWay(z) || z.netGameEnded) {
+    // The one-way mirror: this machine plays on alone.
+    ShowMessage(z, z.StrConnectionLost, kYellow);
+    z.NetFlagGameStarted = false;
+    return;
+  }
+  // Nobody may move any more, but the game as last shared stays, with its
+  // player to move, so that it can be saved and go on at one machine.
+  AddCommentToConsole(z, "Network game: connection lost.");
+  RestoreLastState(z);
+  z.netGameEnded = true;
+  DisableBothHands(z);
+  Disbl_EnablDragStarsInDesk(z, -1);
+  EnbDisMnu(z, "lblNext", false);
+  EnbDisMnu(z, "lblChange", false);
+  EnbDisMnu(z, "lblSaveGame", true);
+  ShowMessage(z, z.StrConnectionLost, kYellow);
+  EndNetworkGame(z);
+}
+
+void NetOnVersion(Zarvek& z, std::string_view message) {
+  const auto version = DecodeVersion(message.substr(1));
+  const bool awaited = z.netAwaitVersion;
+  // Only the message right after "A" can say it.
+  z.netAwaitVersion = false;
+  if (!awaited || !version || *version < 1) return Ignore(z, message, "not a version");
+  z.netVersion = std::min(*version, kNetVersion);
+  LogNet(z, "two-way game, version " + std::to_string(z.netVersion));
+}
+
+void NetOnState(Zarvek& z, std::string_view message) {
+  if (z.netVersion < 1 || z.NetFlagActivePlayer || z.netGameEnded) {
+    return Ignore(z, message, "not expected now");
+  }
+  std::string error;
+  const auto state = DecodeState(message.substr(1), Names(z), &error);
+  if (!state) return Ignore(z, message, error);
+  z.netLastState = std::string(message);
+  // Before this player has pressed OK the state waits for the start.
+  if (NetTwoWay(z)) ApplyState(z, *state);
+}
+
+void NetOnEnd(Zarvek& z, std::string_view message) {
+  if (!FromMovingPeer(z, message)) return;
+  const auto scores = DecodeEnd(message.substr(1));
+  if (!scores) return Ignore(z, message, "not two scores");
+  if ((*scores)[0] != z.ScorePlayer1 || (*scores)[1] != z.ScorePlayer2) {
+    LogNet(z, "the scores at the end differ from this machine's");
+  }
+  EndOfGame(z);
+}
+
+void NetOnLeft(Zarvek& z, std::string_view message) {
+  const auto player = DecodeLeft(message.substr(1));
+  if (!player || *player == NetMyPlayer(z) || !NetTwoWay(z)) {
+    return Ignore(z, message, "not the other player leaving a running game");
+  }
+  AddCommentToConsole(z, "Network game: " + PlayerName(z, *player) + " left.");
+  EndSharedGame(z, PlayerName(z, *player) + z.StrLeftGame);
+}
+
+void NetOnTurn(Zarvek& z) {
+  if (!NetTwoWay(z) || z.netGameEnded) return;
+  const int me = NetMyPlayer(z);
+  if (z.ActivePlayer != me) {
+    z.NetFlagActivePlayer = false;
+    DisableBothHands(z);
+    SelectPlayer(z, z.ActivePlayer, 0);
+    return;
+  }
+  z.NetFlagActivePlayer = true;
+  Disbl_EnablPlayer(z, me, true);
+  Disbl_EnablPlayer(z, 3 - me, false);
+  UpdateEmptyLetters(z);
+  SelectPlayer(z, me, 0);
+  EnableTurnItems(z, true);
+  ShowMessage(z, z.StrYourMove + PlayerName(z, me), kCyan);
+  z.ui.Refresh(View::All);
+  z.ui.ShowStatistic();
+}
+
+}  // namespace zarvek

@@ -1,0 +1,69 @@
+// The two-way network game: the machine that holds the move streams its
+// desk and hands ("B"/"D"), and when the move ends it sends the whole game
+// ("S") and the new active player ("P"); the other machine mirrors, refuses
+// its own player's input, and takes over when the "P" names its player.
+// The heap lives on the moving side only, so no letter is drawn twice.
+// Both sides end the game together ("E"), a player who leaves says so
+// ("X"), and a silent or closed connection ends the game on the machine
+// that remains, which keeps the last shared state and can save it.
+// The server is player 1, the client player 2.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "core/net/messages.h"
+#include "core/storage/save_game.h"
+
+namespace zarvek {
+
+struct Zarvek;
+
+// Quiet this long and the peer counts as gone.
+inline constexpr std::int64_t kNetSilenceMs = 5000;
+
+// A started network game with a peer that speaks the two-way messages.
+bool NetTwoWay(const Zarvek& z);
+// This machine's player: 1 on the server, 2 on the client, 0 without a role.
+int NetMyPlayer(const Zarvek& z);
+// The kinds the receivers frame now.
+NetKinds NetFramedKinds(const Zarvek& z);
+// During the other machine's move: shows so in yellow and returns true.
+bool NetRefusesLocalInput(Zarvek& z);
+// Whether this machine's player may drag the tiles of `player`'s hand as
+// its letters change (network game only).
+bool NetHoldsHand(const Zarvek& z, int player);
+
+// What a save writes at the waiting machine: the last shared state, not
+// the mirror of a move still being made; nullopt elsewhere.
+std::optional<SavedGame> NetSharedGame(const Zarvek& z);
+
+// The moving machine, after the turn has passed to the other player: the
+// whole game, then "P"; this machine then waits.
+void NetHandTurnOver(Zarvek& z);
+// The moving machine, after an accepted word: the scores and the word list
+// go across at once, so both machines agree should the game end now.
+void NetAfterAcceptedWord(Zarvek& z);
+// The start and the end of EndOfGame: the moving machine sends the final
+// state and "E"; afterwards only saving is left on either machine.
+void NetOnEndOfGame(Zarvek& z);
+void NetAfterEndOfGame(Zarvek& z);
+// The player confirmed "Exit this game": both machines end the game.
+void NetOnLeaving(Zarvek& z);
+// Start of a network game on either side.
+void NetStartTwoWay(Zarvek& z);
+// Every second: a sign of life to the peer, and the check for its silence.
+void NetTick(Zarvek& z);
+// The connection closed or failed, or the peer went silent.
+void NetConnectionLost(Zarvek& z);
+
+// Receivers of the kinds above; each takes the whole message.
+void NetOnVersion(Zarvek& z, std::string_view message);
+void NetOnState(Zarvek& z, std::string_view message);
+void NetOnEnd(Zarvek& z, std::string_view message);
+void NetOnLeft(Zarvek& z, std::string_view message);
+// After a "P": the machine whose player it names takes the move.
+void NetOnTurn(Zarvek& z);
+
+}  // namespace zarvek

@@ -1,0 +1,111 @@
+// The two-way game's guards at one machine, with fake sockets: what a peer
+// may send when, the sign of life, and a peer that falls silent.
+#include "core/net/net_game.h"
+
+#include <gtest/gtest.h>
+
+#include "core/flow/turns.h"
+#include "core/net/connections.h"
+#include "core/net/net_receive.h"
+#include "core/net/net_send.h"
+#include "core/net/state_message.h"
+#include "core/storage/save_game.h"
+#include "net_fixture.h"
+
+namespace zarvek::testing {
+namespace {
+
+class NetGameCoreTest : public NetTest {
+ protected:
+  // A client of a started two-way game, waiting for the server's move.
+  void BeWaitingClient() {
+    BeClient();
+    z.netVersion = 1;
+    z.FlagGameMode = 5;
+    z.Player1Name = "Host";
+    z.Player2Name = "Guest";
+    NetStartGame(z);
+    ASSERT_TRUE(NetTwoWay(z));
+  }
+  std::string StateFromServer(int activePlayer) {
+    SetHand(1, "CAT");
+    SetHand(2, "DOG");
+    CreateArrDesk(z);
+    SavedGame g = CaptureSavedGame(z);
+    g.ActivePlayer = activePlayer;
+    g.heap.assign(27, 2);
+    return EncodeState({g, true, 0});
+  }
+  void Arrive(const std::string& bytes) { NetOnDataArrival(z, NetSocket::Main, bytes); }
+};
+
+TEST_F(NetGameCoreTest, TheStateThenThePlayerHandTheMoveOver) {
+  BeWaitingClient();
+  const std::string state = StateFromServer(2);
+  z.letter1 = {};
+  Arrive(state + "P2");
+  EXPECT_EQ(z.letter1[1].letter, "C");
+  EXPECT_EQ(z.ActivePlayer, 2);
+  EXPECT_TRUE(z.NetFlagActivePlayer);
+  EXPECT_TRUE(z.letter2[1].draggable);
+  EXPECT_FALSE(z.letter1[1].draggable);
+  EXPECT_EQ(z.netLastState, state);
+
+  // Holding the move, this machine takes neither a state nor a player.
+  z.letter1 = {};
+  Arrive(state + "P1");
+  EXPECT_EQ(z.letter1[1].letter, "");
+  EXPECT_EQ(z.ActivePlayer, 2);
+  EXPECT_NE(ConsoleText().find("Net: ignored S message, not expected now"), std::string::npos);
+}
+
+TEST_F(NetGameCoreTest, WaitingMachineRefusesItsPlayersInputInYellow) {
+  BeWaitingClient();
+  Arrive(StateFromServer(1) + "P1");
+  EXPECT_FALSE(z.NetFlagActivePlayer);
+  port.calls.clear();
+  NextMove(z);
+  EXPECT_EQ(port.Messages(kYellow), std::vector<std::string>{z.StrOtherPlayersMove});
+  EXPECT_TRUE(net.SentOver(NetSocket::Main).empty());
+}
+
+TEST_F(NetGameCoreTest, ChatOfTheTwoWayGameIsItsOwnKind) {
+  BeWaitingClient();
+  z.txtClientSay = "P2 is my move";
+  EXPECT_TRUE(txtClientSay_KeyPress(z, 13));
+  EXPECT_EQ(net.SentOver(NetSocket::Main).back(), "C013P2 is my move");
+  const std::string before = EncodeDesk(z.Label1) + std::to_string(z.ActivePlayer);
+  Arrive("C005S0 hiK");
+  EXPECT_EQ(z.txtClientData, "S0 hi");
+  EXPECT_EQ(EncodeDesk(z.Label1) + std::to_string(z.ActivePlayer), before);
+}
+
+TEST_F(NetGameCoreTest, APeerThatFallsSilentEndsTheGame) {
+  BeWaitingClient();
+  Arrive(StateFromServer(1) + "P1");
+  port.clockMs += kNetSilenceMs;
+  NetTick(z);
+  EXPECT_EQ(net.SentOver(NetSocket::Main).back(), "K");
+  EXPECT_TRUE(z.NetFlagGameStarted);
+  port.clockMs += 1;
+  NetTick(z);
+  EXPECT_FALSE(z.NetFlagGameStarted);
+  EXPECT_EQ(port.Messages(kYellow).back(), z.StrConnectionLost);
+}
+
+TEST_F(NetGameCoreTest, ADescribedServerNeverGetsTheNewKinds) {
+  BeClient();
+  z.netAwaitVersion = true;
+  z.FlagGameMode = 5;
+  Arrive("AHost      10.0.0.2       2600Very well");
+  EXPECT_FALSE(z.netAwaitVersion);
+  EXPECT_EQ(z.netVersion, 0);
+  NetStartGame(z);
+  NetTick(z);
+  z.txtClientSay = "Hi";
+  txtClientSay_KeyPress(z, 13);
+  EXPECT_EQ(net.SentOver(NetSocket::Main), std::vector<std::string>{"Hi"});
+}
+
+}  // namespace
+}  // namespace zarvek::testing

@@ -12,6 +12,7 @@
 #include "core/console/console.h"
 #include "core/console/keys.h"
 #include "core/flow/startup.h"
+#include "core/flow/turns.h"
 #include "core/model/view.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
@@ -36,6 +37,7 @@ namespace {
 constexpr int kTimerGradMs = 1000;
 constexpr int kTimer1Ms = 1000;
 constexpr int kUnVisTimerMs = 5000;
+constexpr int kLeaveRetryMs = 50;
 
 QString Caption(const Zarvek& z, const char* control, const char* fallback) {
   const auto it = z.captions.find(control);
@@ -70,6 +72,10 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
   connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
   connect(&unVisTimer_, &QTimer::timeout, this, [this] { Tick(HideLetterInfoTick); });
+  leaveTimer_.setSingleShot(true);
+  leaveTimer_.setInterval(kLeaveRetryMs);
+  connect(&leaveTimer_, &QTimer::timeout, this, &MainWindow::TakeLeaveAtRest);
+  qApp->installEventFilter(this);
 }
 
 // Whatever the core still does after the window (closing sockets) must not
@@ -244,6 +250,7 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   if (down && HelpPanelShown(c_.z)) side_->Help()->Scroll(code);
   if (down) {
     Form_KeyDown(c_.z, code);
+    ArmLeaveTimer();
   } else {
     Form_KeyUp(c_.z, code);
   }
@@ -265,45 +272,77 @@ void MainWindow::DragWindow(const QMouseEvent& press) {
   movePending_ = true;
   manualDrag_ = false;
   pressAt_ = press.globalPosition().toPoint();
-  qApp->installEventFilter(this);
-}
-
-void MainWindow::EndWindowMove() {
-  movePending_ = false;
-  manualDrag_ = false;
-  qApp->removeEventFilter(this);
 }
 
 void MainWindow::StartWindowMove() {
   movePending_ = false;
-  if (windowHandle() && windowHandle()->startSystemMove()) {
-    EndWindowMove();
-    return;
-  }
+  if (windowHandle() && windowHandle()->startSystemMove()) return;
   // Without a window manager that moves windows, follow the mouse ourselves.
   manualDrag_ = true;
   dragOffset_ = pressAt_ - pos();
 }
 
-// Watches the mouse events of whichever child took the press.
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  const bool ours = watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this;
-  if (!ours || (!movePending_ && !manualDrag_)) return QWidget::eventFilter(watched, event);
-  if (event->type() == QEvent::MouseButtonRelease) {
-    EndWindowMove();
-  } else if (event->type() == QEvent::MouseMove) {
-    const auto* move = static_cast<QMouseEvent*>(event);
-    const QPoint at = move->globalPosition().toPoint();
-    if (!(move->buttons() & Qt::LeftButton)) {
-      EndWindowMove();
-    } else if (movePending_ &&
-               (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-      StartWindowMove();
-    } else if (manualDrag_) {
-      this->move(at - dragOffset_);
-    }
+// The mouse events of whichever child took the press.
+void MainWindow::FollowWindowMove(const QMouseEvent& event) {
+  if (!movePending_ && !manualDrag_) return;
+  const QPoint at = event.globalPosition().toPoint();
+  if (event.type() == QEvent::MouseButtonRelease || !(event.buttons() & Qt::LeftButton)) {
+    movePending_ = manualDrag_ = false;
+  } else if (movePending_ &&
+             (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+    StartWindowMove();
+  } else if (manualDrag_) {
+    move(at - dragOffset_);
   }
-  return QWidget::eventFilter(watched, event);
+}
+
+// Escape and "Exit this game" while the window or the side panel refuses
+// input: the core keeps the request instead of losing it.
+bool MainWindow::KeepLeaveRequest(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (isEnabled() || key->key() != Qt::Key_Escape || key->isAutoRepeat()) return false;
+    Form_KeyDown(c_.z, VirtualKeyCode(*key));
+  } else {
+    const MenuItem* exit = side_->Item("lblExitGame");
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (watched != exit || press->button() != Qt::LeftButton || exit->isEnabled() ||
+        !c_.z.MenuEnabled("lblExitGame")) {
+      return false;
+    }
+    RequestExitCurGame(c_.z);
+  }
+  ArmLeaveTimer();
+  return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease) {
+    return false;
+  }
+  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this) return false;
+  if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
+    return KeepLeaveRequest(watched, event);
+  }
+  FollowWindowMove(*static_cast<QMouseEvent*>(event));
+  return false;
+}
+
+// A kept request is asked once the long activity has returned, if no yield
+// point took it before; not while a button is held (a drag runs).
+void MainWindow::ArmLeaveTimer() {
+  if (c_.z.ExitRequested && !leaveTimer_.isActive()) leaveTimer_.start();
+}
+
+void MainWindow::TakeLeaveAtRest() {
+  if (!c_.z.ExitRequested || unloaded_) return;
+  if (!c_.port.AtRest() || QGuiApplication::mouseButtons() != Qt::NoButton) {
+    leaveTimer_.start();
+    return;
+  }
+  TakeExitRequest(c_.z);
 }
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {

@@ -82,7 +82,10 @@ class MainWindow : public QWidget, public WindowActions {
   void Key(QKeyEvent* event, bool down);
   void Tick(void (*tick)(Zarvek&));
   void StartWindowMove();
-  void EndWindowMove();
+  void FollowWindowMove(const QMouseEvent& event);
+  bool KeepLeaveRequest(QObject* watched, QEvent* event);
+  void ArmLeaveTimer();
+  void TakeLeaveAtRest();
 
   ShellContext c_;
   bool shaped_ = false;
@@ -97,6 +100,7 @@ class MainWindow : public QWidget, public WindowActions {
   QTimer timerGrad_;
   QTimer timer1_;
   QTimer unVisTimer_;
+  QTimer leaveTimer_;
   std::function<void()> openSettings_;
   int messageLocks_ = 0;
   bool movePending_ = false;  // pressed for a window move, not yet moved far enough

@@ -65,6 +65,18 @@ QString TimeFormat() {
   return format.trimmed();
 }
 
+// Counts a call that runs the event loop for as long as it lasts.
+class Nested {
+ public:
+  explicit Nested(int& depth) : depth_(depth) { ++depth_; }
+  ~Nested() { --depth_; }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+
+ private:
+  int& depth_;
+};
+
 }  // namespace
 
 QtPort::QtPort() {
@@ -91,10 +103,12 @@ void QtPort::SleepMy(int ms) {
 }
 
 void QtPort::AnimationYield() {
+  const Nested nested(nested_);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtPort::DoEvents() {
+  const Nested nested(nested_);
   QCoreApplication::processEvents();
 }
 
@@ -132,6 +146,7 @@ void QtPort::ShowMainWindow(bool visible) {
 
 MsgBoxAnswer QtPort::MessageBox(const std::string& text, MsgBoxKind kind,
                                 const std::string& title) {
+  const Nested nested(nested_);
   QMessageBox box(IconOf(kind), Title(title), FromGame(text), ButtonsOf(kind),
                   window_ && window_->isVisible() ? window_ : nullptr);
   return AnswerOf(box.exec());
@@ -139,6 +154,7 @@ MsgBoxAnswer QtPort::MessageBox(const std::string& text, MsgBoxKind kind,
 
 std::optional<std::string> QtPort::InputBox(const std::string& prompt, const std::string& title,
                                             const std::string& preset) {
+  const Nested nested(nested_);
   bool ok = false;
   const QString answer =
       QInputDialog::getText(window_ && window_->isVisible() ? window_ : nullptr, Title(title),

@@ -26,6 +26,9 @@ class QtPort : public Port {
   // True while a sleep or a waiting sound runs; timers skip their ticks then,
   // as they would behind a blocked thread.
   bool Waiting() const { return waiting_ > 0; }
+  // True when no wait, yield or dialog of the core runs the event loop: the
+  // long activity that started it has returned.
+  bool AtRest() const { return waiting_ == 0 && nested_ == 0; }
 
   void ShowMessage(const std::string& text, Rgb colour) override;
   void PlaySound(const std::string& file, bool wait) override;
@@ -55,6 +58,7 @@ class QtPort : public Port {
   SoundPlayer sounds_;
   QElapsedTimer clock_;
   int waiting_ = 0;
+  int nested_ = 0;  // yields and dialogs running the event loop
 };
 
 }  // namespace zarvek::shell

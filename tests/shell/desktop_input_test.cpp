@@ -7,12 +7,14 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "core/flow/turns.h"
 #include "core/model/desk.h"
 #include "core/model/language.h"
 #include "core/move/laying.h"
+#include "core/move/main_window.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
 #include "shell/desk_view.h"
@@ -118,6 +120,41 @@ TEST_F(DesktopInputTest, HideWindowWithoutTrayKeepsTheWindowReachable) {
   show->trigger();
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isMinimized());
+}
+
+// While the game takes no input (the computer lays its word), Escape and a
+// click on "Exit this game" are kept; the question comes once the window is
+// back at rest, and only once.
+TEST_F(DesktopInputTest, LeaveAskedWhileTheWindowRefusedInputIsAskedOnceAtRest) {
+  lblPeople_Click(z);
+  MenuItem* exit = window->Side()->Item("lblExitGame");
+  ASSERT_NE(exit, nullptr);
+  int asked = 0;
+  QTimer answer;  // cancels every question it finds
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      ++asked;
+      box->close();
+    }
+  });
+  answer.start(20);
+  EnableMainWindow(z, false);
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_TRUE(z.ExitRequested);
+  QTest::mouseClick(exit, Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_EQ(asked, 0);
+  EnableMainWindow(z, true);
+  QTest::qWait(300);
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(z.ExitRequested);
+  // The side panel alone refusing the click keeps it too.
+  EnableAddPanel(z, false);
+  QTest::mouseClick(exit, Qt::LeftButton, {}, QPoint(20, 9));
+  EXPECT_TRUE(z.ExitRequested);
+  EnableAddPanel(z, true);
+  QTest::qWait(300);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(z.FlagGameMode, 2);  // cancelled: the game goes on
 }
 
 TEST(TilePayload, OnlyFourNumbersNamingAnExistingTileAreRead) {

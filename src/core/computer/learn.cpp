@@ -13,6 +13,7 @@
 #include "core/computer/search.h"
 #include "core/console/console.h"
 #include "core/flow/players.h"
+#include "core/flow/turns.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/move/chooser.h"
@@ -257,6 +258,7 @@ void SleepLearnMode(Zarvek& z, int delay) {
     if (z.FlagLearn == 0) SleepMy(z, 10);
     if (z.FlagLearn == kLeft) return;  // the arrow stays as it is
     DoEvents(z);
+    TakeExitRequest(z);
   }
   z.FlagLearn = 0;
   ShowStatistic(z);

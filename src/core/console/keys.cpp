@@ -40,8 +40,12 @@ bool Escape(Zarvek& z) {
     lblBackHelp_Click(z);
     return true;
   }
-  if (!z.MenuPanelShown && z.frmAddPanelEnabled) {
-    ExitCurGame(z);
+  if (!z.MenuPanelShown) {
+    if (z.frmAddPanelEnabled) {
+      ExitCurGame(z);
+    } else {
+      RequestExitCurGame(z);
+    }
     return false;
   }
   if (z.MenuPanelShown && z.MenuEnabled("lblDemo")) {
@@ -105,8 +109,11 @@ void ConsoleKey(Zarvek& z, int key) {
 }  // namespace
 
 void Form_KeyDown(Zarvek& z, int keyCode) {
-  // A disabled window gets no keys.
-  if (!z.frmZarvekEnabled) return;
+  // A disabled window gets no keys, but a request to leave is kept.
+  if (!z.frmZarvekEnabled) {
+    if (keyCode == vk::kEscape && !HelpPanelShown(z)) RequestExitCurGame(z);
+    return;
+  }
   if (keyCode == vk::kF1) lblHelp_Click(z);
   if (keyCode == vk::kConsole) ToggleConsole(z);
   if (keyCode == vk::kEscape && !Escape(z)) return;

@@ -201,6 +201,7 @@ void lblExitGame_Click(Zarvek& z) {
 }
 
 void ExitCurGame(Zarvek& z) {
+  z.ExitRequested = false;  // this question answers every request made so far
   if (z.ui.MessageBox(z.StrSureEnd, MsgBoxKind::OkCancel, "Zarvek/Tesselka") != MsgBoxAnswer::Ok) {
     return;
   }
@@ -229,6 +230,16 @@ void ExitCurGame(Zarvek& z) {
   HideConsole(z);
   NetKillClient(z);
   NetKillServer(z);
+}
+
+void RequestExitCurGame(Zarvek& z) {
+  if (z.FlagGameMode != 0 && !z.MenuPanelShown) z.ExitRequested = true;
+}
+
+void TakeExitRequest(Zarvek& z) {
+  if (!z.ExitRequested) return;
+  z.ExitRequested = false;
+  if (z.FlagGameMode != 0 && !z.MenuPanelShown) ExitCurGame(z);
 }
 
 void EnableTurnItems(Zarvek& z, bool enable) {

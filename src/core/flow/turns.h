@@ -22,6 +22,12 @@ void EndOfGame(Zarvek& z);
 // "Exit this game" (and Escape during a game): asks, then leaves.
 void lblExitGame_Click(Zarvek& z);
 void ExitCurGame(Zarvek& z);
+// A game may be left at any moment: a leave asked for while the window or
+// the side panel takes no input is kept, not dropped ...
+void RequestExitCurGame(Zarvek& z);
+// ... and asked at the next yield point: the search's yields, the learn
+// mode's waits, and the shell once the long activity has returned.
+void TakeExitRequest(Zarvek& z);
 
 // The turn items "Next player move", "Change letters" and "Save this game".
 void EnableTurnItems(Zarvek& z, bool enable);

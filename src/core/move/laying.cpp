@@ -206,7 +206,9 @@ void DropFromDesk(Zarvek& z, int player, int s, int cellIndex, int k, int t) {
     FinishTakeBack(z, player, s, cellIndex, false);
     return;
   }
-  if (!MayTakeBack(z, hand, s, from, k)) return;
+  // Only into the hand of the player to move: letters and points must not
+  // pass to the other player.
+  if (player != z.ActivePlayer || !MayTakeBack(z, hand, s, from, k)) return;
   if (from.IsStar() && from.State() == CellState::Old) {
     ReturnStar(z, player, s, t, cellIndex, k);
     FinishTakeBack(z, player, s, cellIndex, false);

@@ -75,6 +75,9 @@ struct MoveState {
   bool frmZarvekEnabled = true;    // input reaches the main window
   bool frmAddPanelEnabled = true;  // the side panel with "Exit this game"
   bool MenuPanelShown = true;      // frmMenu at Left 0; out of sight during a game
+  // Leaving was asked for while the game took no input; the question is
+  // asked at the next yield point.
+  bool ExitRequested = false;
 };
 
 }  // namespace zarvek

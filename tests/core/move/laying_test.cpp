@@ -228,6 +228,29 @@ TEST_F(StarReturnTest, OnlyTheActivePlayerSwapsOntoALetter) {
   EXPECT_EQ(z.letter2[1].letter, "A");
 }
 
+// Neither a letter of the move nor a star goes to the other player's hand.
+TEST_F(StarReturnTest, NothingFromTheDeskGoesToTheHandOfThePlayerNotToMove) {
+  GiveHand(2, "AHIJKL");
+  ASSERT_TRUE(DropOn(3, 3, 2));
+  HandDrop(z, 2, 7, DragSource::FromCell(CellIndex(3, 3)));
+  HandDrop(z, 2, 7, DragSource::FromCell(kCentreIndex));
+  EXPECT_EQ(At(3, 3).caption, "B");
+  EXPECT_EQ(z.LettersOnDesk, 1);
+  EXPECT_EQ(At(8, 8).caption, "*");
+  EXPECT_EQ(z.ArrOfStarValues[0], "A");
+  EXPECT_EQ(z.letter2[7].letter, "");
+  EXPECT_EQ(z.letter2[1].letter, "A");
+  EXPECT_EQ(z.ScorePlayer2, 0);
+  EXPECT_EQ(z.txtWords, "");
+  // The player to move still takes both back.
+  TakeBack(3, 3, 2);
+  z.letter1[7] = HandSlot{};
+  ReturnTo(7);
+  EXPECT_EQ(z.letter1[2].letter, "B");
+  EXPECT_EQ(z.letter1[7].letter, "*");
+  EXPECT_EQ(z.ScorePlayer1, 1);
+}
+
 TEST_F(LayingTest, DoubleClickOnAnEmptyCellTakesTheWholeMoveBack) {
   SetDesk({"", "", "", "", "", "", "", "......S........"});
   GiveHand(1, "CA*");

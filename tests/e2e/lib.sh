@@ -31,7 +31,7 @@ e2e_cleanup() {
 # e2e_init ZARVEK_BINARY DATA_DIR BUILD_DIR [EXTRA_TOOLS...]
 # Screenshots go to BUILD_DIR/e2e-screenshots/<script>[-openbox].
 e2e_init() {
-  E2E_BIN=$1 E2E_DATA=$2 E2E_BUILD=$3
+  E2E_BIN=$(realpath "$1") E2E_DATA=$(realpath "$2") E2E_BUILD=$(realpath "$3")
   shift 3
   local tool
   for tool in Xvfb xdotool import xprop "$@"; do
@@ -193,20 +193,65 @@ e2e_lay() {
   e2e_drag "$(e2e_slot_x "$1")" "$(e2e_hand_y 1)" "$(e2e_cell_x "$2")" "$(e2e_cell_y "$3")"
 }
 
-# e2e_answer TITLE [KEY]: answers the modal box named TITLE with a key
-# (Return: its default, OK).
+# e2e_wait_dialog NAME [SECONDS]: prints the id of a visible window other
+# than the main window whose name matches NAME (a regular expression).
+e2e_wait_dialog() {
+  local id
+  for _ in $(seq $(( ${2:-3} * 4 ))); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -vx "$E2E_WIN" | tail -n 1)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.25
+  done
+  return 1
+}
+
+# e2e_answer TITLE [KEY] [SECONDS]: answers the modal box named TITLE with a
+# key (Return: its default, OK); false when no box came.
 e2e_answer() {
   local dialog
-  dialog=$(e2e_wait_window "$1" 3) || true
-  if [ -n "$dialog" ]; then
-    if [ "$E2E_WM" = none ]; then
-      xdotool windowfocus "$dialog" 2>/dev/null || true
-    else
-      xdotool windowactivate --sync "$dialog" 2>/dev/null || true
-    fi
+  dialog=$(e2e_wait_dialog "$1" "${3:-3}") || return 1
+  if [ "$E2E_WM" = none ]; then
+    xdotool windowfocus "$dialog" 2>/dev/null || true
+  else
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
   fi
   xdotool key "${2:-Return}"
   sleep 0.8
+}
+
+# "Save this game" and its question; true once saves/save.sav is written.
+# Clicks made during an animation are dropped by the game, so it tries a few
+# times.
+e2e_save_game() {
+  rm -f saves/save.sav
+  for _ in 1 2 3 4; do
+    e2e_click "$E2E_MENU_X" "$(e2e_moves_y 2)"
+    e2e_answer "^Zarvek" Return 2 || continue
+    e2e_wait_for_file saves/save.sav && return 0
+  done
+  return 1
+}
+
+# e2e_mean X Y W H: the mean colour of a rectangle of the main window, as
+# "R G B".
+e2e_mean() {
+  import -window "$E2E_WIN" -crop "$3x$4+$1+$2" -resize '1x1!' -depth 8 txt:- 2>/dev/null |
+    sed -n 's/^0,0: *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' | head -n 1
+}
+
+# e2e_side_panel: which panel the side panel shows, from the colour of the
+# word list's place: "moves" (the dark word list), "help" (the grey text) or
+# "menu" (the leather behind the main menu's items).
+e2e_side_panel() {
+  local r g b
+  read -r r g b <<<"$(e2e_mean 369 63 80 110)"
+  if [ "${r:-0}" -lt 45 ]; then
+    echo moves
+  elif [ $(( r - b )) -lt 20 ] && [ "$r" -gt 90 ]; then
+    echo help
+  else
+    echo menu
+  fi
 }
 
 # e2e_key KEY...: keys to the main window.

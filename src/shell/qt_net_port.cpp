@@ -7,6 +7,7 @@
 #include <QNetworkInterface>
 
 #include "core/model/cp1251.h"
+#include "core/net/announce.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/net/net_receive.h"
@@ -40,7 +41,8 @@ QtNetPort::QtNetPort(Zarvek& z, const QHostAddress& listenAddress, QObject* pare
       z_(z),
       listenAddress_(listenAddress),
       listenPort_(kNetDefaultPort),
-      main_(new QTcpSocket(this)) {
+      main_(new QTcpSocket(this)),
+      announcePort_(kNetAnnouncePort) {
   connect(&server_, &QTcpServer::newConnection, this, &QtNetPort::OnNewConnections);
   connect(&server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError error) {
     NetOnError(z_, NetSocket::Listen, static_cast<int>(error), Cp1251(server_.errorString()));
@@ -52,7 +54,8 @@ QtNetPort::QtNetPort(Zarvek& z, const QHostAddress& listenAddress, QObject* pare
     timer.setInterval(kNetStallMs);
     connect(&timer, &QTimer::timeout, this, [this, which] { NetOnReceiveStall(z_, which); });
   }
-  connect(&heartbeat_, &QTimer::timeout, this, [this] { NetTick(z_); });
+  connect(&heartbeat_, &QTimer::timeout, this, &QtNetPort::Tick);
+  connect(&ear_, &QUdpSocket::readyRead, this, &QtNetPort::ReadAnnouncements);
   z_.net = this;
 }
 
@@ -65,6 +68,7 @@ QtNetPort::~QtNetPort() {
   server_.disconnect(this);
   for (QTimer& timer : stall_) timer.disconnect(this);
   heartbeat_.disconnect(this);
+  ear_.disconnect(this);
   Unwatch(main_);
   if (accepted_) Unwatch(accepted_);
   if (z_.net == this) z_.net = nullptr;
@@ -254,6 +258,56 @@ std::string QtNetPort::MachineAddress() const {
     }
   }
   return "127.0.0.1";
+}
+
+void QtNetPort::Tick() {
+  NetTick(z_);
+  Announce();
+  ListenForGames();
+}
+
+// Within the network of the address the server shows: the loopback
+// address announces to this machine only, another to its interface's
+// broadcast address.
+void QtNetPort::Announce() {
+  if (!NetAnnounces(z_)) return;
+  const QByteArray datagram = QByteArray::fromStdString(NetAnnouncement(z_));
+  const QHostAddress shown(QString::fromStdString(z_.NetServerAdress));
+  if (shown.isLoopback()) {
+    announcer_.writeDatagram(datagram, QHostAddress::LocalHost, announcePort_);
+    return;
+  }
+  for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
+    for (const QNetworkAddressEntry& entry : face.addressEntries()) {
+      if (entry.ip() == shown && !entry.broadcast().isNull()) {
+        announcer_.writeDatagram(datagram, entry.broadcast(), announcePort_);
+      }
+    }
+  }
+}
+
+void QtNetPort::ListenForGames() {
+  const bool listening = ear_.state() == QAbstractSocket::BoundState;
+  if (NetListensForGames(z_) == listening) return;
+  if (listening) {
+    ear_.close();
+    z_.netHeardGames.clear();
+    return;
+  }
+  // Several programs on one machine may all listen; a port in use leaves
+  // this one without the offer, and typing the address still works.
+  ear_.bind(QHostAddress::AnyIPv4, static_cast<quint16>(announcePort_),
+            QAbstractSocket::ShareAddress | QAbstractSocket::ReuseAddressHint);
+}
+
+void QtNetPort::ReadAnnouncements() {
+  while (ear_.hasPendingDatagrams()) {
+    QByteArray datagram(static_cast<int>(std::min<qint64>(ear_.pendingDatagramSize(), 512)), 0);
+    const qint64 size = ear_.readDatagram(datagram.data(), datagram.size());
+    if (size < 0) break;
+    NetOnAnnouncement(z_, std::string_view(datagram.constData(), static_cast<std::size_t>(size)),
+                      z_.ui.NowMs());
+  }
 }
 
 }  // namespace zarvek

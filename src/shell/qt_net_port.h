@@ -9,6 +9,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUdpSocket>
 #include <array>
 #include <map>
 
@@ -32,6 +33,9 @@ class QtNetPort : public QObject, public NetPort {
   // (NetTick); the program runs it, tests that keep a clock of their own
   // need not.
   void StartHeartbeat(int ms);
+  // The port the games are announced on (kNetAnnouncePort); tests pick
+  // their own.
+  void SetAnnouncePort(int port) { announcePort_ = port; }
 
   std::string Listen(int port) override;
   void Accept(int request) override;
@@ -54,6 +58,12 @@ class QtNetPort : public QObject, public NetPort {
   void OnError(QTcpSocket* socket, NetSocket which, QAbstractSocket::SocketError error);
   QTcpSocket* SocketOf(NetSocket which) const;
   std::string MachineAddress() const;
+  // Once a second: the core's sign of life, the server's announcement and
+  // the client's ear for announcements.
+  void Tick();
+  void Announce();
+  void ListenForGames();
+  void ReadAnnouncements();
 
   Zarvek& z_;
   QHostAddress listenAddress_;
@@ -68,6 +78,9 @@ class QtNetPort : public QObject, public NetPort {
   std::array<bool, kNetSockets> failed_{};
   std::array<QTimer, kNetSockets> stall_;
   QTimer heartbeat_;
+  QUdpSocket announcer_;
+  QUdpSocket ear_;
+  int announcePort_;
 };
 
 }  // namespace zarvek

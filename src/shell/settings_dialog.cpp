@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,7 @@
 #include "core/console/console.h"
 #include "core/flow/settings_dialog.h"
 #include "core/model/texts.h"
+#include "core/net/announce.h"
 #include "core/net/net_send.h"
 #include "core/storage/files.h"
 #include "core/zarvek.h"
@@ -253,6 +255,12 @@ void SettingsDialog::ConnectNetwork() {
     connect(box, &QLineEdit::textEdited, this,
             [this, field = field](const QString& text) { z_.*field = ToGame(text); });
   }
+  connect(w_.heardGames, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+          [this](const QModelIndex& index) {
+            const auto row = static_cast<std::size_t>(index.row());
+            Run([row](Zarvek& z) { NetChooseHeardGame(z, row); });
+          });
+  w_.txtConnectToAdress->installEventFilter(this);
   connect(w_.txtClientSay, &QLineEdit::returnPressed, this,
           [this] { Run([](Zarvek& z) { txtClientSay_KeyPress(z, kEnter); }); });
   connect(w_.txtServerSay, &QLineEdit::returnPressed, this,
@@ -347,6 +355,32 @@ void SettingsDialog::SyncNetwork() {
   SetText(w_.txtServerData, z_.txtServerData);
   SetText(w_.txtClientData, z_.txtClientData);
   SetText(w_.txtErrors, z_.txtErrors);
+  SyncHeardGames();
+}
+
+void SettingsDialog::SyncHeardGames() {
+  QStringList lines;
+  for (const HeardGame& game : z_.netHeardGames) lines << FromGame(HeardGameLine(game));
+  QStringList shown;
+  for (int row = 0; row < w_.heardGamesModel->rowCount(); ++row) {
+    shown << w_.heardGamesModel->item(row)->text();
+  }
+  if (lines == shown) return;
+  w_.heardGamesModel->clear();
+  for (std::size_t i = 0; i < z_.netHeardGames.size(); ++i) {
+    auto* item = new QStandardItem(lines[static_cast<int>(i)]);
+    item->setData(FromGame(z_.netHeardGames[i].address), Qt::EditRole);
+    item->setData(lines[static_cast<int>(i)], Qt::DisplayRole);
+    w_.heardGamesModel->appendRow(item);
+  }
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == w_.txtConnectToAdress && event->type() == QEvent::MouseButtonPress &&
+      w_.heardGamesModel->rowCount() > 0) {
+    w_.heardGames->complete();
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void SettingsDialog::SyncEnabled() {

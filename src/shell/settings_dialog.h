@@ -48,6 +48,9 @@ class SettingsDialog : public QDialog {
   void SyncValues();
   void SyncNetwork();
   void SyncEnabled();
+  void SyncHeardGames();
+  // A click into the client's address box offers the heard games.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void EditDictionary();
   // Runs a core routine and redraws.
   void Run(const std::function<void(Zarvek&)>& routine);

@@ -250,6 +250,13 @@ void BuildPage4(SettingsWidgets& w) {
   w.btnConnectToServer =
       Control<QPushButton>(page, w, "btnConnectToServer", QRect(0, 196, 140, kButtonHeight), true);
   w.txtConnectToAdress = AddressBox(page, w, "txtConnectToAdress", QRect(146, 197, 106, 21), 15);
+  // Shows "name [address:port]" of each heard game and puts its address in.
+  w.heardGamesModel = new QStandardItemModel(w.txtConnectToAdress);
+  w.heardGames = new QCompleter(w.heardGamesModel, w.txtConnectToAdress);
+  w.heardGames->setObjectName(QStringLiteral("heardGames"));
+  w.heardGames->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  w.heardGames->setCompletionRole(Qt::EditRole);
+  w.txtConnectToAdress->setCompleter(w.heardGames);
   Caption(page, w, "lblConnectToPort", QRect(254, 197, 36, 21), true)
       ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   w.txtConnectToPort = AddressBox(page, w, "txtConnectToPort", QRect(294, 197, 68, 21), 4);

@@ -2,7 +2,9 @@
 // names its controls, so the dialog can draw each one from the core's state.
 #pragma once
 
+#include <QCompleter>
 #include <QPixmap>
+#include <QStandardItemModel>
 #include <QString>
 #include <array>
 #include <string>
@@ -61,6 +63,9 @@ struct SettingsWidgets {
   QPushButton* btnConnectToServer = nullptr;
   QLineEdit* txtConnectToAdress = nullptr;
   QLineEdit* txtConnectToPort = nullptr;
+  // The games heard on the local network, offered by the address box.
+  QCompleter* heardGames = nullptr;
+  QStandardItemModel* heardGamesModel = nullptr;
 
   QLineEdit* txtClientSay = nullptr;
   QLineEdit* txtServerSay = nullptr;

@@ -20,6 +20,7 @@
 #include "core/flow/turns.h"
 #include "core/model/desk.h"
 #include "core/model/texts.h"
+#include "core/net/announce.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
 #include "core/net/net_send.h"
@@ -102,6 +103,27 @@ TEST_F(NetLoopbackTest, HandshakeThenTheClientMirrorsTheServersGame) {
   ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
   EXPECT_TRUE(client.z.letter1[1].tileVisible);
   EXPECT_EQ(client.z.Label1[CellIndex(9, 8)].backColor, kBlueSelect);
+}
+
+// The server announces itself on this machine only (it shows the loopback
+// address), and a client about to join hears it.
+TEST_F(NetLoopbackTest, AClientAboutToJoinHearsTheWaitingServer) {
+  const int announcePort = FreeLoopbackPort();
+  server.net.SetAnnouncePort(announcePort);
+  client.net.SetAnnouncePort(announcePort);
+  StartServer();
+  client.z.netControls["btnConnectToServer"] = true;  // "Join to game" pressed
+  client.net.StartHeartbeat(50);
+  server.net.StartHeartbeat(50);
+  ASSERT_TRUE(PumpUntil([&] { return !client.z.netHeardGames.empty(); }));
+  EXPECT_EQ(HeardGameLine(client.z.netHeardGames[0]), "Host [127.0.0.1:" + portText + "]");
+  NetChooseHeardGame(client.z, 0);
+  EXPECT_EQ(client.z.txtConnectToAdress, "127.0.0.1");
+  // Once connected the client stops listening and the server stops talking.
+  NetCreateClient(client.z, "Guest", client.z.txtConnectToAdress, portText);
+  ASSERT_TRUE(PumpUntil([&] { return server.z.FlagGameMode == 5; }));
+  client.z.netControls["btnConnectToServer"] = false;
+  ASSERT_TRUE(PumpUntil([&] { return client.z.netHeardGames.empty(); }));
 }
 
 TEST_F(NetLoopbackTest, SecondClientIsRefusedWhileTheFirstKeepsWorking) {

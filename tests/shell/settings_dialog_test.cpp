@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStackedWidget>
+#include <QTest>
 #include <memory>
 
 #include "core/model/cp1251.h"
@@ -161,9 +163,9 @@ TEST_F(SettingsWindowTest, NameBoxesRefuseCommaAndQuoteAndReachTheMainWindowAtOn
 
 TEST_F(SettingsWindowTest, ServerPortKeepsOnlyDigits) {
   Open();
-  // The connection list is locked; the program may still select TCP/IP.
+  // The connection list is open to the player.
   auto* connection = Find<QComboBox>("cmbConnection");
-  EXPECT_FALSE(connection->isEnabled());
+  EXPECT_TRUE(connection->isEnabled());
   connection->setCurrentIndex(1);
   Click("btnCreateGame");
   EXPECT_EQ(ShownPage(), 4);
@@ -177,6 +179,24 @@ TEST_F(SettingsWindowTest, ServerPortKeepsOnlyDigits) {
   port->selectAll();
   Key(port, Qt::Key_Backspace);
   EXPECT_EQ(port->text(), "0");
+}
+
+TEST_F(SettingsWindowTest, TheAddressBoxOffersTheGamesHeardOnTheNetwork) {
+  Open();
+  Find<QComboBox>("cmbConnection")->setCurrentIndex(1);
+  Click("btnJoinToGame");
+  z.netHeardGames.push_back({"Host", "192.168.0.2", "2601", 0});
+  auto* box = Find<QLineEdit>("txtConnectToAdress");
+  auto* offer = box->completer();
+  ASSERT_NE(offer, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return offer->model()->rowCount() == 1; }, 2000));
+  const QModelIndex game = offer->model()->index(0, 0);
+  EXPECT_EQ(game.data(Qt::DisplayRole).toString(), QStringLiteral("Host [192.168.0.2:2601]"));
+  QMetaObject::invokeMethod(offer, "activated", Q_ARG(QModelIndex, game));
+  EXPECT_EQ(z.txtConnectToAdress, "192.168.0.2");
+  EXPECT_EQ(z.txtConnectToPort, "2601");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box->text() == QStringLiteral("192.168.0.2"); }, 2000));
+  EXPECT_EQ(Find<QLineEdit>("txtConnectToPort")->text(), QStringLiteral("2601"));
 }
 
 TEST_F(SettingsWindowTest, AnEditorThatCannotStartIsLoggedAndTheDialogStaysUsable) {

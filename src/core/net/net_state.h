@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/announce.h"
 #include "core/net/net_port.h"
 
 namespace zarvek {
@@ -65,6 +66,8 @@ struct NetState {
   std::string netLastState;
   std::int64_t netLastHeard = 0;
   bool netGameEnded = false;
+  // Games announced on the local network, offered to a client (announce.h).
+  std::vector<HeardGame> netHeardGames;
 
   bool NetControlEnabled(const std::string& name) const {
     const auto it = netControls.find(name);

@@ -278,11 +278,13 @@ TEST_F(SettingsDialogTest, WithoutAConnectionTheNetworkControlsStayDisabled) {
   z.NetFlagImServer = z.NetFlagServerStarted = z.NetFlagClientConnected = true;
   sd::Form_Load(z);
   for (const char* control :
-       {"cmbConnection", "btnCreateGame", "btnJoinToGame", "btnStartServer", "txtServerPort",
-        "btnConnectToServer", "txtConnectToPort", "lstGamesList", "lstPlayersList"}) {
+       {"btnCreateGame", "btnJoinToGame", "btnStartServer", "txtServerPort", "btnConnectToServer",
+        "txtConnectToPort", "lstGamesList", "lstPlayersList"}) {
     EXPECT_FALSE(sd::ControlEnabled(z, control)) << control;
   }
-  for (const char* control : {"lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2"}) {
+  // The connection list itself is open, so that TCP/IP can be chosen.
+  for (const char* control :
+       {"cmbConnection", "lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2"}) {
     EXPECT_TRUE(sd::ControlEnabled(z, control)) << control;
   }
   EXPECT_FALSE(sd::ControlEnabled(z, "Option1.2"));

@@ -5,8 +5,11 @@
 // text editor are seen by the very next call.
 #include "core/rules/dictionary.h"
 
+#include <algorithm>
+#include <bit>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 
@@ -24,6 +27,9 @@ namespace {
 
 // File-system clocks can be as coarse as two seconds.
 constexpr auto kStampResolution = std::chrono::seconds(2);
+// Beyond every language's word list many times over; reading it would only
+// exhaust the memory.
+constexpr std::uintmax_t kMaxDictionaryBytes = 256u << 20;
 
 struct FileStamp {
   std::uintmax_t size = 0;
@@ -46,16 +52,26 @@ const std::shared_ptr<const DictionaryContents>& EmptyContents() {
   return empty;
 }
 
+// At most one item per line end or comma, and one more at the end.
+std::size_t MostItems(std::string_view bytes) {
+  return static_cast<std::size_t>(std::count_if(bytes.begin(), bytes.end(),
+                                                [](char c) { return c == '\n' || c == ','; })) +
+         1;
+}
+
 std::shared_ptr<const DictionaryContents> ParseDictionary(std::string_view bytes,
                                                           bool& endsInOpenQuote) {
   auto contents = std::make_shared<DictionaryContents>();
+  contents->words.reserve(MostItems(bytes));
   FieldReader reader(bytes);
   while (const auto item = reader.Next()) {
-    std::string word = UpperCase1251(TrimBlanks(*item));
-    if (word.empty()) continue;  // a blank line is not a word
-    contents->set.insert(word);
-    contents->words.push_back(std::move(word));
+    const std::string_view trimmed = TrimBlanks(*item);
+    if (trimmed.empty()) continue;  // a blank line is not a word
+    std::string& word = contents->words.emplace_back(trimmed);
+    for (char& c : word) c = ToUpper1251(c);
   }
+  contents->words.shrink_to_fit();
+  contents->Index();
   endsInOpenQuote = reader.LastWasQuoted() && !reader.LastQuoteClosed();
   return contents;
 }
@@ -71,18 +87,22 @@ void ForgetDictionary(Zarvek& z) {
 }
 
 // An unreadable dictionary is an empty one; the console says so once per path.
-void TreatAsEmpty(Zarvek& z) {
+void TreatAsEmpty(Zarvek& z, bool tooLarge = false) {
   ForgetDictionary(z);
   if (z.dictReported.insert(z.DictPath).second) {
-    AddCommentToConsole(z, "Cannot read dictionary " + z.DictPath + ".");
+    AddCommentToConsole(z, tooLarge ? "Dictionary " + z.DictPath + " is too large to read."
+                                    : "Cannot read dictionary " + z.DictPath + ".");
   }
 }
 
 // The stamp is taken before reading: a change during the read then shows up
 // as a different stamp next time.
 void ReadDictionary(Zarvek& z, const FileStamp& stamp) {
-  const std::optional<std::string> bytes = ReadWholeFile(z.DictPath);
-  if (!bytes) return TreatAsEmpty(z);
+  if (stamp.size > kMaxDictionaryBytes) return TreatAsEmpty(z, true);
+  bool tooLarge = false;
+  const std::optional<std::string> bytes =
+      ReadFileStart(z.DictPath, static_cast<std::size_t>(kMaxDictionaryBytes), &tooLarge);
+  if (!bytes || tooLarge) return TreatAsEmpty(z, tooLarge);
   z.dictReported.erase(z.DictPath);
   DictionaryCache& cache = z.dictCache;
   cache.path = z.DictPath;
@@ -117,12 +137,35 @@ void UndoPartialAppend(const std::string& path, const std::optional<FileStamp>& 
   }
 }
 
+std::size_t SlotOf(std::string_view word, std::size_t mask) {
+  return std::hash<std::string_view>{}(word)&mask;
+}
+
 }  // namespace
+
+void DictionaryContents::Index() {
+  buckets.assign(std::bit_ceil(words.size() * 2 + 2), 0);
+  const std::size_t mask = buckets.size() - 1;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::size_t at = SlotOf(words[i], mask);
+    while (buckets[at] != 0 && words[buckets[at] - 1] != words[i]) at = (at + 1) & mask;
+    if (buckets[at] == 0) buckets[at] = static_cast<std::uint32_t>(i + 1);
+  }
+}
+
+bool DictionaryContents::Contains(std::string_view word) const {
+  if (buckets.empty()) return false;
+  const std::size_t mask = buckets.size() - 1;
+  for (std::size_t at = SlotOf(word, mask); buckets[at] != 0; at = (at + 1) & mask) {
+    if (words[buckets[at] - 1] == word) return true;
+  }
+  return false;
+}
 
 bool WordInDictionary(Zarvek& z, const std::string& word) {
   const std::string key = UpperCase1251(TrimBlanks(word));
   const DictionaryContents& dict = CurrentDictionary(z);
-  return !key.empty() && dict.set.contains(key);
+  return !key.empty() && dict.Contains(key);
 }
 
 int SizeOfDict(Zarvek& z) {

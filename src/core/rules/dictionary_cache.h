@@ -6,17 +6,24 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 #include <vector>
 
 namespace zarvek {
 
 // The words of one reading of the file: in file order for the computer's
-// scan, and as a set for lookups. Shared so that a scan which yields to the
+// scan, and hashed for lookups. Shared so that a scan which yields to the
 // event loop can keep its words while the cache is refreshed under it.
 struct DictionaryContents {
   std::vector<std::string> words;  // upper case, outer blanks removed
-  std::unordered_set<std::string> set;
+  // Open addressing over word numbers (number + 1, 0 a free slot): a lookup
+  // table without a second copy or an allocation per word, which a list of
+  // millions of words would pay for in seconds.
+  std::vector<std::uint32_t> buckets;
+
+  // Builds `buckets` from `words`.
+  void Index();
+  bool Contains(std::string_view word) const;
 };
 
 struct DictionaryCache {

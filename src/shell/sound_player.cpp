@@ -18,6 +18,8 @@ namespace {
 // A waiting play never blocks longer than the sound plus this margin, even
 // when no audio device answers.
 constexpr int kWaitMarginMs = 400;
+// The game's effects last a second or two; a bigger file is not one of them.
+constexpr std::size_t kMaxSoundBytes = 16u << 20;
 
 std::uint32_t Le32(const std::string& b, std::size_t at) {
   return static_cast<std::uint8_t>(b[at]) | static_cast<std::uint8_t>(b[at + 1]) << 8 |
@@ -59,8 +61,9 @@ QSoundEffect* SoundPlayer::Effect(const std::string& file) {
   if (found != effects_.end()) return found->second.get();
   const std::string native = ShippedOrOwnPath(shippedFolder_, file);
   const QString path = QString::fromStdString(native);
-  const auto bytes = ReadWholeFile(native);
-  if (!bytes || !QFileInfo(path).isFile()) {
+  bool tooLarge = false;
+  const auto bytes = ReadFileStart(native, kMaxSoundBytes, &tooLarge);
+  if (!bytes || tooLarge || !QFileInfo(path).isFile()) {
     effects_[file] = nullptr;
     return nullptr;
   }

@@ -24,6 +24,8 @@ namespace {
 constexpr const char* kHeader = "Don't modify this file !";
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kNameLength = 10;
+// Fifteen short lines; a file of this size is something else.
+constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 struct IntSetting {
   int Settings::*field;
@@ -106,8 +108,10 @@ std::vector<std::string> UseDefaults(Zarvek& z, const std::string& why) {
 }  // namespace
 
 std::vector<std::string> AutoReadConfigFile(Zarvek& z) {
-  const auto bytes = ReadWholeFile(z.ConfigPath);
-  if (!bytes) return UseDefaults(z, "is missing");
+  bool tooLarge = false;
+  const auto bytes = ReadFileStart(z.ConfigPath, kMaxFileBytes, &tooLarge);
+  if (!bytes) return UseDefaults(z, "is missing or cannot be read");
+  if (tooLarge) return UseDefaults(z, "is too large");
   FieldReader in(*bytes);
   if (!in.NextLine()) return UseDefaults(z, "is empty");
   Settings read = z;

@@ -10,13 +10,21 @@
 
 namespace zarvek {
 
+namespace {
+// The game's help runs to a few pages; more would only hold up the panel.
+constexpr std::size_t kMaxHelpBytes = 1 << 20;
+}  // namespace
+
 void LoadHelpText(Zarvek& z) {
   z.helpText.clear();
-  const auto bytes = ReadWholeFile(ShippedOrOwnPath(z.ShippedFolder, z.HelpPath));
+  bool cut = false;
+  const auto bytes =
+      ReadFileStart(ShippedOrOwnPath(z.ShippedFolder, z.HelpPath), kMaxHelpBytes, &cut);
   if (!bytes) {
-    AddCommentToConsole(z, "Help file " + z.HelpPath + " is missing.");
+    AddCommentToConsole(z, "Help file " + z.HelpPath + " is missing or cannot be read.");
     return;
   }
+  if (cut) AddCommentToConsole(z, "Help file " + z.HelpPath + " is cut to its first 1 MB.");
   FieldReader in(*bytes);
   while (const auto item = in.Next()) z.helpText += *item + "\r\n";
 }

@@ -32,6 +32,10 @@ constexpr const char* kCrLf = "\r\n";
 constexpr char kEmptyCell = '-';
 constexpr std::size_t kNameLength = 10;
 constexpr int kMaxHeapCount = 99;  // two digits in the file
+// A game logs a few kilobytes of words; files and lists far beyond that are
+// not worth holding the window for.
+constexpr std::size_t kMaxFileBytes = 256u << 20;
+constexpr std::size_t kMaxWordListBytes = 1u << 20;
 
 // The heap block's letters: the star, then the alphabet in code order.
 std::string HeapLetters(int language) {
@@ -98,16 +102,15 @@ class SaveReader {
       return std::nullopt;
     }
     line_ = 1;
-    const bool ok = ReadStars(g) && ReadDesk(g) && ReadInt("language", 0, 2, g.FlagSelLanguage) &&
-                    ReadHand("player 1's hand", g.hand1) && ReadHand("player 2's hand", g.hand2) &&
-                    ReadName("player 1's name", g.Player1Name) &&
-                    ReadName("player 2's name", g.Player2Name) &&
-                    ReadInt("active player", 1, 2, g.ActivePlayer) &&
-                    ReadInt("game mode", 1, 5, g.FlagGameMode) && ReadMostFirstMove(g) &&
-                    ReadInt("score of player 1", 0, kMaxShort, g.ScorePlayer1) &&
-                    ReadInt("score of player 2", 0, kMaxShort, g.ScorePlayer2) && ReadHeap(g) &&
-                    ReadInt("word number", 1, kMaxShort, g.WordNumber) && ReadWords(g) &&
-                    CheckEnd() && CheckLetters(g) && CheckStarCells(g);
+    const bool ok =
+        ReadStars(g) && ReadDesk(g) && ReadInt("language", 0, 2, g.FlagSelLanguage) &&
+        ReadHand("player 1's hand", g.hand1) && ReadHand("player 2's hand", g.hand2) &&
+        ReadName("player 1's name", g.Player1Name) && ReadName("player 2's name", g.Player2Name) &&
+        ReadInt("active player", 1, 2, g.ActivePlayer) && ReadGameMode(g) && ReadMostFirstMove(g) &&
+        ReadInt("score of player 1", 0, kMaxShort, g.ScorePlayer1) &&
+        ReadInt("score of player 2", 0, kMaxShort, g.ScorePlayer2) && ReadHeap(g) &&
+        ReadInt("word number", 1, kMaxShort, g.WordNumber) && ReadWords(g) && CheckEnd() &&
+        CheckLetters(g) && CheckStarCells(g);
     if (!ok) return std::nullopt;
     return g;
   }
@@ -177,6 +180,16 @@ class SaveReader {
     if (!value) return FailHere(what + " is not a number");
     if (*value < low || *value > high) return FailHere(what + " is out of range");
     out = *value;
+    return true;
+  }
+
+  // The demo and the learn mode run inside one click and never save; a file
+  // holding them names no game that a turn could go on with.
+  bool ReadGameMode(SavedGame& g) {
+    if (!ReadInt("game mode", 1, 5, g.FlagGameMode)) return false;
+    if (g.FlagGameMode == 3 || g.FlagGameMode == 4) {
+      return FailHere("the demo and the learn mode cannot be continued");
+    }
     return true;
   }
 
@@ -418,6 +431,14 @@ void PutSavedGame(Zarvek& z, const SavedGame& g) {
   for (const char* item : kTurnItems) EnbDisMnu(z, item, lettersLeft);
 }
 
+// Cut at a line end, so that the list keeps whole entries.
+void CutWordList(Zarvek& z, std::string& words) {
+  if (words.size() <= kMaxWordListBytes) return;
+  const std::size_t end = words.rfind('\n', kMaxWordListBytes);
+  words.resize(end == std::string::npos ? kMaxWordListBytes : end + 1);
+  AddCommentToConsole(z, "Word list of " + z.SavePath + " cut to its first 1 MB.");
+}
+
 void ReportFailure(Zarvek& z, const std::string& line, const std::string& message) {
   AddCommentToConsole(z, line);
   ShowMessage(z, message, kRed);
@@ -458,12 +479,15 @@ void SaveGame(Zarvek& z) {
 // The file is read and checked before anything changes, so a bad file
 // leaves the running game and the menu as they were.
 void LoadGame(Zarvek& z) {
-  const auto bytes = ReadWholeFile(z.SavePath);
-  std::string error = "the file is missing or cannot be read";
-  const auto game = bytes ? ParseSavedGame(*bytes, &error) : std::nullopt;
+  // A file too large is refused before it is read.
+  bool tooLarge = RegularFileSize(z.SavePath).value_or(0) > kMaxFileBytes;
+  const auto bytes = tooLarge ? std::nullopt : ReadFileStart(z.SavePath, kMaxFileBytes, &tooLarge);
+  std::string error = tooLarge ? "the file is too large" : "the file is missing or cannot be read";
+  auto game = bytes && !tooLarge ? ParseSavedGame(*bytes, &error) : std::nullopt;
   if (!game) {
     return ReportFailure(z, "Game not loaded: " + z.SavePath + ": " + error, LoadFailedText(z));
   }
+  CutWordList(z, game->txtWords);
   EnbDisMnu(z, "lblLoadGame", false);
   ClearDesk(z);
   if (z.MenuPanelShown) {

@@ -340,8 +340,30 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"StarCellBeyondTheDesk", Replace(GoodFile(), "E-112", "E-225"), "line 3"},
         Damage{"HeapLetterOutOfOrder", Replace(GoodFile(), "B-1", "C-1"), "heap count of B"},
         Damage{"BadBoolean", Replace(GoodFile(), "#FALSE#", "no"), "line 27"},
-        Damage{"TextAfterTheWordList", GoodFile() + "extra\r\n", "after the word list"}),
+        Damage{"TextAfterTheWordList", GoodFile() + "extra\r\n", "after the word list"},
+        // Neither runs a turn that "Next player move" could go on with.
+        Damage{"DemoMode", Replace(GoodFile(), "Bob\r\n1\r\n1\r\n", "Bob\r\n1\r\n3\r\n"),
+               "line 26: the demo and the learn mode cannot be continued"},
+        Damage{"LearnMode", Replace(GoodFile(), "Bob\r\n1\r\n1\r\n", "Bob\r\n1\r\n4\r\n"),
+               "line 26"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SaveGameTest, WordListOfManyMegabytesIsCutAtALineEnd) {
+  std::string words;
+  for (int i = 1; words.size() < (3u << 20); ++i) words += std::to_string(i) + ") word 5\r\n";
+  WriteRaw(Replace(GoodFile(), "\"1) bed 6\r\n\"", '"' + words + '"'));
+  LoadGame(z);
+  ASSERT_EQ(z.FlagGameMode, 1);
+  EXPECT_LE(z.txtWords.size(), 1u << 20);
+  EXPECT_GT(z.txtWords.size(), (1u << 20) - 20);
+  EXPECT_EQ(z.txtWords, words.substr(0, z.txtWords.size()));
+  EXPECT_TRUE(z.txtWords.ends_with("\r\n"));
+  const std::vector<std::string> lines = ConsoleLines();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_NE(lines[lines.size() - 2].find("Word list of " + z.SavePath + " cut"), std::string::npos)
+      << lines[lines.size() - 2];
+  EXPECT_EQ(lines.back(), "Game loaded.");
+}
 
 TEST(ParseSavedGame, GoodFileOfTheTestsParses) {
   std::string error;

@@ -13,6 +13,7 @@
 #include "core/model/cp1251.h"
 #include "core/panels/panels.h"
 #include "core/types.h"
+#include "core/zarvek.h"
 #include "shell/main_window.h"
 #include "shell/shell_context.h"
 
@@ -87,14 +88,21 @@ void QtPort::ShowMessage(const std::string& text, Rgb colour) {
   if (window_) window_->AnimateMessage(text, colour);
 }
 
+// Once the window closes, whatever still runs in the handler below must not
+// wait, nor bring the window back.
+bool QtPort::Closing() const {
+  return window_ && window_->Game().Unloading;
+}
+
 void QtPort::PlaySound(const std::string& file, bool wait) {
+  if (Closing()) return;
   ++waiting_;
   sounds_.Play(file, wait);
   --waiting_;
 }
 
 void QtPort::SleepMy(int ms) {
-  if (ms <= 0) return;
+  if (ms <= 0 || Closing()) return;
   ++waiting_;
   QEventLoop loop;
   QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
@@ -141,7 +149,7 @@ void QtPort::HideFrmStatistic() {
 }
 
 void QtPort::ShowMainWindow(bool visible) {
-  if (window_) window_->setVisible(visible);
+  if (window_ && !Closing()) window_->setVisible(visible);
 }
 
 MsgBoxAnswer QtPort::MessageBox(const std::string& text, MsgBoxKind kind,

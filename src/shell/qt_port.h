@@ -54,6 +54,8 @@ class QtPort : public Port {
   void Quit() override;
 
  private:
+  bool Closing() const;
+
   MainWindow* window_ = nullptr;
   SoundPlayer sounds_;
   QElapsedTimer clock_;

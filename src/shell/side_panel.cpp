@@ -68,12 +68,39 @@ QPlainTextEdit* DarkText(QWidget* parent, const QRect& rect, const QColor& back,
   return text;
 }
 
-QString FromCrLf(const std::string& text) {
-  QString s = FromGame(text);
-  s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
-  return s;
+// One pass over the bytes: a text box takes LF alone, and the game's files
+// may end their lines with CR LF, CR or LF.
+std::string WithLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+      continue;
+    }
+    out += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
+
+bool EndsWithLineEnd(std::string_view text) {
+  return !text.empty() && (text.back() == '\n' || text.back() == '\r');
+}
+
+// The text box's text: the last line end ends the last line, it does not
+// start another.
+QString FromCrLf(std::string_view text) {
+  if (EndsWithLineEnd(text)) text.remove_suffix(text.ends_with("\r\n") ? 2 : 1);
+  return FromGame(WithLf(text));
+}
+
+// The box holds one character per line break where the text has CR LF; one
+// byte is one character otherwise.
+int BoxPosition(std::string_view text, std::size_t bytes) {
+  int pairs = 0;
+  for (std::size_t i = 1; i < bytes; ++i) pairs += text[i - 1] == '\r' && text[i] == '\n';
+  return static_cast<int>(bytes) - pairs;
 }
 
 void PaintBackground(QPainter& p, const QPixmap& back) {
@@ -129,18 +156,32 @@ MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* pa
       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 }
 
+// A word laid appends a line: only the new text goes into the box, which
+// would otherwise lay out the whole list again at every word.
+void MovesPanel::ShowWords(const std::string& words) {
+  const std::string_view shown = shownWords_;
+  const bool appended = words.size() > shown.size() && words.starts_with(shown) &&
+                        !EndsWithLineEnd(shown) && words[shown.size()] != '\n' &&
+                        !EndsWithLineEnd(words);
+  if (appended && !shown.empty()) {
+    QTextCursor end(words_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(FromGame(WithLf(std::string_view(words).substr(shown.size()))));
+  } else {
+    words_->setPlainText(FromCrLf(words));
+  }
+  shownWords_ = words;
+}
+
 void MovesPanel::SyncWords() {
   if (c_.z.txtWords != shownWords_) {
-    shownWords_ = c_.z.txtWords;
-    words_->setPlainText(FromCrLf(shownWords_));
+    ShowWords(c_.z.txtWords);
     words_->verticalScrollBar()->setValue(words_->verticalScrollBar()->maximum());
   }
-  // The selection is kept in bytes of the list's text; the box holds one
-  // character per line break where the text has two.
+  // The selection is kept in bytes of the list's text.
   const auto position = [this](int bytes) {
     const std::size_t end = std::min<std::size_t>(std::max(bytes, 0), shownWords_.size());
-    const int at = static_cast<int>(FromCrLf(shownWords_.substr(0, end) + "x").size()) - 1;
-    return std::min(at, words_->document()->characterCount() - 1);
+    return std::min(BoxPosition(shownWords_, end), words_->document()->characterCount() - 1);
   };
   const int start = position(c_.z.txtWordsSelStart);
   const int end = position(c_.z.txtWordsSelStart + c_.z.txtWordsSelLength);

@@ -36,6 +36,7 @@ class MovesPanel : public QWidget {
  public:
   MovesPanel(const ShellContext& c, WindowActions& window, QWidget* parent);
   void SyncWords();
+  QString ShownWords() const { return words_->toPlainText(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +44,7 @@ class MovesPanel : public QWidget {
 
  private:
   QRect ArrowRect() const;
+  void ShowWords(const std::string& words);
 
   ShellContext c_;
   WindowActions& window_;
@@ -78,6 +80,7 @@ class SidePanel : public QWidget {
   void SlideMenu(bool show);
   MenuItem* Item(const std::string& name) const;
   HelpPanel* Help() const { return help_; }
+  MovesPanel* Moves() const { return moves_; }
   int MenuLeftTwips() const { return menuLeftTwips_; }
 
  private:

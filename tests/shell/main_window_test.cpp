@@ -6,9 +6,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/computer/full_turn.h"
 #include "core/model/desk.h"
 #include "core/model/language.h"
 #include "core/model/view.h"
+#include "core/storage/files.h"
 #include "core/zarvek.h"
 #include "shell/about_box.h"
 #include "shell/debug_view.h"
@@ -19,6 +21,7 @@
 #include "shell/side_panel.h"
 #include "shell/sound_player.h"
 #include "shell/strip_view.h"
+#include "support/temp_dir.h"
 
 namespace zarvek::shell {
 namespace {
@@ -230,6 +233,58 @@ TEST(DebugLines, NameEachVariableWithItsValue) {
   EXPECT_EQ(find("Label19"), "FlagEndGame 2 <max 4>");
   EXPECT_EQ(find("Label13"), "FlagEndDemo 0 <max 3>");
   EXPECT_EQ(find("Label31"), "Server part");
+}
+
+// The list grows by a line per word and is shown by appending; whatever way
+// it changes, the box shows what a fresh box given the whole list would.
+TEST_F(MainWindowTest, WordListBoxFollowsEveryChangeOfTheList) {
+  const auto fresh = [](const std::string& words) {
+    QString s = FromGame(words);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (s.endsWith(QLatin1Char('\n'))) s.chop(1);
+    return s;
+  };
+  const std::vector<std::string> lists = {
+      "",
+      "\r\n1) at 2",
+      "\r\n1) at 2\r\n2) cat 5",
+      "\r\n1) at 2\r\n2) cat 5\r\nchange letters::pl2",
+      "1) bed 6\r\n",  // a loaded game
+      "1) bed 6\r\n\r\n2) bat 5",
+      "1) bed 6\r\n\r\n2) bat 5\r",
+      "1) bed 6\r\n\r\n2) bat 5\r\n",
+      "other",
+  };
+  for (const std::string& words : lists) {
+    z.txtWords = words;
+    window->Refresh(View::Words);
+    EXPECT_EQ(window->Side()->Moves()->ShownWords(), fresh(words)) << words;
+  }
+}
+
+// The window closes at the first yield of the computer's turn (a painted
+// search for a hand of stars): the turn comes back without its word, and the
+// settings are on disk.
+TEST_F(MainWindowTest, ClosingDuringTheComputersTurnEndsItAndWritesTheSettings) {
+  testing::TempDir dir;
+  z.ConfigPath = dir.File("zarvek.cfg");
+  z.DictPath = std::string(ZARVEK_DATA_DIR) + "/dicts/dict_eng.txt";
+  z.PC_IQ = 100;
+  z.FlagPCUpdateDesk = true;
+  z.FlagGameMode = 1;
+  z.ActivePlayer = 2;
+  for (int j = 1; j <= kHandSlots; ++j) z.letter2[j].letter = "*";
+  window->show();
+  QTimer::singleShot(0, window.get(), [this] { window->close(); });
+  PCFullMove(z, 2);
+  EXPECT_TRUE(z.Unloading);
+  EXPECT_EQ(z.txtWords, "");
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(ReadWholeFile(z.ConfigPath).has_value());
+  // The close asked the application to quit; the tests go on in this one.
+  QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  QCoreApplication::exec();
 }
 
 TEST(ArrDeskText, WritesABlankForEachEmptyCell) {

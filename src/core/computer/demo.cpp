@@ -32,10 +32,10 @@ void DisableHands(Zarvek& z) {
 }
 
 // The game was left while control was away from the search (the pulse of
-// the label and the exchange yield too): the demo must not play on, nor deal,
-// in the menu.
+// the label and the exchange yield too), or the window closed: the demo must
+// not play on, nor deal, in the menu.
 bool GameLeft(const Zarvek& z) {
-  return z.FlagGameMode != kDemoMode;
+  return z.FlagGameMode != kDemoMode || z.Unloading;
 }
 
 void EndDemo(Zarvek& z) {
@@ -81,6 +81,7 @@ void Remark(Zarvek& z, bool laid, int q) {
 // Ends the demo when the game was left; Next otherwise.
 Turn EndIfLeft(Zarvek& z) {
   if (!GameLeft(z)) return Turn::Next;
+  z.FlagGameInAction = false;
   EndOfGame(z);
   return Turn::Over;
 }

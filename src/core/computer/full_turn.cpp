@@ -19,9 +19,10 @@ bool PointsLimitReached(const Zarvek& z) {
   return z.PointsLimit > 0 && z.ScorePlayer2 >= z.PointsLimit;
 }
 
-// The window goes to the tray while the computer thinks, when asked to.
+// The window goes to the tray while the computer thinks, when asked to; a
+// window closed meanwhile stays closed.
 void ShowWindowAgain(Zarvek& z) {
-  if (z.FlagHideToTray) z.ui.ShowMainWindow(true);
+  if (z.FlagHideToTray && !z.Unloading) z.ui.ShowMainWindow(true);
 }
 
 void PointsLimitEnding(Zarvek& z) {

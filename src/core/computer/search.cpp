@@ -61,6 +61,8 @@ bool SearchDictionary(Zarvek& z, const SearchHand& hand) {
   ShowMessage(z, "", kVersionColour);
   // Held for the whole scan: the yields may let the dictionary be read anew.
   const std::shared_ptr<const DictionaryContents> words = DictionarySnapshot(z);
+  // The window closed, maybe during the message: as if the game had been left.
+  if (z.Unloading) return false;
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
   EnableMainWindow(z, true);

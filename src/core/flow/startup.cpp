@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/console/console.h"
+#include "core/model/cp1251.h"
 #include "core/model/desk.h"
 #include "core/model/language.h"
 #include "core/move/chooser.h"
@@ -20,7 +21,7 @@ constexpr std::array<const char*, 10> kSounds = {
     "sounds\\sound6_1.wav", "sounds\\sound1_1.wav", "sounds\\sound3.wav", "sounds\\sound7_1.wav",
     "sounds\\sound1_2.wav", "sounds\\sound6.wav"};
 
-constexpr std::array<const char*, 8> kConsoleCommands = {"time", "date", "ver",   "dpi",
+constexpr std::array<const char*, 8> kConsoleCommands = {"time", "date",  "ver",  "dpi",
                                                          "help", "clear", "favt", "list"};
 
 void WriteBanner(Zarvek& z) {
@@ -58,6 +59,13 @@ bool ScreenCheck(Zarvek& z) {
   return false;
 }
 
+// The language has no named text for it; this stands beside them.
+std::string SettingsNotSavedText(const Zarvek& z) {
+  return z.FlagSelLanguage == 1
+             ? Utf8ToCp1251("Настройки не сохранены: не удалось записать файл ") + z.ConfigPath
+             : "Settings are not saved: cannot write the file " + z.ConfigPath;
+}
+
 }  // namespace
 
 bool Form_Initialize(Zarvek& z) {
@@ -85,9 +93,18 @@ void Form_Load(Zarvek& z) {
   z.ui.Refresh(View::Menu);
 }
 
-void ExitGame(Zarvek& z) { z.ui.Quit(); }
+void ExitGame(Zarvek& z) {
+  z.ui.Quit();
+}
+
+void StopLongActivities(Zarvek& z) {
+  z.Unloading = true;
+  z.FlagGameInAction = false;
+  z.FlagLearn = 2;
+}
 
 void Form_QueryUnload(Zarvek& z) {
+  StopLongActivities(z);
   z.trayIconShown = false;
   z.ui.Refresh(View::Menu);
 }
@@ -95,6 +112,7 @@ void Form_QueryUnload(Zarvek& z) {
 void Form_Unload(Zarvek& z) {
   if (!AutoWriteConfigFile(z)) {
     AddCommentToConsole(z, "Settings not saved: cannot write " + z.ConfigPath);
+    z.ui.MessageBox(SettingsNotSavedText(z), MsgBoxKind::OkError, "");
   }
   NetKillClient(z);
   NetKillServer(z);

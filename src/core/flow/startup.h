@@ -14,9 +14,15 @@ bool Form_Initialize(Zarvek& z);
 void Form_Load(Zarvek& z);
 // Ends the program (the shell runs the query and unload steps).
 void ExitGame(Zarvek& z);
-// Before unloading: the tray icon goes.
+// Closing the window ends the program at once: whatever long activity runs
+// (a search, a computer turn, the demo, the learn mode, an animation) is
+// stopped through the flags that leaving a game clears, and every later wait
+// is skipped, so the handler it runs in returns without delay.
+void StopLongActivities(Zarvek& z);
+// Before unloading: the long activities stop, the tray icon goes.
 void Form_QueryUnload(Zarvek& z);
-// Unloading: write the configuration, close the network client and server.
+// Unloading: write the configuration (a message box names the file when it
+// cannot be written), close the network client and server.
 void Form_Unload(Zarvek& z);
 
 }  // namespace zarvek

@@ -7,20 +7,21 @@ namespace zarvek {
 void ShowMessage(Zarvek& z, const std::string& text, Rgb colour) {
   z.lblComment = text;
   z.lblCommentColor = colour;
+  if (z.Unloading) return;
   MysndPlaySound(z, "sounds\\sound1_1.wav", 1, z.FlagPlaySound);
   z.ui.ShowMessage(text, colour);
 }
 
 void MysndPlaySound(Zarvek& z, const std::string& name, int uFlags, bool onOff) {
-  if (onOff) z.ui.PlaySound(name, uFlags == 0);
+  if (onOff && !z.Unloading) z.ui.PlaySound(name, uFlags == 0);
 }
 
 void SleepMy(Zarvek& z, int ms) {
-  z.ui.SleepMy(ms);
+  if (!z.Unloading) z.ui.SleepMy(ms);
 }
 
 void DoEvents(Zarvek& z) {
-  z.ui.DoEvents();
+  if (!z.Unloading) z.ui.DoEvents();
 }
 
 void EnbDisMnu(Zarvek& z, const std::string& item, bool enable) {

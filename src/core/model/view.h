@@ -38,6 +38,9 @@ struct ViewState {
   std::string trayTip;
   std::string trayAboutItem;
   bool trayIconShown = false;
+  // The window is closing: waits, sounds and message animations are skipped
+  // and no search starts, so whatever activity runs returns at once.
+  bool Unloading = false;
 
   bool MenuEnabled(const std::string& item) const {
     const auto it = menuEnabled.find(item);

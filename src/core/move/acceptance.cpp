@@ -123,6 +123,13 @@ bool PlacedOnDesk(Zarvek& z) {
   return true;
 }
 
+// The move goes on without the word in the dictionary (a full disk); the
+// language has no named text for it.
+std::string WordNotAddedText(const Zarvek& z) {
+  return z.FlagSelLanguage == 1 ? Utf8ToCp1251("Слово не добавлено в словарь !")
+                                : "The word is not added to the dictionary !";
+}
+
 // Step 8: a word the dictionary lacks may be added by the player.
 bool KnownOrAdded(Zarvek& z) {
   if (WordInDictionary(z, z.SelectedWord)) return true;
@@ -134,6 +141,8 @@ bool KnownOrAdded(Zarvek& z) {
   }
   if (!AddWordToDic(z, z.SelectedWord)) {
     AddCommentToConsole(z, "Cannot add the word to " + z.DictPath);
+    ShowMessage(z, WordNotAddedText(z), kYellow);
+    SleepMy(z, 1500);
   }
   EnableMainWindow(z, false);
   return true;

@@ -196,6 +196,17 @@ TEST_F(AcceptanceTest, TheInputDialogAddsTheMissingWord) {
   EXPECT_EQ(z.AddWordAnswer, "anything");
 }
 
+// The disk is full: the word is played all the same, and the player is told
+// it was not stored.
+TEST_F(AcceptanceTest, AWordThatCannotBeStoredIsPlayedAndTheMessageLineSaysSo) {
+  z.DictPath = "/dev/full";
+  PlayAt(7, 8);
+  EXPECT_TRUE(Shown("The word is not added to the dictionary !"));
+  EXPECT_EQ(port.Messages(kYellow).front(), "The word is not added to the dictionary !");
+  EXPECT_EQ(z.ScorePlayer1, 2);
+  EXPECT_NE(z.txtWords.find("1) at 2"), std::string::npos);
+}
+
 TEST_F(AcceptanceTest, AnAddedWordStaysInTheDictionaryWhenALaterCheckRefuses) {
   z.txtWords = "\r\n1) at 2";
   PlayAt(7, 8);

@@ -359,9 +359,9 @@ TEST_F(SaveGameTest, WordListOfManyMegabytesIsCutAtALineEnd) {
   EXPECT_EQ(z.txtWords, words.substr(0, z.txtWords.size()));
   EXPECT_TRUE(z.txtWords.ends_with("\r\n"));
   const std::vector<std::string> lines = ConsoleLines();
-  ASSERT_GE(lines.size(), 2u);
-  EXPECT_NE(lines[lines.size() - 2].find("Word list of " + z.SavePath + " cut"), std::string::npos)
-      << lines[lines.size() - 2];
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+    return line == "Word list of " + z.SavePath + " cut to its first 1 MB.";
+  }));
   EXPECT_EQ(lines.back(), "Game loaded.");
 }
 

@@ -3,7 +3,10 @@
 // way the same port calls, yields, bar and painted candidates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -49,6 +52,9 @@ const std::vector<char> kLookAlikes = {'-', '1', '\'', '@'};
 class Generator {
  public:
   explicit Generator(std::uint32_t seed) : rng_(seed) {}
+
+  // Hands of 3 to 7 stars instead of 0 to 2.
+  bool manyStars = false;
 
   int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
   bool Chance(int percent) { return Int(1, 100) <= percent; }
@@ -143,9 +149,23 @@ class Generator {
 
   std::string Hand(const Alphabet& a) {
     std::string hand;
+    if (manyStars) return ManyStarsHand(a);
     const int stars = Int(0, 2);
     for (int j = 0; j < kHandSlots; ++j) hand += Chance(12) ? ' ' : Letter(a, a.count);
     for (int s = 0; s < stars; ++s) hand[Int(0, kHandSlots - 1)] = '*';
+    return hand;
+  }
+
+  // 3 to 7 stars on distinct slots, as a saved game may hold; the other
+  // slots keep letters.
+  std::string ManyStarsHand(const Alphabet& a) {
+    std::string hand;
+    for (int j = 0; j < kHandSlots; ++j) hand += Letter(a, a.count);
+    std::array<int, kHandSlots> slots{};
+    std::iota(slots.begin(), slots.end(), 0);
+    std::shuffle(slots.begin(), slots.end(), rng_);
+    const int stars = Int(3, kHandSlots);
+    for (int s = 0; s < stars; ++s) hand[slots[s]] = '*';
     return hand;
   }
 
@@ -299,6 +319,29 @@ TEST(SearchDifferential, SmallDictionariesBothLanguages) {
   EXPECT_GT(laid, 150);
 }
 
+// Hands of three to seven stars: every word of a few letters fits, so the
+// searches weigh many placements and star choices against each other.
+TEST(SearchDifferential, HandsOfUpToSevenStars) {
+  TempDir dir;
+  int laid = 0;
+  std::array<int, kHandSlots + 1> starsSeen{};
+  for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+    Generator g(seed + 50000);
+    g.manyStars = true;
+    const Alphabet& a = seed % 2 ? kEnglish : kRussian;
+    const std::vector<std::string> words = g.Words(a, g.Int(20, 200));
+    const std::string path = dir.File("dict" + std::to_string(seed) + ".txt");
+    WriteWords(path, words);
+    const Position p = g.Make(a, words);
+    const std::string& hand = p.player == 1 ? p.hand1 : p.hand2;
+    ++starsSeen[std::count(hand.begin(), hand.end(), '*')];
+    laid += ExpectSameRuns(p, path, "seed " + std::to_string(seed)).empty() ? 0 : 1;
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(laid, 100);
+  for (int stars = 3; stars <= kHandSlots; ++stars) EXPECT_GT(starsSeen[stars], 10) << stars;
+}
+
 TEST(SearchDifferential, RealWordLists) {
   struct List {
     const char* file;
@@ -320,6 +363,9 @@ TEST(SearchDifferential, RealWordLists) {
       p.painted = false;
       const std::string label = std::string(list.file) + " seed " + std::to_string(seed);
       laid += ExpectSameRuns(p, path, label).empty() ? 0 : 1;
+      // The same desk with a hand of seven stars: nearly every word fits.
+      (p.player == 1 ? p.hand1 : p.hand2) = std::string(kHandSlots, '*');
+      laid += ExpectSameRuns(p, path, label + " seven stars").empty() ? 0 : 1;
     }
     EXPECT_GT(laid, 0) << path;
   }

@@ -6,6 +6,7 @@
 #include "core/rules/dictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <chrono>
 #include <filesystem>
@@ -137,27 +138,54 @@ void UndoPartialAppend(const std::string& path, const std::optional<FileStamp>& 
   }
 }
 
-std::size_t SlotOf(std::string_view word, std::size_t mask) {
-  return std::hash<std::string_view>{}(word)&mask;
+// A bucket: the word's hash in the high half, so that most probes need not
+// read the word they pass; its number + 1 in the low half.
+std::uint64_t BucketFor(std::uint64_t hash, std::size_t number) {
+  return (hash & 0xFFFFFFFF00000000u) | (number + 1);
 }
+
+bool SameHash(std::uint64_t bucket, std::uint64_t hash) {
+  return (bucket >> 32) == (hash >> 32);
+}
+
+std::size_t NumberIn(std::uint64_t bucket) {
+  return static_cast<std::size_t>(bucket & 0xFFFFFFFFu) - 1;
+}
+
+// Hashes are taken a few words ahead, and their buckets fetched, so that the
+// table's cache misses overlap instead of following each other.
+constexpr std::size_t kAhead = 8;
 
 }  // namespace
 
 void DictionaryContents::Index() {
-  buckets.assign(std::bit_ceil(words.size() * 2 + 2), 0);
+  buckets.assign(std::bit_ceil(words.size() + words.size() / 2 + 2), 0);
   const std::size_t mask = buckets.size() - 1;
+  std::array<std::uint64_t, kAhead> hashes{};
+  const auto hashOf = [&](std::size_t i) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(words[i]);
+    __builtin_prefetch(&buckets[hash & mask]);
+    return hash;
+  };
+  for (std::size_t i = 0; i < std::min(kAhead, words.size()); ++i) hashes[i] = hashOf(i);
   for (std::size_t i = 0; i < words.size(); ++i) {
-    std::size_t at = SlotOf(words[i], mask);
-    while (buckets[at] != 0 && words[buckets[at] - 1] != words[i]) at = (at + 1) & mask;
-    if (buckets[at] == 0) buckets[at] = static_cast<std::uint32_t>(i + 1);
+    const std::uint64_t hash = hashes[i % kAhead];
+    if (i + kAhead < words.size()) hashes[i % kAhead] = hashOf(i + kAhead);
+    std::size_t at = hash & mask;
+    while (buckets[at] != 0 &&
+           !(SameHash(buckets[at], hash) && words[NumberIn(buckets[at])] == words[i])) {
+      at = (at + 1) & mask;
+    }
+    if (buckets[at] == 0) buckets[at] = BucketFor(hash, i);
   }
 }
 
 bool DictionaryContents::Contains(std::string_view word) const {
   if (buckets.empty()) return false;
   const std::size_t mask = buckets.size() - 1;
-  for (std::size_t at = SlotOf(word, mask); buckets[at] != 0; at = (at + 1) & mask) {
-    if (words[buckets[at] - 1] == word) return true;
+  const std::uint64_t hash = std::hash<std::string_view>{}(word);
+  for (std::size_t at = hash & mask; buckets[at] != 0; at = (at + 1) & mask) {
+    if (SameHash(buckets[at], hash) && words[NumberIn(buckets[at])] == word) return true;
   }
   return false;
 }

@@ -16,10 +16,10 @@ namespace zarvek {
 // event loop can keep its words while the cache is refreshed under it.
 struct DictionaryContents {
   std::vector<std::string> words;  // upper case, outer blanks removed
-  // Open addressing over word numbers (number + 1, 0 a free slot): a lookup
-  // table without a second copy or an allocation per word, which a list of
+  // Open addressing over word numbers (0 a free bucket): a lookup table
+  // without a second copy or an allocation per word, which a list of
   // millions of words would pay for in seconds.
-  std::vector<std::uint32_t> buckets;
+  std::vector<std::uint64_t> buckets;
 
   // Builds `buckets` from `words`.
   void Index();

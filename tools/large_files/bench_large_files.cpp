@@ -1,6 +1,6 @@
 // How long files of absurd size hold the window: a 100 MB help file, a saved
 // game whose word list is 100 MB, a 100 MB dictionary and a word laid on a
-// word list of a megabyte, each read by the game's own routines and shown by
+// word list of 64 KB, each read by the game's own routines and shown by
 // the real window on the offscreen platform.
 // Usage: bench-large-files [--megabytes=N] [benchmark flags]; N defaults to 100.
 #include <benchmark/benchmark.h>
@@ -110,10 +110,10 @@ void BM_DictionaryRead(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionaryRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A word laid on a list of a megabyte, the largest a loaded game keeps.
+// A word laid on a list of 64 KB, the largest a loaded game keeps.
 void BM_WordLaidOnALongList(benchmark::State& state) {
   Game game;
-  std::string list = Lines(1u << 20, false);
+  std::string list = Lines(64u << 10, false);
   list.resize(list.size() - 2);  // the list never ends in a line end
   game.z.txtWords = list;
   game.window.Refresh(View::Words);

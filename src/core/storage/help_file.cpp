@@ -12,7 +12,7 @@ namespace zarvek {
 
 namespace {
 // The game's help runs to a few pages; more would only hold up the panel.
-constexpr std::size_t kMaxHelpBytes = 1 << 20;
+constexpr std::size_t kMaxHelpBytes = 256u << 10;
 }  // namespace
 
 void LoadHelpText(Zarvek& z) {
@@ -24,7 +24,7 @@ void LoadHelpText(Zarvek& z) {
     AddCommentToConsole(z, "Help file " + z.HelpPath + " is missing or cannot be read.");
     return;
   }
-  if (cut) AddCommentToConsole(z, "Help file " + z.HelpPath + " is cut to its first 1 MB.");
+  if (cut) AddCommentToConsole(z, "Help file " + z.HelpPath + " is cut to its first 256 KB.");
   FieldReader in(*bytes);
   while (const auto item = in.Next()) z.helpText += *item + "\r\n";
 }

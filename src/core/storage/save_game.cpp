@@ -35,7 +35,7 @@ constexpr int kMaxHeapCount = 99;  // two digits in the file
 // A game logs a few kilobytes of words; files and lists far beyond that are
 // not worth holding the window for.
 constexpr std::size_t kMaxFileBytes = 256u << 20;
-constexpr std::size_t kMaxWordListBytes = 1u << 20;
+constexpr std::size_t kMaxWordListBytes = 64u << 10;
 
 // The heap block's letters: the star, then the alphabet in code order.
 std::string HeapLetters(int language) {
@@ -436,7 +436,7 @@ void CutWordList(Zarvek& z, std::string& words) {
   if (words.size() <= kMaxWordListBytes) return;
   const std::size_t end = words.rfind('\n', kMaxWordListBytes);
   words.resize(end == std::string::npos ? kMaxWordListBytes : end + 1);
-  AddCommentToConsole(z, "Word list of " + z.SavePath + " cut to its first 1 MB.");
+  AddCommentToConsole(z, "Word list of " + z.SavePath + " cut to its first 64 KB.");
 }
 
 void ReportFailure(Zarvek& z, const std::string& line, const std::string& message) {

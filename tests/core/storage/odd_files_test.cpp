@@ -166,10 +166,10 @@ TEST_F(HugeFileTest, SettingsOfMegabytesAreRefused) {
   EXPECT_NE(notes[0].find("too large; default settings used"), std::string::npos) << notes[0];
 }
 
-TEST_F(HugeFileTest, HelpIsCutToOneMegabyte) {
+TEST_F(HugeFileTest, HelpIsCutToItsFirst256Kilobytes) {
   z.HelpPath = Huge(20 << 20);
   LoadHelpText(z);
-  EXPECT_LE(z.helpText.size(), (1u << 20) + 2);
+  EXPECT_LE(z.helpText.size(), (256u << 10) + 2);
   EXPECT_TRUE(ConsoleHas(z, "cut"));
 }
 

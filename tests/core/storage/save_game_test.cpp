@@ -354,13 +354,13 @@ TEST_F(SaveGameTest, WordListOfManyMegabytesIsCutAtALineEnd) {
   WriteRaw(Replace(GoodFile(), "\"1) bed 6\r\n\"", '"' + words + '"'));
   LoadGame(z);
   ASSERT_EQ(z.FlagGameMode, 1);
-  EXPECT_LE(z.txtWords.size(), 1u << 20);
-  EXPECT_GT(z.txtWords.size(), (1u << 20) - 20);
+  EXPECT_LE(z.txtWords.size(), 64u << 10);
+  EXPECT_GT(z.txtWords.size(), (64u << 10) - 20);
   EXPECT_EQ(z.txtWords, words.substr(0, z.txtWords.size()));
   EXPECT_TRUE(z.txtWords.ends_with("\r\n"));
   const std::vector<std::string> lines = ConsoleLines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
-    return line == "Word list of " + z.SavePath + " cut to its first 1 MB.";
+    return line == "Word list of " + z.SavePath + " cut to its first 64 KB.";
   }));
   EXPECT_EQ(lines.back(), "Game loaded.");
 }

@@ -234,11 +234,11 @@ class SaveReader {
   }
 
   bool ReadWords(SavedGame& g) {
-    const auto item = Field("word list");
+    auto item = Field("word list");
     if (!item) return false;
     if (!in_.LastWasQuoted()) return FailHere("the word list is not in quotes");
     if (!in_.LastQuoteClosed()) return FailHere("the word list has no closing quote");
-    g.txtWords = *item;
+    g.txtWords = std::move(*item);
     return true;
   }
 

@@ -2,7 +2,7 @@
 # One copy per game folder, under openbox on Xvfb: a second start on a folder
 # brings the running window back and ends; another folder runs its own copy;
 # a crashed copy's lock is taken over. Then the program laid out as installed
-# (bin/ and share/zarvek/) on a fresh account: two copies started at once
+# (games/ and share/zarvek/) on a fresh account: two copies started at once
 # leave one game whose files are all in the player's folder, never in the
 # working folder it was started from.
 # Usage: single_copy.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
@@ -105,10 +105,10 @@ wait_exit "$app" 20 || fail "the copy after the crash did not end"
 
 # --- installed layout, fresh account ----------------------------------------
 prefix=$tmp/prefix
-mkdir -p "$prefix/bin" "$prefix/share/zarvek"
-cp "$bin" "$prefix/bin/zarvek"
+mkdir -p "$prefix/games" "$prefix/share/zarvek"
+cp "$bin" "$prefix/games/zarvek"
 cp -r "$data"/dicts "$data"/help "$data"/sounds "$prefix/share/zarvek"/
-bin=$prefix/bin/zarvek
+bin=$prefix/games/zarvek
 # An unrelated folder that looks like a game folder: it must stay untouched.
 game_folder "$tmp/unrelated"
 find "$tmp/unrelated" -printf '%P %s %T@\n' | sort >"$tmp/unrelated.before"

@@ -1,6 +1,7 @@
 // Where the game runs and what an upgrade does to the player's folder: fake
-// releases installed as `cmake --install` lays them out (bin/ and
-// share/zarvek/), a player's folder and an unrelated working folder.
+// releases laid out as `cmake --install` lays them out (the program's folder
+// with share/zarvek/ beside it), a player's folder and an unrelated working
+// folder.
 #include "shell/data_folder.h"
 
 #include <gtest/gtest.h>

@@ -27,7 +27,7 @@ TEST(PictureStoreTest, BuiltInPicturesAreTheDrawnOnes) {
     EXPECT_EQ(a.format(), b.format()) << want[i].name;
     EXPECT_TRUE(a == b) << want[i].name << " differs from its drawing";
   }
-  // The icon is made of the faces at every size.
+  // The icon is the same at every size.
   for (int size : {16, 22, 32, 48}) {
     EXPECT_TRUE(stored->trayIcon.pixmap(size).toImage() == drawn.trayIcon.pixmap(size).toImage())
         << "tray icon at " << size;

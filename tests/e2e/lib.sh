@@ -97,7 +97,7 @@ e2e_start_wm() {
 e2e_workdir() {
   E2E_WORK=$(mktemp -d)
   cp -r "$E2E_DATA"/. "$E2E_WORK"/
-  rm -f "$E2E_WORK"/saves/*.sav "$E2E_WORK"/saves/*.cfg
+  rm -f "$E2E_WORK"/saves/*.sav "$E2E_WORK"/saves/*.cfg "$E2E_WORK"/saves/*.lock
   cd "$E2E_WORK" || e2e_fail "no working folder"
 }
 

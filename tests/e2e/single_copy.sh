@@ -1,42 +1,30 @@
 #!/usr/bin/env bash
-# One copy per game folder, under openbox on Xvfb: a second start on a folder
+# One copy per game folder, on Xvfb: a second start on a folder
 # brings the running window back and ends; another folder runs its own copy;
 # a crashed copy's lock is taken over. Then the program laid out as installed
 # (games/ and share/zarvek/) on a fresh account: two copies started at once
 # leave one game whose files are all in the player's folder, never in the
 # working folder it was started from.
-# Usage: single_copy.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
+# Usage: single_copy.sh ZARVEK_BINARY DATA_DIR BUILD_DIR (ZARVEK_E2E_WM picks
+# the window manager; without one, minimising and activation are not checked)
 set -euo pipefail
-bin=$1 data=$2 build=$3
-for tool in Xvfb xdotool openbox; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
+. "$(dirname "$0")/lib.sh"
+e2e_init "$@"
+e2e_start_x
+bin=$E2E_BIN data=$E2E_DATA
 
-shots=$build/e2e-screenshots/single_copy
 tmp=$(mktemp -d)
-rm -rf "$shots" && mkdir -p "$shots"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
   rm -rf "$tmp"
+  e2e_cleanup
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to the pipe.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-read -r -t 20 -u "$fd" number || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$number
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
-
 fail() {
-  echo "FAIL: $*"
-  import -window root "$shots/failure.png" 2>/dev/null || true
   for log in "$tmp"/*.log; do echo "--- $log"; tail -n 20 "$log"; done
-  exit 1
+  e2e_fail "$@"
 }
 # The visible windows of a process, or nothing.
 visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null || true; }
@@ -77,15 +65,25 @@ start "$tmp/one" first
 first=$app
 wait_visible "$first" || fail "the first copy shows no window"
 window=$(visible "$first" | head -n 1)
-xdotool windowminimize "$window"
-wait_hidden "$first" || fail "the first window did not minimise"
+# A window manager can minimise the window; the second start must bring it
+# back and make it the active one.
+if [ "$E2E_WM" != none ]; then
+  xdotool windowminimize "$window"
+  wait_hidden "$first" || fail "the first window did not minimise"
+fi
 
 start "$tmp/one" second
 wait_exit "$app" 20 || fail "a second copy on the same folder keeps running"
 [ "$rc" = 0 ] || fail "the second copy ended with status $rc"
 wait_visible "$first" || fail "the second start did not bring the first window back"
-[ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "the first window is not active"
-import -window root "$shots/01-raised.png" 2>/dev/null || true
+if [ "$E2E_WM" != none ]; then
+  for _ in $(seq 20); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+  done
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "the first window is not active"
+fi
+e2e_shot 01-raised
 
 start "$tmp/two" other
 other=$app
@@ -139,7 +137,8 @@ for round in 1 2 3; do
   [ ! -e "$user/help" ] && [ ! -e "$user/sounds" ] || fail "round $round: shipped files copied"
   # "Exit" in the main menu, which writes the settings.
   sleep 2
-  xdotool mousemove --window "$(visible "$survivor" | head -n 1)" 405 227 click 1
+  E2E_WIN=$(visible "$survivor" | head -n 1)
+  e2e_click "$E2E_MENU_X" "$(e2e_item_y 8)"
   wait_exit "$survivor" 20 || fail "round $round: the game did not end"
   [ -s "$user/saves/zarvek.cfg" ] || fail "round $round: no settings in the player's folder"
 done

@@ -17,7 +17,6 @@ namespace {
 
 using namespace zarvek;
 
-
 std::string gDictPath = "data/dicts/dict_eng.txt";
 
 // The last word of the list: a linear scan would have to pass every line.

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/null_port.h"
 #include "search_setup.h"
+#include "support/null_port.h"
 
 namespace {
 

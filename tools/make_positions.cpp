@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/storage/files.h"
-#include "support/null_port.h"
 #include "search_setup.h"
+#include "support/null_port.h"
 
 int main(int argc, char** argv) {
   using namespace zarvek;

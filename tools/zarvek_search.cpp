@@ -17,8 +17,8 @@
 
 #include "core/model/cp1251.h"
 #include "core/storage/files.h"
-#include "support/null_port.h"
 #include "search_setup.h"
+#include "support/null_port.h"
 
 namespace {
 

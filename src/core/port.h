@@ -17,14 +17,14 @@ enum class MsgBoxAnswer { Ok, Cancel, Yes, No };
 
 // What changed in the view state, so the shell knows what to repaint.
 enum class View {
-  Desk,        // cell captions, colours, selection, drag flags
-  Hands,       // hand slots, values, tiles
-  Players,     // names, scores, lamps and lights
-  Words,       // the word list and the current word
-  Captions,    // language-dependent captions of every window
-  Menu,        // menu items, panels
-  Console,     // the console's text
-  Progress,    // the search progress bar
+  Desk,      // cell captions, colours, selection, drag flags
+  Hands,     // hand slots, values, tiles
+  Players,   // names, scores, lamps and lights
+  Words,     // the word list and the current word
+  Captions,  // language-dependent captions of every window
+  Menu,      // menu items, panels
+  Console,   // the console's text
+  Progress,  // the search progress bar
   All,
 };
 

@@ -38,8 +38,7 @@ void AssignCaptions(Zarvek& z, const std::vector<Caption>& captions) {
   for (const Caption& c : captions) z.captions[c.control] = z.*(c.text);
 }
 
-void InitLanguageWith(Zarvek& z, const LanguageFiles& files,
-                      void (*assignTexts)(LanguageTexts&)) {
+void InitLanguageWith(Zarvek& z, const LanguageFiles& files, void (*assignTexts)(LanguageTexts&)) {
   SetFiles(z, files);
   assignTexts(z);
   z.StrSet28 = WordsForComputer(z);
@@ -52,18 +51,31 @@ void InitLanguageWith(Zarvek& z, const LanguageFiles& files,
 
 }  // namespace
 
-void InitEngLanguage(Zarvek& z) { InitLanguageWith(z, kEnglishFiles, AssignEnglishTexts); }
+void InitEngLanguage(Zarvek& z) {
+  InitLanguageWith(z, kEnglishFiles, AssignEnglishTexts);
+}
 
-void InitRusLanguage(Zarvek& z) { InitLanguageWith(z, kRussianFiles, AssignRussianTexts); }
+void InitRusLanguage(Zarvek& z) {
+  InitLanguageWith(z, kRussianFiles, AssignRussianTexts);
+}
 
-void InitCusLanguage(Zarvek& z) { SetFiles(z, kCustomFiles); }
+void InitCusLanguage(Zarvek& z) {
+  SetFiles(z, kCustomFiles);
+}
 
 void InitLanguage(Zarvek& z) {
   switch (z.FlagSelLanguage) {
-    case 0: InitEngLanguage(z); break;
-    case 1: InitRusLanguage(z); break;
-    case 2: InitCusLanguage(z); break;
-    default: break;
+    case 0:
+      InitEngLanguage(z);
+      break;
+    case 1:
+      InitRusLanguage(z);
+      break;
+    case 2:
+      InitCusLanguage(z);
+      break;
+    default:
+      break;
   }
 }
 

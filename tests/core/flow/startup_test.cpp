@@ -25,9 +25,7 @@ class StartupTest : public ::testing::Test {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
   }
-  ~StartupTest() override {
-    std::filesystem::current_path(previous_);
-  }
+  ~StartupTest() override { std::filesystem::current_path(previous_); }
 
   TempDir tmp_;
   std::filesystem::path dir_, previous_;
@@ -58,8 +56,7 @@ TEST_F(StartupTest, EndsIdleWithBannerAndVersionMessage) {
 TEST_F(StartupTest, OtherScreenResolutionShowsSmallFontAndEnds) {
   port.dpi = 120;
   EXPECT_FALSE(Form_Initialize(z));
-  EXPECT_EQ(port.CallsStartingWith("MessageBox|Programm can work only with small font").size(),
-            1u);
+  EXPECT_EQ(port.CallsStartingWith("MessageBox|Programm can work only with small font").size(), 1u);
   EXPECT_TRUE(port.quit);
   EXPECT_TRUE(z.ConCommands.empty());
 }

@@ -26,9 +26,7 @@ class LanguageTest : public GameTest {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
   }
-  ~LanguageTest() override {
-    std::filesystem::current_path(previous_);
-  }
+  ~LanguageTest() override { std::filesystem::current_path(previous_); }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir_ / name, std::ios::binary) << bytes;
   }

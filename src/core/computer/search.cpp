@@ -11,6 +11,7 @@
 #include "core/computer/search_fast.h"
 #include "core/computer/search_oracle.h"
 #include "core/flow/players.h"
+#include "core/flow/turns.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/move/flash.h"
@@ -122,14 +123,17 @@ std::string PCMove(Zarvek& z, int player) {
   if (!z.BestWord.empty()) {
     LayBestWord(z, player);
     result = z.BestWord;
+    // Leaving, asked for while the word was laid, is asked now that it lies.
+    TakeExitRequest(z);
   }
-  if (IHaveNLetters(z, player) == 0) {
+  const bool left = !z.FlagGameInAction;
+  if (!left && IHaveNLetters(z, player) == 0) {
     GiveAllLettersBonus(z, player);
     result.clear();
   }
   EnableMainWindow(z, true);
   CloseComputerMove(z);
-  return result;
+  return left ? "" : result;
 }
 
 void MakeDeskMatrix(Zarvek& z) {

@@ -54,13 +54,18 @@ class LeaveRequestTest : public ComputerTest {
   int askedAtPress = -1;
 };
 
-TEST_F(LeaveRequestTest, EscapeWhileTheComputerLaysIsAskedAtTheNextSearch) {
+TEST_F(LeaveRequestTest, EscapeWhileTheComputerLaysIsAskedOnceTheWordLies) {
   EscapeWhileLaying();
   PCFullMove(z, 2);
   ASSERT_TRUE(pressed);
   EXPECT_EQ(askedAtPress, 0);  // refused for now, not lost
   EXPECT_EQ(Questions(), 1);
-  EXPECT_LT(FirstCall("ShowMessage|Word \"qa\""), FirstCall("MessageBox|"));
+  const std::size_t asked = FirstCall("MessageBox|");
+  EXPECT_LT(FirstCall("ShowMessage|Word \"qa\""), asked);
+  // Before the next search: only the first one cleared the message line.
+  EXPECT_EQ(std::count_if(port.calls.begin(), port.calls.begin() + static_cast<long>(asked),
+                          [](const std::string& c) { return c.rfind("ShowMessage||", 0) == 0; }),
+            1);
   EXPECT_EQ(z.FlagGameMode, 0);
   EXPECT_TRUE(z.MenuPanelShown);
   EXPECT_EQ(z.txtWords.find("ab"), std::string::npos);  // the next search stopped

@@ -101,6 +101,7 @@ void StopLongActivities(Zarvek& z) {
   z.Unloading = true;
   z.FlagGameInAction = false;
   z.FlagLearn = 2;
+  z.ExitRequested = false;  // no question about leaving a game that is closing
 }
 
 void Form_QueryUnload(Zarvek& z) {

@@ -41,6 +41,7 @@ class CloseTest : public GameTest {
   void CloseAt(int at) {
     port.onYield = [this, at] {
       if (port.yields < at || z.Unloading) return;
+      z.ExitRequested = true;  // Escape pressed just before the close
       Form_QueryUnload(z);
       Form_Unload(z);
       callsAtClose_ = port.calls.size();

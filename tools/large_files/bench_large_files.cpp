@@ -1,5 +1,6 @@
 // How long files of absurd size hold the window: a 100 MB help file, a saved
-// game whose word list is 100 MB, a 100 MB dictionary and a word laid on a
+// game whose word list is 100 MB, a 100 MB dictionary, 100 MB of junk where
+// the settings should be, and a word laid on a
 // word list of 64 KB, each read by the game's own routines and shown by
 // the real window on the offscreen platform.
 // Usage: bench-large-files [--megabytes=N] [benchmark flags]; N defaults to 100.
@@ -18,6 +19,7 @@
 #include "core/model/language.h"
 #include "core/model/view.h"
 #include "core/rules/dictionary.h"
+#include "core/storage/config_file.h"
 #include "core/storage/help_file.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"
@@ -110,6 +112,13 @@ void BM_DictionaryRead(benchmark::State& state) {
 }
 BENCHMARK(BM_DictionaryRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_JunkSettingsFile(benchmark::State& state) {
+  Game game;
+  game.z.ConfigPath = (gDir / "zarvek.cfg").string();
+  for (auto _ : state) benchmark::DoNotOptimize(AutoReadConfigFile(game.z));
+}
+BENCHMARK(BM_JunkSettingsFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // A word laid on a list of 64 KB, the largest a loaded game keeps.
 void BM_WordLaidOnALongList(benchmark::State& state) {
   Game game;
@@ -144,6 +153,7 @@ int main(int argc, char** argv) {
   Write(gDir / "help.txt", Lines(gBytes, false));
   Write(gDir / "save.sav", SaveWithWordList(Lines(gBytes, false)));
   Write(gDir / "dict.txt", Lines(gBytes, true));
+  Write(gDir / "zarvek.cfg", Lines(gBytes, false));
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

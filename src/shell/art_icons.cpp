@@ -189,6 +189,45 @@ QPixmap Pointer() {
   return QPixmap::fromImage(image);
 }
 
+// The pointer over the learn mode's arrow while a click can end the wait:
+// an ivory hand pointing up, with a small green arrow at its wrist.
+QPixmap ArrowPointer() {
+  QImage image = Canvas(26, 26);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath hand;
+  hand.addRoundedRect(QRectF(6, 0.5, 4.6, 13), 2.3, 2.3);  // the index finger
+  hand.addRoundedRect(QRectF(10, 7, 4.2, 8), 2.1, 2.1);    // three folded fingers
+  hand.addRoundedRect(QRectF(13.6, 8, 4.2, 7.5), 2.1, 2.1);
+  hand.addRoundedRect(QRectF(6, 10, 12, 10.5), 3.5, 3.5);  // the palm
+  QPainterPath thumb;
+  thumb.moveTo(6.5, 13.5);
+  thumb.lineTo(2.6, 10.6);
+  thumb.quadTo(0.4, 10.4, 1.2, 12.8);
+  thumb.lineTo(6.5, 19);
+  thumb.closeSubpath();
+  hand = hand.united(thumb).simplified();
+  QLinearGradient g(0, 0, 18, 20);
+  g.setColorAt(0, QColor(255, 252, 240));
+  g.setColorAt(1, QColor(222, 200, 156));
+  p.setPen(QPen(QColor(40, 24, 8), 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(g);
+  p.drawPath(hand);
+  p.setPen(QPen(QColor(120, 90, 50), 0.7));
+  p.drawLine(QPointF(13.8, 10.2), QPointF(13.8, 13.4));
+  p.drawLine(QPointF(10.4, 10.6), QPointF(10.4, 13.6));
+  QPolygonF arrow;
+  arrow << QPointF(13, 19.5) << QPointF(18.5, 19.5) << QPointF(18.5, 16.5) << QPointF(25, 21)
+        << QPointF(18.5, 25.5) << QPointF(18.5, 22.5) << QPointF(13, 22.5);
+  QLinearGradient a(0, 16, 0, 26);
+  a.setColorAt(0, QColor(170, 255, 150));
+  a.setColorAt(1, QColor(40, 150, 40));
+  p.setPen(QPen(QColor(10, 40, 10), 0.9, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  p.setBrush(a);
+  p.drawPolygon(arrow);
+  return QPixmap::fromImage(image);
+}
+
 QPixmap TrayFace(int size) {
   QImage image = Canvas(size, size);
   QPainter p(&image);
@@ -229,6 +268,7 @@ void MakeIconPictures(Pictures& p) {
   p.chooserLampOn = Lamp(QColor(255, 170, 30), 7, 7);
   p.chooserLampOff = Lamp(QColor(90, 60, 30), 7, 7);
   p.pointer = Pointer();
+  p.arrowPointer = ArrowPointer();
   for (std::size_t i = 0; i < kTraySizes.size(); ++i) p.trayFaces[i] = TrayFace(kTraySizes[i]);
   AssembleTrayIcon(p);
 }

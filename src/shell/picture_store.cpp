@@ -171,6 +171,7 @@ std::vector<PictureSlot> PictureSlots(Pictures& p) {
       {"chooserLampOn", &p.chooserLampOn},
       {"chooserLampOff", &p.chooserLampOff},
       {"pointer", &p.pointer},
+      {"arrowPointer", &p.arrowPointer},
       {"aboutMain", &p.aboutMain},
       {"aboutWinter", &p.aboutWinter},
       {"aboutMask", &p.aboutMask},

@@ -7,12 +7,15 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <array>
 
 namespace zarvek::shell {
 
 inline constexpr int kBrightnessFrames = 5;
+// The fingertip of arrowPointer.
+inline constexpr QPoint kArrowPointerHotSpot{8, 1};
 
 struct Pictures {
   QImage mask;    // pic: the window outline, white transparent, black solid
@@ -34,7 +37,8 @@ struct Pictures {
   std::array<QPixmap, 5> arrRight;  // arr1..arr5: the learn mode's arrow
   QPixmap back2;                    // imgBack2 / imgHideConsole
   QPixmap chooserLampOn, chooserLampOff;
-  QPixmap pointer;  // curHelpBtns, the learn mode's pointer
+  QPixmap pointer;       // curHelpBtns, the learn mode's pointer
+  QPixmap arrowPointer;  // the mouse pointer over imgArrRight while a click ends the wait
 
   QPixmap aboutMain;       // imgFrmHelpBack, 200 x 125
   QPixmap aboutWinter;     // imgNewYear, 98 x 78

@@ -107,6 +107,20 @@ void PaintBackground(QPainter& p, const QPixmap& back) {
   p.drawPixmap(0, 0, back);
 }
 
+// The click target of imgArrRight; the panel paints the arrow under it.
+class ArrowTarget : public QWidget {
+ public:
+  ArrowTarget(Zarvek& z, QWidget* parent) : QWidget(parent), z_(z) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton) imgArrRight_Click(z_);
+  }
+
+ private:
+  Zarvek& z_;
+};
+
 }  // namespace
 
 MenuPanel::MenuPanel(const ShellContext& c, WindowActions& window, QWidget* parent)
@@ -154,6 +168,21 @@ MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* pa
       "QScrollBar::handle:vertical { background: #8a6a3a; border-radius: 3px; min-height: 14px; }"
       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+  arrow_ = new ArrowTarget(c_.z, this);
+  arrow_->setGeometry(ArrowRect());
+  arrow_->hide();
+}
+
+void MovesPanel::SyncArrow() {
+  arrow_->setVisible(c_.z.learnPanelVisible);
+  const bool clickable = c_.z.arrowClickable;
+  if (clickable == arrow_->testAttribute(Qt::WA_SetCursor)) return;
+  if (clickable) {
+    arrow_->setCursor(
+        QCursor(c_.pictures.arrowPointer, kArrowPointerHotSpot.x(), kArrowPointerHotSpot.y()));
+  } else {
+    arrow_->unsetCursor();
+  }
 }
 
 // A word laid appends a line: only the new text goes into the box, which
@@ -240,11 +269,6 @@ void MovesPanel::paintEvent(QPaintEvent*) {
 }
 
 void MovesPanel::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (c_.z.learnPanelVisible && ArrowRect().contains(at) && event->button() == Qt::LeftButton) {
-    imgArrRight_Click(c_.z);
-    return;
-  }
   GripPress(window_, c_.pictures.grip, event);
 }
 
@@ -383,6 +407,7 @@ void SidePanel::Sync() {
   }
   for (auto& [name, item] : items_) item->SetFontSize(sizes[item->parentWidget()]);
   moves_->SyncWords();
+  moves_->SyncArrow();
   update();
 }
 

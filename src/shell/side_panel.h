@@ -37,6 +37,10 @@ class MovesPanel : public QWidget {
   MovesPanel(const ShellContext& c, WindowActions& window, QWidget* parent);
   void SyncWords();
   QString ShownWords() const { return words_->toPlainText(); }
+  // The arrow's place takes clicks while it is shown and the custom pointer
+  // while a click can end the wait.
+  void SyncArrow();
+  const QWidget* ArrowSpot() const { return arrow_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -49,6 +53,7 @@ class MovesPanel : public QWidget {
   ShellContext c_;
   WindowActions& window_;
   QPlainTextEdit* words_;
+  QWidget* arrow_;
   std::string shownWords_;
 };
 

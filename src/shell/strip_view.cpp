@@ -145,6 +145,7 @@ void StripView::PaintHands(QPainter& p) {
     for (int s = 1; s <= kHandSlots; ++s) {
       const HandSlot& slot = hand[s];
       if (slot.tileVisible) p.drawPixmap(TileRect(player, s).topLeft(), c_.pictures.tile);
+      if (!slot.captionsVisible) continue;
       const bool first = player == 1 && s == 1;
       if (!slot.letter.empty() && (!first || c_.z.letter1FirstVisible)) {
         p.setFont(art::GameFont(slot.letter == "*" ? 18 : 15, true));

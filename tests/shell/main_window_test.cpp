@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/computer/full_turn.h"
+#include "core/computer/learn.h"
 #include "core/model/desk.h"
 #include "core/model/language.h"
 #include "core/model/view.h"
@@ -154,6 +155,27 @@ TEST_F(MainWindowTest, MenuSlidesOutAndBackInElevenPositions) {
   EXPECT_EQ(lefts.front(), 0);
   window->SlideMenu(true);
   EXPECT_EQ(side.MenuLeftTwips(), 0);
+}
+
+// During a learn-mode wait the arrow carries the drawn hand pointer and
+// takes the click; afterwards the pointer is the default one again.
+TEST_F(MainWindowTest, LearnArrowGetsItsPointerOnlyWhileAWaitRuns) {
+  const QWidget* spot = window->Side()->Moves()->ArrowSpot();
+  ASSERT_NE(spot, nullptr);
+  EXPECT_FALSE(spot->isVisibleTo(window.get()));
+  ShowHideLearnPanel(z, -1);
+  SelArr(z, 0, true);
+  EXPECT_TRUE(spot->isVisibleTo(window.get()));
+  EXPECT_TRUE(spot->testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(spot->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(spot->cursor().pixmap().cacheKey(), SharedPictures().arrowPointer.cacheKey());
+  QTest::mouseClick(const_cast<QWidget*>(spot), Qt::LeftButton);
+  EXPECT_EQ(z.FlagLearn, 1);
+  SelArr(z, 0, false);
+  EXPECT_FALSE(spot->testAttribute(Qt::WA_SetCursor));
+  EXPECT_EQ(spot->cursor().shape(), Qt::ArrowCursor);
+  ShowHideLearnPanel(z, 0);
+  EXPECT_FALSE(spot->isVisibleTo(window.get()));
 }
 
 TEST_F(MainWindowTest, LetterStatisticsFollowTheHeap) {

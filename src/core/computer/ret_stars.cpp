@@ -28,6 +28,7 @@ std::optional<int> StarCell(const Zarvek& z, int s) {
 
 void ShowSlot(Zarvek& z, HandSlot& slot, bool visible) {
   slot.tileVisible = visible;
+  slot.captionsVisible = visible;
   z.ui.Refresh(View::Hands);
   DoEvents(z);
   SleepMy(z, 100);

@@ -13,6 +13,7 @@ struct HandSlot {
   std::string letter;  // a capital letter, "*" or ""
   std::string value;   // value caption, "" for a star or an empty slot
   bool tileVisible = false;
+  bool captionsVisible = true;  // letter and value; hidden only while the slot blinks
   bool draggable = false;
 };
 

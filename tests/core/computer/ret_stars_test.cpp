@@ -58,6 +58,29 @@ TEST_F(RetStarsTest, LowerStarSlotFirstAndOneLetterOnce) {
   EXPECT_TRUE(z.frmAddPanelEnabled);
 }
 
+// While the slot blinks, its tile, letter and value vanish and come back
+// together, five times, before the star takes the letter's place.
+TEST_F(RetStarsTest, BlinkHidesTileLetterAndValueTogether) {
+  Star(0, "N", 5);
+  SetHand(2, "AN");
+  std::string seen;
+  port.onYield = [&] {
+    const HandSlot& slot = z.letter2[2];
+    if (slot.tileVisible != slot.captionsVisible) seen += '!';
+    seen += slot.captionsVisible ? (slot.letter == "N" ? 'N' : '?') : '-';
+  };
+  PCRetStars(z, 2);
+  std::string blinks;
+  for (const char c : seen) {
+    if (blinks.empty() || blinks.back() != c) blinks += c;
+  }
+  EXPECT_EQ(blinks.find('!'), std::string::npos) << seen;
+  EXPECT_NE(blinks.find("-N-N-N-N-N"), std::string::npos) << seen;
+  EXPECT_TRUE(z.letter2[2].captionsVisible);
+  EXPECT_TRUE(z.letter2[2].tileVisible);
+  EXPECT_EQ(z.letter2[2].letter, "*");
+}
+
 TEST_F(RetStarsTest, LowerHandSlotOfTwoAlikeGivesUpItsLetter) {
   Star(1, "Q", 5);
   SetHand(1, "AQQ");

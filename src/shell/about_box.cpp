@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "core/model/view.h"
 #include "core/move/main_window.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kWidthTwips = 4005;
 constexpr int kHeightTwips = 3015;
+constexpr int kRefocusMs = 100;
 
 }  // namespace
 
@@ -35,6 +37,7 @@ AboutBox::AboutBox(const ShellContext& c, int month, QWidget* mainWindow)
   const QImage& mask = winter_ ? c_.pictures.aboutMaskWinter : c_.pictures.aboutMask;
   if (const auto region = FitToPicture(mask, QPoint(0, 0))) setMask(*region);
   setCursor(Qt::PointingHandCursor);
+  setFocusPolicy(Qt::StrongFocus);  // Escape closes it, so it takes the keys
 }
 
 QRect AboutBox::MainRect() const {
@@ -51,8 +54,17 @@ void AboutBox::Open() {
   }
   show();
   raise();
+  TakeFocus();
+  // Without a window manager the request can come before the box is mapped
+  // and be lost; ask again once it is on the screen.
+  QTimer::singleShot(kRefocusMs, this, [this] {
+    if (isVisible() && !hasFocus()) TakeFocus();
+  });
+}
+
+void AboutBox::TakeFocus() {
   activateWindow();
-  setFocus();
+  setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void AboutBox::CloseBox() {

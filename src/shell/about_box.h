@@ -26,6 +26,7 @@ class AboutBox : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void TakeFocus();
   QRect MainRect() const;
   QRect WinterRect() const;
 

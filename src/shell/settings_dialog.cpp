@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSlider>
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QUrl>
@@ -29,6 +29,7 @@
 #include "core/net/net_send.h"
 #include "core/storage/files.h"
 #include "core/zarvek.h"
+#include "shell/dialog_title_bar.h"
 #include "shell/shell_context.h"
 
 namespace zarvek::shell {
@@ -108,8 +109,8 @@ void SetLines(QListWidget* list, const std::vector<std::string>& lines) {
   list->addItems(shown);
 }
 
-void SetValue(QSlider* slider, int value) {
-  if (slider->value() != value) slider->setValue(value);
+void SetValue(SettingScrollBar* bar, int value) {
+  if (bar->Value() != value) bar->SetValue(value);
 }
 
 void SetChecked(QAbstractButton* box, bool checked) {
@@ -145,7 +146,8 @@ bool OpenInTextEditor(const QString& path) {
 
 SettingsDialog::SettingsDialog(Zarvek& z, QWidget* parent) : QDialog(parent), z_(z) {
   setObjectName(QStringLiteral("frmSettings"));
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  // Title and close only, on every window manager: the dialog draws its caption.
+  setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
   // One look on every desktop; the style belongs to the dialog.
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
     fusion->setParent(this);
@@ -153,8 +155,15 @@ SettingsDialog::SettingsDialog(Zarvek& z, QWidget* parent) : QDialog(parent), z_
     setPalette(fusion->standardPalette());
   }
   setFont(DialogFont());
-  setFixedSize(kWidth, kHeight);
-  BuildSettingsWidgets(this, w_);
+  setFixedSize(kWidth + 2, kHeight + DialogTitleBar::kHeight + 2);
+  // The single-line border around caption and body.
+  auto* border = new QFrame(this);
+  border->setFrameShape(QFrame::Box);
+  border->setGeometry(rect());
+  new DialogTitleBar(this, [this] { reject(); });
+  auto* body = new QWidget(this);
+  body->setGeometry(1, DialogTitleBar::kHeight + 1, kWidth, kHeight);
+  BuildSettingsWidgets(body, w_);
   for (QWidget* child : findChildren<QWidget*>()) child->setStyle(style());
   sd::Form_Load(z_);
   Sync();
@@ -213,15 +222,15 @@ void SettingsDialog::ConnectPage1() {
 }
 
 void SettingsDialog::ConnectPage2() {
-  const std::pair<QSlider*, sd::Slider> sliders[] = {
+  const std::pair<SettingScrollBar*, sd::Slider> sliders[] = {
       {w_.scrIQ, sd::Slider::IQ},
       {w_.scrPointsLimit, sd::Slider::PointsLimit},
       {w_.scrMinLen, sd::Slider::MinLen},
       {w_.scrBonus, sd::Slider::Bonus},
   };
   for (const auto& [slider, which] : sliders) {
-    connect(slider, &QSlider::valueChanged, this, [this, which = which](int value) {
-      Run([which, value](Zarvek& z) { sd::SliderChange(z, which, value); });
+    connect(slider, &QScrollBar::valueChanged, this, [this, bar = slider, which = which](int) {
+      Run([which, value = bar->Value()](Zarvek& z) { sd::SliderChange(z, which, value); });
     });
   }
   connect(w_.cmbTactic, &QComboBox::currentIndexChanged, this,

@@ -4,7 +4,6 @@
 // pages where the game has always had them, whatever the caption lengths.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSlider>
 #include <QStackedWidget>
 #include <QTextEdit>
 
@@ -98,16 +96,14 @@ T* Control(QWidget* parent, SettingsWidgets& w, const char* name, const QRect& w
   return widget;
 }
 
-QSlider* VerticalSlider(QWidget* parent, const char* name, sd::Slider which, const QRect& where) {
-  auto* slider = Place<QSlider>(parent, name, where);
-  slider->setOrientation(Qt::Vertical);  // Qt's vertical slider grows upwards
+SettingScrollBar* VerticalScrollBar(QWidget* parent, const char* name, sd::Slider which,
+                                    const QRect& where) {
+  auto* bar = Place<SettingScrollBar>(parent, name, where);
   const sd::SliderRange range = sd::RangeOf(which);
-  slider->setRange(range.min, range.max);
-  slider->setSingleStep(range.smallStep);
-  slider->setPageStep(range.largeStep);
-  slider->setTickPosition(QSlider::TicksRight);
-  slider->setTickInterval((range.max - range.min) / 5);
-  return slider;
+  bar->setRange(range.min, range.max);
+  bar->setSingleStep(range.smallStep);
+  bar->setPageStep(range.largeStep);
+  return bar;
 }
 
 QLabel* ValueLabel(QWidget* parent, const char* name, const QRect& where) {
@@ -157,7 +153,7 @@ void BuildPage1(SettingsWidgets& w) {
       Control<QCheckBox>(page, w, "chkPlayerPureRule", QRect(10, 212, 350, 20), true);
 }
 
-// One cell of page 2: a slider on the left, its value and caption beside it.
+// One cell of page 2: a scroll bar on the left, its value and caption beside it.
 struct SliderCell {
   const char* slider;
   sd::Slider which;
@@ -166,10 +162,10 @@ struct SliderCell {
   QPoint at;
 };
 
-void BuildSliderCell(QWidget* page, SettingsWidgets& w, const SliderCell& cell, QSlider*& slider,
-                     QLabel*& value) {
+void BuildSliderCell(QWidget* page, SettingsWidgets& w, const SliderCell& cell,
+                     SettingScrollBar*& slider, QLabel*& value) {
   const QPoint o = cell.at;
-  slider = VerticalSlider(page, cell.slider, cell.which, QRect(o.x() + 4, o.y() + 2, 24, 84));
+  slider = VerticalScrollBar(page, cell.slider, cell.which, QRect(o.x() + 8, o.y() + 2, 17, 84));
   value = ValueLabel(page, cell.value, QRect(o.x() + 34, o.y() + 2, 52, 22));
   if (cell.caption != nullptr) {
     WrappedCaption(page, w, cell.caption, QRect(o.x() + 34, o.y() + 26, 140, 58));
@@ -330,7 +326,7 @@ QFrame* Separator(QWidget* parent, QFrame::Shape shape, const QRect& where) {
   return line;
 }
 
-void BuildFrame(QDialog* dialog, SettingsWidgets& w) {
+void BuildFrame(QWidget* dialog, SettingsWidgets& w) {
   Separator(dialog, QFrame::VLine, QRect(373, 6, 3, 258));
   Separator(dialog, QFrame::HLine, QRect(6, 265, 472, 3));
 
@@ -361,7 +357,7 @@ void BuildFrame(QDialog* dialog, SettingsWidgets& w) {
 
 }  // namespace
 
-void BuildSettingsWidgets(QDialog* dialog, SettingsWidgets& w) {
+void BuildSettingsWidgets(QWidget* dialog, SettingsWidgets& w) {
   w.pages = Place<QStackedWidget>(dialog, "pages", QRect(6, 6, kPageWidth, kPageHeight));
   BuildPage1(w);
   BuildPage2(w);

@@ -4,6 +4,7 @@
 
 #include <QCompleter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QString>
 #include <array>
@@ -13,18 +14,27 @@
 
 class QCheckBox;
 class QComboBox;
-class QDialog;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QSlider;
 class QStackedWidget;
 class QWidget;
 
 namespace zarvek::shell {
+
+// A vertical scroll bar with its larger value at the top: the upper arrow,
+// Up and moving the thumb up raise it. Qt's vertical bar grows downwards, so
+// the bar itself runs on the mirrored value.
+class SettingScrollBar : public QScrollBar {
+ public:
+  explicit SettingScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+  int Value() const { return Mirrored(value()); }
+  void SetValue(int shown) { setValue(Mirrored(shown)); }
+  int Mirrored(int v) const { return maximum() + minimum() - v; }
+};
 
 struct SettingsWidgets {
   QStackedWidget* pages = nullptr;  // frmPage1 .. frmPage6
@@ -37,10 +47,10 @@ struct SettingsWidgets {
   QCheckBox* chkPCRetStars = nullptr;
   QCheckBox* chkPlayerPureRule = nullptr;
 
-  QSlider* scrIQ = nullptr;
-  QSlider* scrPointsLimit = nullptr;
-  QSlider* scrMinLen = nullptr;
-  QSlider* scrBonus = nullptr;
+  SettingScrollBar* scrIQ = nullptr;
+  SettingScrollBar* scrPointsLimit = nullptr;
+  SettingScrollBar* scrMinLen = nullptr;
+  SettingScrollBar* scrBonus = nullptr;
   QLabel* lblIQ2 = nullptr;
   QLabel* lblIQ3 = nullptr;
   QLabel* lblPointsLimit1 = nullptr;
@@ -88,8 +98,9 @@ struct SettingsWidgets {
 };
 
 // Lays out the six pages, the buttons, the arrows and the title of the
-// dialog. Captions and values are left to the dialog's drawing from state.
-void BuildSettingsWidgets(QDialog* dialog, SettingsWidgets& w);
+// dialog on `body`, the dialog under its caption. Captions and values are
+// left to the dialog's drawing from state.
+void BuildSettingsWidgets(QWidget* body, SettingsWidgets& w);
 
 // Page 5: the note to the testers, and its two pictures.
 QString ThanksNote();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -225,6 +226,21 @@ TEST_F(AboutBoxTest, EscapeClosesAndGivesTheMenuItemBack) {
   EXPECT_FALSE(about->isVisible());
   EXPECT_TRUE(z.MenuEnabled("lblAbout"));
   EXPECT_TRUE(z.frmZarvekEnabled);
+}
+
+// The box takes the keyboard when it opens, so Escape reaches it without a
+// click, whatever had the focus before.
+TEST_F(AboutBoxTest, OpeningTakesTheKeyboardFocus) {
+  window->show();
+  window->activateWindow();
+  window->setFocus();
+  window->OpenAbout();
+  AboutBox* about = window->About();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(about));
+  EXPECT_EQ(QApplication::focusWidget(), about);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(about->isVisible());
+  EXPECT_TRUE(z.MenuEnabled("lblAbout"));
 }
 
 TEST_F(AboutBoxTest, EscapeDoesNothingWhileTheMainWindowIsHidden) {

@@ -12,21 +12,41 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSlider>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <memory>
 
 #include "core/model/cp1251.h"
 #include "core/model/language.h"
 #include "core/zarvek.h"
+#include "shell/dialog_title_bar.h"
+#include "shell/settings_widgets.h"
 #include "support/recording_port.h"
 #include "support/working_folder.h"
 
 namespace zarvek::testing {
 namespace {
 
+using shell::SettingScrollBar;
 using shell::SettingsDialog;
+
+// Presses a part of a scroll bar (an arrow, the track) with the mouse.
+void PressPart(SettingScrollBar* bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = Qt::Vertical;
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
+  ASSERT_TRUE(rect.isValid()) << part;
+  QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+}
 
 void Key(QWidget* target, Qt::Key key, const QString& text = QString()) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -66,26 +86,54 @@ class SettingsWindowTest : public ::testing::Test {
   std::unique_ptr<SettingsDialog> dialog;
 };
 
-TEST_F(SettingsWindowTest, SlidersRiseUpwardsAndTheirLabelsFollowUntilCancel) {
+TEST_F(SettingsWindowTest, ScrollBarsRiseUpwardsAndTheirLabelsFollowUntilCancel) {
   Open();
-  auto* iq = Find<QSlider>("scrIQ");
+  auto* iq = Find<SettingScrollBar>("scrIQ");
   EXPECT_EQ(iq->orientation(), Qt::Vertical);
-  iq->setValue(30);
+  EXPECT_EQ(iq->sliderPosition(), iq->minimum());  // 100, the largest value, at the top
+  iq->SetValue(30);
   EXPECT_EQ(Text("lblIQ2"), "30");
   EXPECT_EQ(Text("lblIQ3"), "12 words");
+  PressPart(iq, QStyle::SC_ScrollBarSubLine);  // the upper arrow: one small step up
+  EXPECT_EQ(Text("lblIQ2"), "31");
+  PressPart(iq, QStyle::SC_ScrollBarAddLine);
+  PressPart(iq, QStyle::SC_ScrollBarAddLine);
+  EXPECT_EQ(Text("lblIQ2"), "29");
+  PressPart(iq, QStyle::SC_ScrollBarAddPage);  // the track below the thumb: a large step down
+  EXPECT_EQ(Text("lblIQ2"), "24");
 
-  auto* limit = Find<QSlider>("scrPointsLimit");
+  auto* limit = Find<SettingScrollBar>("scrPointsLimit");
   EXPECT_EQ(Text("lblPointsLimit1"), "0.0");
-  limit->setFocus();
-  Key(limit, Qt::Key_Up);  // the upper arrow raises the value by one arrow step
-  EXPECT_EQ(limit->value(), 10);
+  PressPart(limit, QStyle::SC_ScrollBarSubLine);
+  EXPECT_EQ(limit->Value(), 10);
   EXPECT_EQ(Text("lblPointsLimit1"), "10");
+  limit->setFocus();
+  Key(limit, Qt::Key_Up);  // the keys follow the arrows
+  EXPECT_EQ(Text("lblPointsLimit1"), "20");
+  Key(limit, Qt::Key_Down);
   Key(limit, Qt::Key_Down);
   EXPECT_EQ(Text("lblPointsLimit1"), "0.0");
+  PressPart(limit, QStyle::SC_ScrollBarAddLine);  // already at the bottom
+  EXPECT_EQ(limit->Value(), 0);
 
   Click("btnCancel");
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(z.PC_IQ, 100);
+  EXPECT_EQ(port.CallsStartingWith("EnbDisMnu|lblSettings|1").size(), 1u);
+}
+
+// The dialog draws its own caption, so no window manager can add minimise
+// or maximise buttons: a title, a close box and a fixed size.
+TEST_F(SettingsWindowTest, FrameHasTitleAndCloseBoxOnlyAndAFixedSize) {
+  Open();
+  EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+  auto* bar = Find<shell::DialogTitleBar>("titleBar");
+  EXPECT_EQ(bar->findChildren<QWidget*>().size(), 0);
+  EXPECT_EQ(bar->width(), dialog->width() - 2);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->CloseRect().center());
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog->isVisible());
   EXPECT_EQ(port.CallsStartingWith("EnbDisMnu|lblSettings|1").size(), 1u);
 }
 
@@ -138,7 +186,7 @@ TEST_F(SettingsWindowTest, DefaultSettingsThenCancelChangesNothing) {
   UpdatePlayersNames(z);
   Open();
   Click("btnDef");
-  EXPECT_EQ(Find<QSlider>("scrIQ")->value(), 100);
+  EXPECT_EQ(Find<SettingScrollBar>("scrIQ")->Value(), 100);
   EXPECT_TRUE(Find<QAbstractButton>("chkPlaySound")->isChecked());
   EXPECT_EQ(Find<QLineEdit>("txtPlayer1")->text(), "Player-1");
   EXPECT_EQ(z.captions["player1"], "Player-1");

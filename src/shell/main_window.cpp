@@ -165,6 +165,7 @@ void MainWindow::Refresh(View what) {
       break;
     case View::Captions:
       UpdateToolTipText(c_.z);
+      FollowLanguage();
       [[fallthrough]];
     case View::Menu:
     case View::All:
@@ -176,6 +177,13 @@ void MainWindow::Refresh(View what) {
       if (what == View::All) strip_->SyncComment();
       break;
   }
+}
+
+void MainWindow::FollowLanguage() {
+  if (translations_.Follow(c_.z.TextsLanguage) || qtRussianMissingNoted_) return;
+  qtRussianMissingNoted_ = true;
+  AddCommentToConsole(c_.z,
+                      "Qt's Russian translations are missing: standard buttons stay English.");
 }
 
 void MainWindow::AnimateMessage(const std::string& text, Rgb colour) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "shell/qt_translations.h"
 #include "shell/shell_context.h"
 #include "shell/window_actions.h"
 
@@ -86,6 +87,8 @@ class MainWindow : public QWidget, public WindowActions {
   bool KeepLeaveRequest(QObject* watched, QEvent* event);
   void ArmLeaveTimer();
   void TakeLeaveAtRest();
+  // Qt's standard buttons follow the language of the game's texts.
+  void FollowLanguage();
 
   ShellContext c_;
   bool shaped_ = false;
@@ -109,6 +112,8 @@ class MainWindow : public QWidget, public WindowActions {
   QPoint dragOffset_;
   bool unloaded_ = false;
   bool everShown_ = false;
+  QtTranslations translations_;
+  bool qtRussianMissingNoted_ = false;
 };
 
 }  // namespace zarvek::shell

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -196,6 +198,23 @@ TEST_F(MainWindowTest, LetterStatisticsFollowTheHeap) {
   window->ShowLettersStat();
   EXPECT_EQ(stats.Caption(1), QString::fromUtf8(u8"\u0410"));
   EXPECT_EQ(stats.Caption(32), QString::fromUtf8(u8"\u042F"));
+}
+
+// Message boxes show Qt's standard buttons in the language of the game's
+// texts; the custom language keeps the one before.
+TEST_F(MainWindowTest, StandardButtonsFollowTheGamesLanguage) {
+  const auto cancelText = [] {
+    QMessageBox box(QMessageBox::Question, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Cancel);
+    return box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&'));
+  };
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+  InitRusLanguage(z);
+  EXPECT_EQ(cancelText(), QString::fromUtf8("\u041E\u0442\u043C\u0435\u043D\u0430"));
+  InitCusLanguage(z);
+  EXPECT_EQ(cancelText(), QString::fromUtf8("\u041E\u0442\u043C\u0435\u043D\u0430"));
+  InitEngLanguage(z);
+  EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
 }
 
 class AboutBoxTest : public MainWindowTest {};

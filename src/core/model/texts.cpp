@@ -210,10 +210,12 @@ std::string_view AsChars(std::u8string_view utf8) {
 
 void AssignEnglishTexts(LanguageTexts& texts) {
   for (const TextRow& row : kTexts) texts.*row.member = std::string(row.english);
+  texts.TextsLanguage = 0;
 }
 
 void AssignRussianTexts(LanguageTexts& texts) {
   for (const TextRow& row : kTexts) texts.*row.member = Utf8ToCp1251(AsChars(row.russian));
+  texts.TextsLanguage = 1;
 }
 
 const std::vector<Caption>& SettingsCaptions() {

@@ -147,6 +147,10 @@ struct LanguageTexts {
   std::string StrSet40;
   std::string StrSet41;
   std::string StrSet42;
+
+  // The language the texts above are in: 0 English, 1 Russian, -1 none yet.
+  // The custom language keeps the texts, and so the language, of the one before.
+  int TextsLanguage = -1;
 };
 
 // Overwrite every text with the language's own; StrSet28 is left alone.

@@ -64,6 +64,7 @@ class HelpPanel : public QWidget {
   void SyncText();
   // The text box scrolls by the keys that light its arrows.
   void Scroll(int virtualKey);
+  const QPlainTextEdit* TextBox() const { return text_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -44,6 +44,34 @@ QPoint Light2At(int player) {
 
 }  // namespace
 
+QRect CommentTextRect() {
+  const int left = Px(kLamp1Left + kLampWidth) + 2;
+  const int right = Px(kLamp2Left) - 2;
+  return QRect(left, Px(kCommentTop) - 3, right - left, 13);
+}
+
+QFont CommentFont(const QString& text, int width) {
+  struct Face {
+    int size;
+    bool bold;
+  };
+  static constexpr Face kFaces[] = {{10, true}, {9, true}, {9, false}, {8, false}};
+  QFont font;
+  int advance = 0;
+  for (const Face& face : kFaces) {
+    font = art::GameFont(face.size, face.bold, true);
+    advance = QFontMetrics(font).horizontalAdvance(text) + 2;  // the outline
+    if (advance <= width) return font;
+  }
+  // Still too long: narrower letters rather than smaller ones. Synthesized
+  // widths do not scale exactly, so step down until it fits.
+  for (int stretch = std::min(95, 100 * width / advance); stretch >= 50; stretch -= 5) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(text) + 2 <= width) break;
+  }
+  return font;
+}
+
 StripView::StripView(const ShellContext& c, WindowActions& window, QWidget* parent)
     : QWidget(parent),
       c_(c),
@@ -167,17 +195,13 @@ void StripView::PaintComment(QPainter& p) {
   p.drawPixmap(PxPoint(lamp2Left_, kLampTop), c_.pictures.lampG);
   if (!c_.z.lblCommentVisible) return;
   const QString text = FromGame(shownText_);
-  // Long texts (the tutorial's) get a smaller letter before they are cut.
-  const QRect line = CommentRect().adjusted(-4, -2, 4, 2);
-  QFont font = art::GameFont(10, true, true);
-  for (int size = 10; size >= 7; --size) {
-    font = art::GameFont(size, size >= 9, true);
-    if (QFontMetrics(font).horizontalAdvance(text) <= line.width()) break;
-  }
+  // Between the lamps, and high enough that descenders stay on the strip:
+  // the line's own box reaches past the strip's bottom edge.
+  const int sunk = Px(commentTop_ - kCommentTop);
+  const QRect line = CommentTextRect().translated(0, sunk);
   p.save();
-  p.setClipRect(
-      PxRect(kCommentLeft - 60, kCommentTop - 30, kCommentWidth + 120, kCommentHeight + 60));
-  p.setFont(font);
+  p.setClipRect(CommentTextRect().adjusted(-2, -1, 2, 20));  // the sunk text leaves the strip
+  p.setFont(CommentFont(text, line.width()));
   art::OutlinedText(p, line, Qt::AlignCenter, text, ToQColor(shownColour_), QColor(0, 0, 0, 140));
   p.restore();
 }

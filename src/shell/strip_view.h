@@ -3,6 +3,9 @@
 // that slide up into it.
 #pragma once
 
+#include <QFont>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 #include <string>
 
@@ -12,6 +15,13 @@
 #include "shell/window_actions.h"
 
 namespace zarvek::shell {
+
+// Where the message line's text is drawn while it stands still: between the
+// lamps, in pixels of the strip.
+QRect CommentTextRect();
+// The message line's font for `text` in `width` pixels: 10 or 9 pixels bold,
+// then 9 or 8 plain; a text too long even then gets narrower 8-pixel letters.
+QFont CommentFont(const QString& text, int width);
 
 class StripView : public QWidget {
  public:

@@ -9,6 +9,7 @@
 #include "core/computer/pc_state.h"
 #include "core/console/console_state.h"
 #include "core/flow/settings_dialog_state.h"
+#include "core/keys/key_state.h"
 #include "core/model/desk.h"
 #include "core/model/hands.h"
 #include "core/model/texts.h"
@@ -34,7 +35,8 @@ struct Zarvek : DeskState,
                 SettingsDialogState,
                 PanelState,
                 ComputerState,
-                LearnState {
+                LearnState,
+                KeyState {
   Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;

@@ -24,8 +24,6 @@
 
 namespace zarvek {
 
-namespace {
-
 void ClearBestRecord(Zarvek& z) {
   z.BestKey1 = 0;
   z.BestKey2 = 0;
@@ -37,6 +35,8 @@ void ClearBestRecord(Zarvek& z) {
   z.BestHorizontal = false;
   z.BestVertical = false;
 }
+
+namespace {
 
 SearchHand HandOfPlayer(Zarvek& z, int player) {
   SearchHand hand;
@@ -110,14 +110,18 @@ void CloseComputerMove(Zarvek& z) {
 
 }  // namespace
 
+bool SearchBestWord(Zarvek& z, int player) {
+  const SearchHand hand = HandOfPlayer(z, player);
+  CreateArrDesk(z);
+  MakeDeskMatrix(z);
+  return SearchDictionary(z, hand);
+}
+
 std::string PCMove(Zarvek& z, int player) {
   ClearBestRecord(z);
   EnableMainWindow(z, false);
   for (int i = 0; i < 3; ++i) PCRetStars(z, player);
-  const SearchHand hand = HandOfPlayer(z, player);
-  CreateArrDesk(z);
-  MakeDeskMatrix(z);
-  if (!SearchDictionary(z, hand)) return "";
+  if (!SearchBestWord(z, player)) return "";
 
   std::string result;
   if (!z.BestWord.empty()) {

@@ -14,6 +14,12 @@ struct Zarvek;
 // user left the game during the search.
 std::string PCMove(Zarvek& z, int player);
 
+// The search of PCMove without its star returns and without laying: the best
+// record holds what the player's hand can lay. False when the user left the
+// game during the scan.
+bool SearchBestWord(Zarvek& z, int player);
+void ClearBestRecord(Zarvek& z);
+
 // Rebuilds the line flags of DeskMatrix from ArrDesk.
 void MakeDeskMatrix(Zarvek& z);
 

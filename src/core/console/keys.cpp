@@ -1,5 +1,6 @@
 // The key handler in its described order: help, the console key, Escape,
-// the help arrows, then the console's own keys while it is open.
+// the help arrows, then the console's own keys while it is open, else the
+// play keys.
 #include "core/console/keys.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include "core/console/console.h"
 #include "core/flow/startup.h"
 #include "core/flow/turns.h"
+#include "core/keys/play_keys.h"
 #include "core/model/cp1251.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -108,7 +110,7 @@ void ConsoleKey(Zarvek& z, int key) {
 
 }  // namespace
 
-void Form_KeyDown(Zarvek& z, int keyCode) {
+void Form_KeyDown(Zarvek& z, int keyCode, char typed) {
   // A disabled window gets no keys, but a request to leave is kept.
   if (!z.frmZarvekEnabled) {
     if (keyCode == vk::kEscape && !HelpPanelShown(z)) RequestExitCurGame(z);
@@ -118,7 +120,10 @@ void Form_KeyDown(Zarvek& z, int keyCode) {
   if (keyCode == vk::kConsole) ToggleConsole(z);
   if (keyCode == vk::kEscape && !Escape(z)) return;
   if (HelpPanelShown(z)) LightHelpArrows(z, keyCode, true);
-  if (!z.ConShown) return;
+  if (!z.ConShown) {
+    if (!HelpPanelShown(z)) PlayKeyDown(z, keyCode, typed);
+    return;
+  }
   ConsoleKey(z, keyCode);
   ConsoleRefresh(z, true);
 }

@@ -17,15 +17,20 @@ inline constexpr int kPageUp = 33;
 inline constexpr int kPageDown = 34;
 inline constexpr int kEnd = 35;
 inline constexpr int kHome = 36;
+inline constexpr int kLeft = 37;
 inline constexpr int kUp = 38;
+inline constexpr int kRight = 39;
 inline constexpr int kDown = 40;
 inline constexpr int kInsert = 45;
 inline constexpr int kDelete = 46;
 inline constexpr int kF1 = 112;
+inline constexpr int kF2 = 113;
 inline constexpr int kConsole = 192;  // the key left of "1"
 }  // namespace vk
 
-void Form_KeyDown(Zarvek& z, int keyCode);
+// `typed` is the character the key typed (code page 1251), 0 for none; the
+// play keys lay letters by it.
+void Form_KeyDown(Zarvek& z, int keyCode, char typed = 0);
 void Form_KeyUp(Zarvek& z, int keyCode);
 
 }  // namespace zarvek

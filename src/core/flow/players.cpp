@@ -22,6 +22,11 @@ void Disbl_EnablPlayer(Zarvek& z, int player, bool flag) {
   z.ui.Refresh(View::Hands);
 }
 
+bool HumanToMove(const Zarvek& z) {
+  if (z.FlagGameMode == 1) return z.ActivePlayer == 1;
+  return z.FlagGameMode == 2 && (z.ActivePlayer == 1 || z.ActivePlayer == 2);
+}
+
 std::string PlayerName(const Zarvek& z, int player) {
   if (player == 1) return z.Player1Name;
   if (player == 2) return z.Player2Name;

@@ -81,6 +81,8 @@ constexpr TextRow kTexts[] = {
      "size->Small font(96dpi))",
      u8"Программа может работать только с мелким размером шрифта (Свойства "
      u8"экрана->Настройка->Дополнительно->Размер шрифта->Мелкий шрифт(96dpi))"},
+    {&LanguageTexts::StrHint, "Hint", u8"Подсказка"},
+    {&LanguageTexts::StrNoHint, "No word possible ...", u8"Нет подходящего слова ..."},
     // Learn mode, shown one after another.
     {&LanguageTexts::StrLearn1, "You have 7 letters", u8"У вас на руках 7 букв"},
     {&LanguageTexts::StrLearn2, "And you can create words from this letters",

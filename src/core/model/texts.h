@@ -50,6 +50,9 @@ struct LanguageTexts {
   std::string StrOtherPlayersMove;
   std::string StrLeftGame;  // after the name of who left
   std::string StrConnectionLost;
+  // The hint (F2): its menu item and message, and the answer when no word fits.
+  std::string StrHint;
+  std::string StrNoHint;
 
   // Learn mode, shown one after another.
   std::string StrLearn1;

@@ -1,0 +1,164 @@
+// The keys only choose a source and a target; every rule is the drop's own
+// (Lay, HandDrop, Label1_DblClick), with its messages and refusals.
+#include "core/keys/desk_keys.h"
+
+#include <algorithm>
+
+#include "core/flow/players.h"
+#include "core/model/cp1251.h"
+#include "core/move/laying.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+bool InAlphabet(int language, unsigned char c) {
+  if (language == 0) return c >= 'A' && c <= 'Z';
+  if (language == 1) return c >= 192 && c <= 223;
+  return c >= 'A' && c <= 'Z';
+}
+
+int FirstSlotHolding(const Hand& hand, const std::string& letter) {
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (hand[s].letter == letter) return s;
+  }
+  return 0;
+}
+
+// The first slot of the active hand with `letter` whose tile may be dragged.
+int DraggableSlot(Zarvek& z, const std::string& letter) {
+  const Hand& hand = HandOf(z, z.ActivePlayer);
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (hand[s].letter == letter && CanStartDrag(z, DragSource::FromHand(z.ActivePlayer, s))) {
+      return s;
+    }
+  }
+  return 0;
+}
+
+// The next empty cell from `cell` on in the keys' direction, or `cell`.
+int NextEmptyCell(const Zarvek& z, int cell) {
+  const bool vertical = KeyMoveVertical(z);
+  int x = CellX(cell);
+  int y = CellY(cell);
+  while (true) {
+    (vertical ? y : x) += 1;
+    if (x > kDeskSize || y > kDeskSize) return cell;
+    if (z.Label1[CellIndex(x, y)].caption.empty()) return CellIndex(x, y);
+  }
+}
+
+void ShowCursor(Zarvek& z) {
+  z.cursorShown = true;
+  z.keyFocus = KeyFocus::Desk;
+  z.ui.Refresh(View::Desk);
+}
+
+// The last letter of the move: the last one the keys laid, else the last New
+// cell in reading order.
+int LastLaidCell(Zarvek& z, int* slot) {
+  while (!z.keyLaid.empty() && z.Label1[z.keyLaid.back().cell].State() != CellState::New) {
+    z.keyLaid.pop_back();
+  }
+  if (!z.keyLaid.empty()) {
+    *slot = z.keyLaid.back().slot;
+    return z.keyLaid.back().cell;
+  }
+  *slot = 0;
+  for (int i = kCells - 1; i >= 0; --i) {
+    if (z.Label1[i].State() == CellState::New) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::string KeyLetter(const Zarvek& z, int keyCode, char typed) {
+  const std::string upper = UpperCase1251(std::string(1, typed));
+  const auto c = static_cast<unsigned char>(upper[0]);
+  if (typed == '*') return "*";
+  if (typed != 0 && InAlphabet(z.FlagSelLanguage, c)) return upper;
+  // Another keyboard layout: the letter printed on the key.
+  if (z.FlagSelLanguage != 1 && keyCode >= 'A' && keyCode <= 'Z') {
+    return std::string(1, static_cast<char>(keyCode));
+  }
+  return "";
+}
+
+bool DeskCursorShown(const Zarvek& z) {
+  return z.cursorShown && z.keyFocus == KeyFocus::Desk && HumanToMove(z);
+}
+
+bool KeyMoveVertical(const Zarvek& z) {
+  if (z.FlagGorizontal != z.FlagVertical) return z.FlagVertical;
+  return z.keyVertical;
+}
+
+bool MoveDeskCursor(Zarvek& z, int dx, int dy) {
+  if (!DeskCursorShown(z)) {
+    ShowCursor(z);
+    return true;
+  }
+  const int x = CellX(z.cursorCell) + dx;
+  const int y = CellY(z.cursorCell) + dy;
+  if (x < 1 || x > kDeskSize || y < 1 || y > kDeskSize) return false;
+  z.cursorCell = CellIndex(x, y);
+  ShowCursor(z);
+  return true;
+}
+
+bool LayLetterByKey(Zarvek& z, const std::string& letter) {
+  ShowCursor(z);
+  int slot = letter == "*" ? 0 : DraggableSlot(z, letter);
+  if (slot == 0) slot = DraggableSlot(z, "*");
+  if (slot == 0) return false;
+  const int cell = z.cursorCell;
+  if (!Lay(z, cell, DragSource::FromHand(z.ActivePlayer, slot))) return false;
+  z.keyLaid.push_back({cell, slot});
+  z.keyStarLetter.erase(cell);
+  if (z.Label1[cell].IsStar() && letter != "*") z.keyStarLetter[cell] = letter;
+  z.cursorCell = NextEmptyCell(z, cell);
+  z.ui.Refresh(View::Desk);
+  return true;
+}
+
+void TakeBackLastLetter(Zarvek& z) {
+  int slot = 0;
+  const int cell = LastLaidCell(z, &slot);
+  if (cell < 0) return;
+  const Hand& hand = HandOf(z, z.ActivePlayer);
+  if (slot == 0 || !hand[slot].letter.empty()) slot = FirstSlotHolding(hand, "");
+  if (slot == 0) return;
+  HandDrop(z, z.ActivePlayer, slot, DragSource::FromCell(cell));
+  if (!z.Label1[cell].caption.empty()) return;  // refused, e.g. while marking
+  if (!z.keyLaid.empty() && z.keyLaid.back().cell == cell) z.keyLaid.pop_back();
+  z.keyStarLetter.erase(cell);
+  z.cursorCell = cell;
+  ShowCursor(z);
+}
+
+void TakeBackMoveByKey(Zarvek& z) {
+  // A double-click on an empty cell, as the mouse takes the move back.
+  for (int i = 0; i < kCells; ++i) {
+    if (!z.Label1[i].caption.empty()) continue;
+    Label1_DblClick(z, i);
+    break;
+  }
+  z.keyLaid.clear();
+  z.keyStarLetter.clear();
+  z.keyMarkingPaused = false;
+}
+
+void ToggleKeyDirection(Zarvek& z) {
+  if (z.FlagGorizontal != z.FlagVertical) return;  // the move has its direction
+  z.keyVertical = !z.keyVertical;
+  ShowCursor(z);
+}
+
+void ExchangeLetterByKey(Zarvek& z, const std::string& letter) {
+  const int slot = FirstSlotHolding(HandOf(z, z.ActivePlayer), letter);
+  if (slot > 0) ExchangePick(z, z.ActivePlayer, slot);
+}
+
+}  // namespace zarvek

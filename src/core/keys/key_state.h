@@ -1,0 +1,49 @@
+// What the keyboard adds to the game: the menu highlight, the desk cursor
+// with the direction of a move that has not chosen one, the letters the keys
+// laid (for Backspace) and the hint's outlined cells. The shell draws the
+// highlight, the cursor and the outline from these fields.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/model/desk.h"
+
+namespace zarvek {
+
+// Where the arrow keys act during a game: on the desk or on the in-game panel.
+enum class KeyFocus { Desk, Panel };
+
+struct KeyLaidTile {
+  int cell = 0;
+  int slot = 0;  // the hand slot it came from
+};
+
+struct KeyState {
+  // The highlighted item of the panel in place (index into its items, -1
+  // while none is shown); it belongs to the main menu or the in-game panel.
+  int menuHighlight = -1;
+  bool menuHighlightMain = true;
+  // An item the keys asked to run; the shell clicks it, so that it runs
+  // exactly what a mouse click runs.
+  std::string menuRun;
+  KeyFocus keyFocus = KeyFocus::Desk;
+
+  int cursorCell = kCentreIndex;
+  bool cursorShown = false;
+  // The direction for an undecided move (Tab toggles it).
+  bool keyVertical = false;
+  std::vector<KeyLaidTile> keyLaid;
+  // The letter typed for a star laid by key, offered when the chooser opens.
+  std::map<int, std::string> keyStarLetter;
+  // Marking stopped at a star whose letter the chooser asks for.
+  bool keyMarkingPaused = false;
+  int chooserHighlight = -1;
+
+  // The hint's word on the desk; a new hint gets a new serial.
+  std::vector<int> hintCells;
+  int hintSerial = 0;
+};
+
+}  // namespace zarvek

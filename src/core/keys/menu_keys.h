@@ -1,0 +1,27 @@
+// The side panel's menus by keyboard: Up and Down move a highlight over the
+// enabled items of the panel in place (the main menu, or the in-game panel
+// during a game), Return or Space asks for the highlighted item to be run.
+// Nothing is highlighted until a key is used.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zarvek {
+
+struct Zarvek;
+
+// The items of the main menu or of the in-game panel, top to bottom.
+const std::vector<std::string>& MenuKeyItems(bool mainMenu);
+// The highlighted item of the panel in place, "" when none is shown.
+std::string HighlightedMenuItem(const Zarvek& z);
+// Moves the highlight by one enabled item (step -1 up, +1 down), wrapping;
+// the first key shows it on the first (or last) enabled item.
+void MoveMenuHighlight(Zarvek& z, int step);
+// Return or Space: the highlighted item, if enabled, goes to menuRun.
+bool RunHighlightedMenuItem(Zarvek& z);
+void HideMenuHighlight(Zarvek& z);
+// The item the keys asked to run, taken once.
+std::string TakeMenuRun(Zarvek& z);
+
+}  // namespace zarvek

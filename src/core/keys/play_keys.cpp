@@ -1,0 +1,116 @@
+// During a game the arrow keys work on the desk; the in-game panel lies to
+// the desk's right, so Right from the last column moves to its items and
+// Left comes back (Page Up and Page Down reach them from anywhere).
+#include "core/keys/play_keys.h"
+
+#include "core/computer/hint.h"
+#include "core/console/keys.h"
+#include "core/flow/players.h"
+#include "core/keys/desk_keys.h"
+#include "core/keys/mark_keys.h"
+#include "core/keys/menu_keys.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+bool IsEnterOrSpace(int key) {
+  return key == vk::kEnter || key == vk::kSpace;
+}
+
+void MainMenuKey(Zarvek& z, int key) {
+  if (key == vk::kUp || key == vk::kDown) MoveMenuHighlight(z, key == vk::kUp ? -1 : 1);
+  if (IsEnterOrSpace(key) && RunHighlightedMenuItem(z)) z.keyFocus = KeyFocus::Desk;
+}
+
+void FocusPanel(Zarvek& z, int step) {
+  z.keyFocus = KeyFocus::Panel;
+  MoveMenuHighlight(z, step);
+  z.ui.Refresh(View::Desk);
+}
+
+void FocusDesk(Zarvek& z) {
+  z.keyFocus = KeyFocus::Desk;
+  HideMenuHighlight(z);
+  z.ui.Refresh(View::Desk);
+}
+
+// False when the key is not the panel's: it then goes to the desk.
+bool PanelKey(Zarvek& z, int key) {
+  switch (key) {
+    case vk::kUp:
+    case vk::kDown:
+      FocusPanel(z, key == vk::kUp ? -1 : 1);
+      return true;
+    case vk::kLeft:
+      FocusDesk(z);
+      return true;
+    case vk::kEnter:
+    case vk::kSpace:
+      RunHighlightedMenuItem(z);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DeskKey(Zarvek& z, int key, char typed) {
+  switch (key) {
+    case vk::kLeft:
+      MoveDeskCursor(z, -1, 0);
+      return;
+    case vk::kRight:
+      if (!MoveDeskCursor(z, 1, 0)) FocusPanel(z, 1);
+      return;
+    case vk::kUp:
+      MoveDeskCursor(z, 0, -1);
+      return;
+    case vk::kDown:
+      MoveDeskCursor(z, 0, 1);
+      return;
+    case vk::kEnter:
+      return MarkOrSubmitByKey(z);
+    case vk::kBackspace:
+      return TakeBackLastLetter(z);
+    case vk::kDelete:
+      return TakeBackMoveByKey(z);
+    case vk::kTab:
+      return ToggleKeyDirection(z);
+    default:
+      break;
+  }
+  const std::string letter = KeyLetter(z, key, typed);
+  if (letter.empty()) return;
+  if (z.FlagBeginChange) {
+    ExchangeLetterByKey(z, letter);
+  } else {
+    LayLetterByKey(z, letter);
+  }
+}
+
+void GameKey(Zarvek& z, int key, char typed) {
+  if (key == vk::kPageUp || key == vk::kPageDown) {
+    return FocusPanel(z, key == vk::kPageUp ? -1 : 1);
+  }
+  if (z.keyFocus == KeyFocus::Panel && PanelKey(z, key)) return;
+  if (!HumanToMove(z)) return;
+  if (z.frmSelectLetter.Visible) {
+    if (key == vk::kDelete) return TakeBackMoveByKey(z);
+    ChooserKey(z, key, typed);
+    return;
+  }
+  if (z.keyFocus == KeyFocus::Panel && KeyLetter(z, key, typed).empty()) return;
+  if (z.keyFocus == KeyFocus::Panel) FocusDesk(z);
+  DeskKey(z, key, typed);
+}
+
+}  // namespace
+
+void PlayKeyDown(Zarvek& z, int keyCode, char typed) {
+  if (keyCode == vk::kF2) return ShowHint(z);
+  if (z.MenuPanelShown) return MainMenuKey(z, keyCode);
+  GameKey(z, keyCode, typed);
+}
+
+}  // namespace zarvek

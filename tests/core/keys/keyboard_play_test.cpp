@@ -1,0 +1,272 @@
+// The first moves of a two-player game played twice: once with keys only,
+// once with the mouse's operations (menu clicks, drops, right presses, the
+// chooser's letter). Both games must end in the same state, with the same
+// messages on the way.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+
+#include "core/console/keys.h"
+#include "core/flow/exchange.h"
+#include "core/flow/players.h"
+#include "core/flow/turns.h"
+#include "core/keys/menu_keys.h"
+#include "core/model/heap.h"
+#include "core/model/texts.h"
+#include "core/move/chooser.h"
+#include "core/move/laying.h"
+#include "core/move/selection.h"
+#include "support/game_fingerprint.h"
+#include "support/recording_port.h"
+#include "support/temp_dir.h"
+
+namespace zarvek::testing {
+namespace {
+
+// One game at one table.
+struct Table {
+  explicit Table(const std::string& dictionary) {
+    AssignEnglishTexts(z);
+    ClearDesk(z);
+    z.DictPath = dictionary;
+    InitFrmSelectLetter(z);
+  }
+  void GiveHand(int player, const std::string& letters) {
+    Hand& hand = HandOf(z, player);
+    for (int s = 1; s <= kHandSlots; ++s) {
+      const std::string letter =
+          s <= static_cast<int>(letters.size()) ? letters.substr(s - 1, 1) : "";
+      hand[s] = HandSlot{letter, ValueOfLetter(z, letter, false), !letter.empty(), false};
+    }
+    Disbl_EnablPlayer(z, player, player == z.ActivePlayer);
+  }
+
+  RecordingPort port;
+  Zarvek z{port, 4242};
+};
+
+// What the side panel binds to each item's click.
+void RunClicked(Zarvek& z) {
+  static const std::map<std::string, void (*)(Zarvek&)> kClicks = {
+      {"lblNewGame", lblNewGame_Click},
+      {"lblPeople", lblPeople_Click},
+      {"lblNext", lblNext_Click},
+      {"lblExitGame", lblExitGame_Click},
+  };
+  const std::string item = TakeMenuRun(z);
+  if (item.empty()) return;
+  const auto it = kClicks.find(item);
+  ASSERT_NE(it, kClicks.end()) << item;
+  it->second(z);
+}
+
+void Key(Zarvek& z, int code, char typed = 0) {
+  Form_KeyDown(z, code, typed);
+  RunClicked(z);
+}
+
+void Keys(Zarvek& z, int code, int times) {
+  for (int i = 0; i < times; ++i) Key(z, code);
+}
+
+void Type(Zarvek& z, const std::string& letters) {
+  for (char c : letters) Key(z, c, static_cast<char>(c - 'A' + 'a'));
+}
+
+int SlotOf(Zarvek& z, char letter) {
+  const Hand& hand = HandOf(z, z.ActivePlayer);
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (hand[s].letter == std::string(1, letter)) return s;
+  }
+  return 0;
+}
+
+bool Drop(Zarvek& z, char letter, int x, int y) {
+  return Lay(z, CellIndex(x, y), DragSource::FromHand(z.ActivePlayer, SlotOf(z, letter)));
+}
+
+void Press(Zarvek& z, int x, int y) {
+  SelectionStep(z, CellIndex(x, y), kRightButton);
+}
+
+class KeyboardPlay : public ::testing::Test {
+ protected:
+  KeyboardPlay() {
+    std::ofstream out(dir.File("dict.txt"), std::ios::binary);
+    for (const char* w : {"cat", "cow", "at"}) out << '"' << w << "\"\r\n";
+  }
+  void Deal(Table& t) {
+    t.GiveHand(1, "CATXOEE");
+    t.GiveHand(2, "O*RRSSE");
+  }
+  void ExpectSame() {
+    EXPECT_EQ(GameFingerprint(keys.z), GameFingerprint(mouse.z));
+    EXPECT_EQ(keys.port.Messages(), mouse.port.Messages());
+  }
+
+  TempDir dir;
+  Table keys{dir.File("dict.txt")};
+  Table mouse{dir.File("dict.txt")};
+};
+
+TEST_F(KeyboardPlay, KeysPlayTheFirstMovesAsTheMouseDoes) {
+  // "Two players" is the second item of the main menu.
+  Keys(keys.z, vk::kDown, 2);
+  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblPeople");
+  Key(keys.z, vk::kEnter);
+  lblPeople_Click(mouse.z);
+  ASSERT_EQ(keys.z.FlagGameMode, 2);
+  Deal(keys);
+  Deal(mouse);
+  ExpectSame();
+
+  // Player 1 lays "at" away from the centre: refused, then taken back. The
+  // first arrow only shows the cursor, on the centre.
+  Keys(keys.z, vk::kUp, 6);
+  Keys(keys.z, vk::kLeft, 5);
+  Type(keys.z, "AT");
+  Key(keys.z, vk::kEnter);
+  Key(keys.z, vk::kEnter);
+  Drop(mouse.z, 'A', 3, 3);
+  Drop(mouse.z, 'T', 4, 3);
+  Press(mouse.z, 3, 3);
+  Press(mouse.z, 4, 3);
+  Press(mouse.z, 3, 3);
+  EXPECT_NE(keys.port.Messages(kRed), std::vector<std::string>{});
+  ExpectSame();
+  Key(keys.z, vk::kDelete);
+  Label1_DblClick(mouse.z, 0);
+  ExpectSame();
+
+  // "cat" on the centre, with the T taken back and laid again; the cursor
+  // stands past the refused word, at (5, 3).
+  EXPECT_EQ(keys.z.cursorCell, CellIndex(5, 3));
+  Keys(keys.z, vk::kDown, 5);
+  Keys(keys.z, vk::kRight, 3);
+  Type(keys.z, "CAT");
+  Key(keys.z, vk::kBackspace);
+  Drop(mouse.z, 'C', 8, 8);
+  Drop(mouse.z, 'A', 9, 8);
+  const int slotT = SlotOf(mouse.z, 'T');
+  Drop(mouse.z, 'T', 10, 8);
+  HandDrop(mouse.z, 1, slotT, DragSource::FromCell(CellIndex(10, 8)));
+  ExpectSame();
+  Type(keys.z, "T");
+  Key(keys.z, vk::kEnter);
+  Key(keys.z, vk::kEnter);
+  Drop(mouse.z, 'T', 10, 8);
+  Press(mouse.z, 8, 8);
+  Press(mouse.z, 9, 8);
+  Press(mouse.z, 10, 8);
+  Press(mouse.z, 8, 8);
+  EXPECT_EQ(keys.z.ScorePlayer1, 5);
+  ExpectSame();
+
+  // "Next player move" from the in-game panel.
+  Key(keys.z, vk::kPageDown);
+  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblNext");
+  Key(keys.z, vk::kEnter);
+  lblNext_Click(mouse.z);
+  ASSERT_EQ(keys.z.ActivePlayer, 2);
+  ExpectSame();
+
+  // Player 2: "cow" down from the C; no W in hand, so a star, whose letter
+  // the chooser offers at once.
+  Key(keys.z, vk::kLeft);  // back to the desk
+  Keys(keys.z, vk::kLeft, 3);
+  Key(keys.z, vk::kDown);
+  Key(keys.z, vk::kTab);
+  Type(keys.z, "OW");
+  Key(keys.z, vk::kEnter);
+  ASSERT_TRUE(keys.z.frmSelectLetter.Visible);
+  EXPECT_EQ(keys.z.chooserHighlight, 'W' - 'A');
+  Key(keys.z, vk::kEnter);
+  EXPECT_EQ(keys.z.SelectedWord, "cow");
+  Key(keys.z, vk::kEnter);
+  Drop(mouse.z, 'O', 8, 9);
+  Drop(mouse.z, '*', 8, 10);
+  Press(mouse.z, 8, 8);
+  Press(mouse.z, 8, 9);
+  Press(mouse.z, 8, 10);
+  lblSelLetter_MouseDown(mouse.z, 'W' - 'A');
+  lblSelLetter_MouseUp(mouse.z, 'W' - 'A');
+  Press(mouse.z, 8, 8);
+  EXPECT_EQ(keys.z.ScorePlayer2, 4);
+  ExpectSame();
+}
+
+TEST_F(KeyboardPlay, BackspaceWhileMarkingIsRefusedAsADropWouldBe) {
+  Keys(keys.z, vk::kDown, 2);
+  Key(keys.z, vk::kEnter);
+  Deal(keys);
+  Type(keys.z, "CA");
+  Key(keys.z, vk::kEnter);
+  ASSERT_TRUE(keys.z.FlagBeginSelect);
+  keys.port.calls.clear();
+  Key(keys.z, vk::kBackspace);
+  EXPECT_EQ(keys.port.Messages(kRed), std::vector<std::string>{"You are begin selecting word !"});
+  EXPECT_EQ(keys.z.Label1[CellIndex(9, 8)].caption, "A");
+}
+
+TEST_F(KeyboardPlay, CursorStepsOverLettersInTheMovesDirection) {
+  Keys(keys.z, vk::kDown, 2);
+  Key(keys.z, vk::kEnter);
+  Deal(keys);
+  Type(keys.z, "CAT");
+  // Horizontal: the cursor stands past the word.
+  EXPECT_EQ(keys.z.cursorCell, CellIndex(11, 8));
+  // Tab does nothing once the move has its direction.
+  Key(keys.z, vk::kTab);
+  EXPECT_FALSE(keys.z.keyVertical);
+  Key(keys.z, vk::kDelete);
+  // Down the column through the centre, over a letter already there.
+  keys.z.Label1[CellIndex(8, 9)] = Cell{"X", kWhite};
+  keys.z.cursorCell = CellIndex(8, 8);
+  Key(keys.z, vk::kTab);
+  Type(keys.z, "C");
+  EXPECT_EQ(keys.z.cursorCell, CellIndex(8, 10));
+}
+
+TEST_F(KeyboardPlay, ArrowsLeaveTheDeskForTheInGamePanelAndComeBack) {
+  Keys(keys.z, vk::kDown, 2);
+  Key(keys.z, vk::kEnter);
+  Deal(keys);
+  Key(keys.z, vk::kRight);  // shows the cursor at the centre
+  Keys(keys.z, vk::kRight, 7);
+  EXPECT_EQ(keys.z.cursorCell, CellIndex(15, 8));
+  EXPECT_EQ(HighlightedMenuItem(keys.z), "");
+  Key(keys.z, vk::kRight);
+  EXPECT_EQ(keys.z.keyFocus, KeyFocus::Panel);
+  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblNext");
+  // Up wraps to the last item; a letter goes back to the desk and is laid.
+  Key(keys.z, vk::kUp);
+  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblExitGame");
+  Type(keys.z, "E");
+  EXPECT_EQ(keys.z.keyFocus, KeyFocus::Desk);
+  EXPECT_EQ(keys.z.Label1[CellIndex(15, 8)].caption, "E");
+  EXPECT_EQ(HighlightedMenuItem(keys.z), "");
+}
+
+TEST_F(KeyboardPlay, MenuHighlightSkipsDisabledItemsAndEscapeKeepsItsMeaning) {
+  EnbDisMnu(keys.z, "lblPeople", false);
+  Keys(keys.z, vk::kDown, 2);
+  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblLoadGame");
+  keys.port.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
+  Key(keys.z, vk::kEscape);  // the main menu in place: the program ends
+  EXPECT_TRUE(keys.port.quit);
+}
+
+TEST_F(KeyboardPlay, TypedLettersGoBackDuringAnExchange) {
+  Keys(keys.z, vk::kDown, 2);
+  Key(keys.z, vk::kEnter);
+  Deal(keys);
+  lblChange_Click(keys.z);
+  ASSERT_TRUE(keys.z.FlagBeginChange);
+  Type(keys.z, "X");
+  EXPECT_EQ(SlotOf(keys.z, 'X'), 0);
+  EXPECT_TRUE(keys.z.Label1[CellIndex(8, 8)].caption.empty());
+}
+
+}  // namespace
+}  // namespace zarvek::testing

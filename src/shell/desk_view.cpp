@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "core/computer/hint.h"
+#include "core/keys/desk_keys.h"
 #include "core/move/laying.h"
 #include "core/move/selection.h"
 #include "core/zarvek.h"
@@ -21,6 +23,8 @@ namespace {
 
 using namespace layout;
 
+constexpr int kHintShownMs = 4000;
+
 int ButtonOf(Qt::MouseButton button) {
   return button == Qt::RightButton ? kRightButton : kLeftButton;
 }
@@ -32,6 +36,9 @@ DeskView::DeskView(const ShellContext& c, WindowActions& window, QWidget* parent
   setGeometry(kDesk);
   setAcceptDrops(true);
   setMouseTracking(true);
+  hintTimer_.setSingleShot(true);
+  hintTimer_.setInterval(kHintShownMs);
+  connect(&hintTimer_, &QTimer::timeout, this, [this] { HideHint(c_.z); });
 }
 
 QRect DeskView::ShownCellRect(int index) const {
@@ -58,6 +65,45 @@ void DeskView::paintEvent(QPaintEvent*) {
   for (int i = 0; i < kCells; ++i) {
     if (c_.z.Label1[i].selected) PaintCell(p, i);
   }
+  PaintHint(p);
+  PaintCursor(p);
+}
+
+// The hint's cells: a bright gold outline, for a few seconds.
+void DeskView::PaintHint(QPainter& p) {
+  if (c_.z.hintCells.empty()) return;
+  if (shownHint_ != c_.z.hintSerial) {
+    shownHint_ = c_.z.hintSerial;
+    hintTimer_.start();
+  }
+  p.setBrush(Qt::NoBrush);
+  for (const int i : c_.z.hintCells) {
+    const QRectF r = QRectF(ShownCellRect(i)).adjusted(-1.5, -1.5, 1.5, 1.5);
+    p.setPen(QPen(QColor(0, 0, 0, 150), 3.5));
+    p.drawRoundedRect(r, 3, 3);
+    p.setPen(QPen(QColor(255, 214, 110), 2));
+    p.drawRoundedRect(r, 3, 3);
+  }
+}
+
+// The keyboard's cursor: a frame on its cell with a notch on the side the
+// next letter goes to.
+void DeskView::PaintCursor(QPainter& p) {
+  if (!DeskCursorShown(c_.z)) return;
+  const QRectF r = QRectF(ShownCellRect(c_.z.cursorCell)).adjusted(-2, -2, 2, 2);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(20, 10, 4, 220), 4));
+  p.drawRect(r);
+  p.setPen(QPen(QColor(150, 240, 255), 2));
+  p.drawRect(r);
+  const bool vertical = KeyMoveVertical(c_.z);
+  const QPointF tip =
+      vertical ? QPointF(r.center().x(), r.bottom() + 4) : QPointF(r.right() + 4, r.center().y());
+  const QPointF side = vertical ? QPointF(4, 0) : QPointF(0, 4);
+  const QPointF back = vertical ? QPointF(0, -5) : QPointF(-5, 0);
+  p.setPen(QPen(QColor(20, 10, 4, 220), 1));
+  p.setBrush(QColor(150, 240, 255));
+  p.drawPolygon(QPolygonF({tip, tip + back + side, tip + back - side}));
 }
 
 void DeskView::PaintCell(QPainter& p, int index) {

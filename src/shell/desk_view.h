@@ -3,6 +3,7 @@
 // raised), and the mouse on it: drags, drops, presses, double clicks, hover.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 #include "shell/shell_context.h"
@@ -32,10 +33,14 @@ class DeskView : public QWidget {
 
  private:
   void PaintCell(QPainter& p, int index);
+  void PaintHint(QPainter& p);
+  void PaintCursor(QPainter& p);
 
   ShellContext c_;
   WindowActions& window_;
   int pressedCell_ = -1;
+  QTimer hintTimer_;
+  int shownHint_ = 0;
   QPoint pressAt_;
 };
 

@@ -8,11 +8,13 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 
+#include "core/computer/hint.h"
 #include "core/computer/pc_grad.h"
 #include "core/console/console.h"
 #include "core/console/keys.h"
 #include "core/flow/startup.h"
 #include "core/flow/turns.h"
+#include "core/keys/menu_keys.h"
 #include "core/model/view.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
@@ -25,6 +27,7 @@
 #include "shell/fit_to_picture.h"
 #include "shell/key_codes.h"
 #include "shell/layout.h"
+#include "shell/menu_item.h"
 #include "shell/pictures.h"
 #include "shell/qt_port.h"
 #include "shell/side_panel.h"
@@ -98,6 +101,9 @@ void MainWindow::Tick(void (*tick)(Zarvek&)) {
 
 void MainWindow::MakeTray() {
   trayMenu_ = std::make_unique<QMenu>();
+  connect(trayMenu_.get(), &QMenu::aboutToShow, this, [this] {
+    if (hintAction_) hintAction_->setEnabled(HintAvailable(c_.z));
+  });
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
   tray_ = new QSystemTrayIcon(c_.pictures.trayIcon, this);
   tray_->setContextMenu(trayMenu_.get());
@@ -119,6 +125,11 @@ void MainWindow::SyncTray() {
                        [this] { HideWindow(); });
   trayMenu_->addAction(Caption(c_.z, "mnuPopMenuShow", "Show window"), this,
                        [this] { ShowWindowAgain(); });
+  trayMenu_->addSeparator();
+  hintAction_ = trayMenu_->addAction(
+      FromGame(c_.z.StrHint.empty() ? std::string("Hint") : c_.z.StrHint) + QStringLiteral("\tF2"),
+      this, [this] { ShowHint(c_.z); });
+  hintAction_->setEnabled(HintAvailable(c_.z));
   trayMenu_->addSeparator();
   trayMenu_->addAction(Caption(c_.z, "mnuPopMenuExit", "Exit from menu"));
   if (!tray_) return;
@@ -254,14 +265,21 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
     return;
   }
   const int code = VirtualKeyCode(*event);
-  if (code == 0) return;
+  const std::string text = ToGame(event->text());
+  const char typed = text.size() == 1 ? text[0] : 0;
+  if (code == 0 && typed == 0) return;
   if (down && HelpPanelShown(c_.z)) side_->Help()->Scroll(code);
-  if (down) {
-    Form_KeyDown(c_.z, code);
-    ArmLeaveTimer();
-  } else {
-    Form_KeyUp(c_.z, code);
-  }
+  if (!down) return Form_KeyUp(c_.z, code);
+  Form_KeyDown(c_.z, code, typed);
+  ArmLeaveTimer();
+  // A menu item chosen with the keys runs as its click does.
+  const std::string item = TakeMenuRun(c_.z);
+  if (MenuItem* menuItem = item.empty() ? nullptr : side_->Item(item)) menuItem->Click();
+}
+
+// Tab is a game key (the direction of the move), not a focus move.
+bool MainWindow::focusNextPrevChild(bool) {
+  return false;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,7 @@
 #include "shell/shell_context.h"
 #include "shell/window_actions.h"
 
+class QAction;
 class QMenu;
 class QSystemTrayIcon;
 
@@ -73,6 +74,7 @@ class MainWindow : public QWidget, public WindowActions {
   void mousePressEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void MakeTray();
@@ -98,6 +100,7 @@ class MainWindow : public QWidget, public WindowActions {
   std::unique_ptr<DebugView> debug_;
   std::unique_ptr<AboutBox> about_;
   std::unique_ptr<QMenu> trayMenu_;
+  QAction* hintAction_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   bool trayBusy_ = false;
   QTimer timerGrad_;

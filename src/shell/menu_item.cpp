@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "core/keys/menu_keys.h"
 #include "core/model/view.h"
 #include "core/zarvek.h"
 #include "shell/art_util.h"
@@ -93,6 +94,14 @@ void MenuItem::paintEvent(QPaintEvent*) {
     colour = QColor(255, 214, 110);
   }
   const QRect textRect = TextRect();
+  if (HighlightedMenuItem(c_.z) == name_) {
+    // The keyboard's highlight: a gold-rimmed inlay across the item.
+    const QRectF inlay = QRectF(rect()).adjusted(0.5, 1.5, -0.5, -1.5);
+    p.setPen(QPen(QColor(214, 170, 96), 1));
+    p.setBrush(QColor(214, 170, 96, 55));
+    p.drawRoundedRect(inlay, 4, 4);
+    if (isEnabledTo(parentWidget())) colour = QColor(255, 214, 110);
+  }
   p.setFont(ItemFont(fontSize_));
   p.setPen(QColor(0, 0, 0, 150));
   p.drawText(textRect.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, text);
@@ -106,11 +115,12 @@ void MenuItem::mousePressEvent(QMouseEvent* event) {
   event->setAccepted(event->button() == Qt::LeftButton);
 }
 
+void MenuItem::Click() {
+  if (isEnabled() && action_) action_();
+}
+
 void MenuItem::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-      isEnabled() && action_) {
-    action_();
-  }
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Click();
 }
 
 void MenuItem::enterEvent(QEnterEvent*) {

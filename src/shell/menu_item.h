@@ -18,6 +18,8 @@ class MenuItem : public QWidget {
 
   const std::string& Name() const { return name_; }
   void OnClick(std::function<void()> action) { action_ = std::move(action); }
+  // What a click runs: the command, if the item is enabled.
+  void Click();
   // Follows the view state: caption, colour and whether the item is enabled.
   void Sync();
   // EnbDisMnu: enables or disables the item and fades its icon through the

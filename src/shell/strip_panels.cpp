@@ -196,6 +196,11 @@ void ChooserPanel::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, j == pressed_ ? 60 : 26));
     p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    if (j == c_.z.chooserHighlight) {
+      p.setPen(QPen(QColor(255, 214, 110), 1.5));
+      p.setBrush(Qt::NoBrush);
+      p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    }
     p.setPen(ToQColor(cell.foreColor));
     p.drawText(r, Qt::AlignCenter, FromGame(cell.caption));
   }

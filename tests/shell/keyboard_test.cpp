@@ -1,0 +1,88 @@
+// The keys reach the game through the real window: Qt key events become the
+// game's key codes and typed letters, and an item chosen with the keys runs
+// as its click does.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <fstream>
+#include <memory>
+
+#include "core/flow/players.h"
+#include "core/keys/menu_keys.h"
+#include "core/model/desk.h"
+#include "core/model/heap.h"
+#include "core/model/language.h"
+#include "core/move/chooser.h"
+#include "core/zarvek.h"
+#include "shell/main_window.h"
+#include "shell/pictures.h"
+#include "shell/qt_port.h"
+#include "support/temp_dir.h"
+
+namespace zarvek::shell {
+namespace {
+
+class KeyboardWindowTest : public ::testing::Test {
+ protected:
+  KeyboardWindowTest() {
+    static const Pictures pictures = MakePictures();
+    z.FlagPlaySound = false;
+    {
+      std::ofstream out(dir.File("dict.txt"), std::ios::binary);
+      out << "\"cat\"\r\n";
+    }
+    window = std::make_unique<MainWindow>(z, port, pictures);
+    port.Attach(window.get());
+    InitEngLanguage(z);
+    z.DictPath = dir.File("dict.txt");
+    ClearDesk(z);
+    InitFrmSelectLetter(z);
+    window->show();
+  }
+  ~KeyboardWindowTest() override { port.Attach(nullptr); }
+
+  void GiveHand(const std::string& letters) {
+    for (int s = 1; s <= kHandSlots; ++s) {
+      const std::string letter = letters.substr(s - 1, 1);
+      z.letter1[s] = HandSlot{letter, ValueOfLetter(z, letter, false), true, false};
+    }
+    Disbl_EnablPlayer(z, 1, true);
+  }
+
+  testing::TempDir dir;
+  QtPort port;
+  Zarvek z{port, 7};
+  std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(KeyboardWindowTest, StartsAGameAndLaysAndAcceptsAWordWithKeysOnly) {
+  QTest::keyClick(window.get(), Qt::Key_Down);
+  QTest::keyClick(window.get(), Qt::Key_Down);
+  EXPECT_EQ(HighlightedMenuItem(z), "lblPeople");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  ASSERT_EQ(z.FlagGameMode, 2);
+  GiveHand("CATXOEE");
+  QTest::keyClicks(window.get(), "cat");
+  EXPECT_EQ(z.Label1[CellIndex(10, 8)].caption, "T");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(z.SelectedWord, "cat");
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  EXPECT_EQ(z.ScorePlayer1, 5);
+  EXPECT_NE(z.txtWords.find("1) cat 5"), std::string::npos);
+}
+
+TEST_F(KeyboardWindowTest, TabTurnsTheMoveAndF2OutlinesTheHint) {
+  QTest::keyClick(window.get(), Qt::Key_Down);
+  QTest::keyClick(window.get(), Qt::Key_Down);
+  QTest::keyClick(window.get(), Qt::Key_Return);
+  GiveHand("CATXOEE");
+  // Tab must reach the game, not move the focus.
+  QTest::keyClick(window.get(), Qt::Key_Tab);
+  EXPECT_TRUE(z.keyVertical);
+  QTest::keyClick(window.get(), Qt::Key_F2);
+  EXPECT_EQ(z.hintCells.size(), 3u);
+  EXPECT_EQ(z.lblComment, "Hint: \"cat\" (7,8)-(9,8) - 5 pts.");
+}
+
+}  // namespace
+}  // namespace zarvek::shell

@@ -10,6 +10,7 @@
 #include "core/flow/players.h"
 #include "core/model/cp1251.h"
 #include "core/move/laying.h"
+#include "core/quiet_port.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -17,34 +18,14 @@ namespace zarvek {
 namespace {
 
 // Draws, plays and waits for nothing; asks the real port only for the time.
-class QuietPort final : public Port {
+class HintPort final : public QuietPort {
  public:
-  explicit QuietPort(Port& clock) : clock_(clock) {}
-  void ShowMessage(const std::string&, Rgb) override {}
-  void PlaySound(const std::string&, bool) override {}
-  void SleepMy(int) override {}
-  void DoEvents() override {}
-  void EnbDisMnu(const std::string&, bool) override {}
-  void ShowStatistic() override {}
-  void ShowLettersStat() override {}
-  void Refresh(View) override {}
-  void ShowMenuPanel() override {}
-  void HideMenuPanel() override {}
-  void HideFrmStatistic() override {}
-  void ShowMainWindow(bool) override {}
-  MsgBoxAnswer MessageBox(const std::string&, MsgBoxKind, const std::string&) override {
-    return MsgBoxAnswer::Cancel;
-  }
-  std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                      const std::string&) override {
-    return std::nullopt;
-  }
+  explicit HintPort(Port& clock) : clock_(clock) {}
   std::int64_t NowMs() override { return clock_.NowMs(); }
   std::string TimeText() override { return clock_.TimeText(); }
   std::string DateText() override { return clock_.DateText(); }
   int Month() override { return clock_.Month(); }
   int ScreenDpi() override { return clock_.ScreenDpi(); }
-  void Quit() override {}
 
  private:
   Port& clock_;
@@ -116,7 +97,7 @@ bool HintAvailable(const Zarvek& z) {
 }
 
 std::optional<Hint> FindHint(Zarvek& z) {
-  QuietPort quiet(z.ui);
+  HintPort quiet(z.ui);
   const auto copy = std::make_unique<Zarvek>(quiet, 0);
   CopyPosition(*copy, z);
   LiftMove(*copy, z.ActivePlayer);

@@ -1,5 +1,6 @@
 #include "core/flow/players.h"
 
+#include "core/net/net_game.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -24,6 +25,7 @@ void Disbl_EnablPlayer(Zarvek& z, int player, bool flag) {
 
 bool HumanToMove(const Zarvek& z) {
   if (z.FlagGameMode == 1) return z.ActivePlayer == 1;
+  if (z.FlagGameMode == 5) return NetHoldsHand(z, z.ActivePlayer);
   return z.FlagGameMode == 2 && (z.ActivePlayer == 1 || z.ActivePlayer == 2);
 }
 

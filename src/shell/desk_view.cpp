@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "core/computer/hint.h"
 #include "core/keys/desk_keys.h"
+#include "core/keys/hint.h"
 #include "core/move/laying.h"
 #include "core/move/selection.h"
 #include "core/zarvek.h"

@@ -8,13 +8,14 @@
 #include <QSystemTrayIcon>
 #include <QWindow>
 
-#include "core/computer/hint.h"
 #include "core/computer/pc_grad.h"
 #include "core/console/console.h"
 #include "core/console/keys.h"
 #include "core/flow/startup.h"
 #include "core/flow/turns.h"
+#include "core/keys/hint.h"
 #include "core/keys/menu_keys.h"
+#include "core/keys/play_keys.h"
 #include "core/model/view.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
@@ -270,7 +271,7 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   if (code == 0 && typed == 0) return;
   if (down && HelpPanelShown(c_.z)) side_->Help()->Scroll(code);
   if (!down) return Form_KeyUp(c_.z, code);
-  Form_KeyDown(c_.z, code, typed);
+  KeyDown(c_.z, code, typed);
   ArmLeaveTimer();
   // A menu item chosen with the keys runs as its click does.
   const std::string item = TakeMenuRun(c_.z);

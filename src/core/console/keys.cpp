@@ -1,6 +1,5 @@
 // The key handler in its described order: help, the console key, Escape,
-// the help arrows, then the console's own keys while it is open, else the
-// play keys.
+// the help arrows, then the console's own keys while it is open.
 #include "core/console/keys.h"
 
 #include <algorithm>
@@ -8,7 +7,6 @@
 #include "core/console/console.h"
 #include "core/flow/startup.h"
 #include "core/flow/turns.h"
-#include "core/keys/play_keys.h"
 #include "core/model/cp1251.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -110,7 +108,7 @@ void ConsoleKey(Zarvek& z, int key) {
 
 }  // namespace
 
-void Form_KeyDown(Zarvek& z, int keyCode, char typed) {
+void Form_KeyDown(Zarvek& z, int keyCode) {
   // A disabled window gets no keys, but a request to leave is kept.
   if (!z.frmZarvekEnabled) {
     if (keyCode == vk::kEscape && !HelpPanelShown(z)) RequestExitCurGame(z);
@@ -120,10 +118,7 @@ void Form_KeyDown(Zarvek& z, int keyCode, char typed) {
   if (keyCode == vk::kConsole) ToggleConsole(z);
   if (keyCode == vk::kEscape && !Escape(z)) return;
   if (HelpPanelShown(z)) LightHelpArrows(z, keyCode, true);
-  if (!z.ConShown) {
-    if (!HelpPanelShown(z)) PlayKeyDown(z, keyCode, typed);
-    return;
-  }
+  if (!z.ConShown) return;
   ConsoleKey(z, keyCode);
   ConsoleRefresh(z, true);
 }

@@ -28,9 +28,7 @@ inline constexpr int kF2 = 113;
 inline constexpr int kConsole = 192;  // the key left of "1"
 }  // namespace vk
 
-// `typed` is the character the key typed (code page 1251), 0 for none; the
-// play keys lay letters by it.
-void Form_KeyDown(Zarvek& z, int keyCode, char typed = 0);
+void Form_KeyDown(Zarvek& z, int keyCode);
 void Form_KeyUp(Zarvek& z, int keyCode);
 
 }  // namespace zarvek

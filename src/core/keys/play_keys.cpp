@@ -3,12 +3,13 @@
 // Left comes back (Page Up and Page Down reach them from anywhere).
 #include "core/keys/play_keys.h"
 
-#include "core/computer/hint.h"
 #include "core/console/keys.h"
 #include "core/flow/players.h"
 #include "core/keys/desk_keys.h"
+#include "core/keys/hint.h"
 #include "core/keys/mark_keys.h"
 #include "core/keys/menu_keys.h"
+#include "core/panels/panels.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -106,6 +107,13 @@ void GameKey(Zarvek& z, int key, char typed) {
 }
 
 }  // namespace
+
+void KeyDown(Zarvek& z, int keyCode, char typed) {
+  // A disabled window gets no keys (the described handler keeps a leave).
+  const bool enabled = z.frmZarvekEnabled;
+  Form_KeyDown(z, keyCode);
+  if (enabled && !z.ConShown && !HelpPanelShown(z)) PlayKeyDown(z, keyCode, typed);
+}
 
 void PlayKeyDown(Zarvek& z, int keyCode, char typed) {
   if (keyCode == vk::kF2) return ShowHint(z);

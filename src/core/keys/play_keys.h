@@ -1,13 +1,17 @@
-// The play keys of the main window's key handler, for keys the console and
-// the help panel do not take: the menus, the desk, the letter chooser, the
-// letter exchange and the hint (F2).
+// The main window's keys: the described key handler first (F1, the console,
+// Escape, the help panel's arrows, the console's own keys), then, while the
+// console and the help panel are closed, the play keys: the menus, the desk,
+// the letter chooser, the letter exchange and the hint (F2).
 #pragma once
 
 namespace zarvek {
 
 struct Zarvek;
 
-// `typed` is the character the key typed (code page 1251), 0 for none.
+// A key pressed in the main window; `typed` is the character it typed (code
+// page 1251), 0 for none.
+void KeyDown(Zarvek& z, int keyCode, char typed);
+// The play keys alone.
 void PlayKeyDown(Zarvek& z, int keyCode, char typed);
 
 }  // namespace zarvek

@@ -1,7 +1,7 @@
 // The hint on held positions with the shipped English word list: the word,
 // place and points must be those PCMove lays with the hint's settings, and
 // asking for it must leave the game exactly as it was.
-#include "core/computer/hint.h"
+#include "core/keys/hint.h"
 
 #include <gtest/gtest.h>
 

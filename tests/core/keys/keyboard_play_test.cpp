@@ -12,6 +12,7 @@
 #include "core/flow/players.h"
 #include "core/flow/turns.h"
 #include "core/keys/menu_keys.h"
+#include "core/keys/play_keys.h"
 #include "core/model/heap.h"
 #include "core/model/texts.h"
 #include "core/move/chooser.h"
@@ -62,7 +63,7 @@ void RunClicked(Zarvek& z) {
 }
 
 void Key(Zarvek& z, int code, char typed = 0) {
-  Form_KeyDown(z, code, typed);
+  KeyDown(z, code, typed);
   RunClicked(z);
 }
 

@@ -2,7 +2,7 @@
 // over a port that draws and waits for nothing: its tentative letters, its
 // progress bar, its yields and the changed settings can never reach the
 // running game, whatever happens during the scan.
-#include "core/computer/hint.h"
+#include "core/keys/hint.h"
 
 #include <memory>
 

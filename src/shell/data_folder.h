@@ -1,5 +1,5 @@
 // Finding the folders the game runs in. Installed (its data lies at
-// games/../share/zarvek), the game runs in the player's own folder, which keeps
+// games/../share/games/zarvek), the game runs in the player's own folder, which keeps
 // only what the player changes: the settings, the save and the word lists
 // with the player's added words. Help texts and sounds are read from the
 // installed folder, so an upgrade reaches every player. Started from its

@@ -2,7 +2,7 @@
 # One copy per game folder, on Xvfb: a second start on a folder
 # brings the running window back and ends; another folder runs its own copy;
 # a crashed copy's lock is taken over. Then the program laid out as installed
-# (games/ and share/zarvek/) on a fresh account: two copies started at once
+# (games/ and share/games/zarvek/) on a fresh account: two copies started at once
 # leave one game whose files are all in the player's folder, never in the
 # working folder it was started from.
 # Usage: single_copy.sh ZARVEK_BINARY DATA_DIR BUILD_DIR (ZARVEK_E2E_WM picks
@@ -103,9 +103,9 @@ wait_exit "$app" 20 || fail "the copy after the crash did not end"
 
 # --- installed layout, fresh account ----------------------------------------
 prefix=$tmp/prefix
-mkdir -p "$prefix/games" "$prefix/share/zarvek"
+mkdir -p "$prefix/games" "$prefix/share/games/zarvek"
 cp "$bin" "$prefix/games/zarvek"
-cp -r "$data"/dicts "$data"/help "$data"/sounds "$prefix/share/zarvek"/
+cp -r "$data"/dicts "$data"/help "$data"/sounds "$prefix/share/games/zarvek"/
 bin=$prefix/games/zarvek
 # An unrelated folder that looks like a game folder: it must stay untouched.
 game_folder "$tmp/unrelated"

@@ -29,14 +29,14 @@ expected=(
   usr/share/doc/zarvek/changelog.gz
   usr/share/doc/zarvek/LICENSE
   usr/share/doc/zarvek/COPYING.wordlists
-  usr/share/zarvek/dicts/dict_eng.txt
-  usr/share/zarvek/dicts/dict_rus.txt
-  usr/share/zarvek/help/help_eng.txt
-  usr/share/zarvek/help/help_rus.txt
+  usr/share/games/zarvek/dicts/dict_eng.txt
+  usr/share/games/zarvek/dicts/dict_rus.txt
+  usr/share/games/zarvek/help/help_eng.txt
+  usr/share/games/zarvek/help/help_rus.txt
 )
 for f in "${expected[@]}"; do [ -f "$scratch/$f" ] || fail "missing $f"; done
 for f in "$root"/data/sounds/*.wav; do
-  [ -f "$scratch/usr/share/zarvek/sounds/$(basename "$f")" ] || fail "missing sound $(basename "$f")"
+  [ -f "$scratch/usr/share/games/zarvek/sounds/$(basename "$f")" ] || fail "missing sound $(basename "$f")"
 done
 # Nothing of the player's: no settings, saves or folder for them.
 unwanted=$(cd "$scratch" && find . \( -name '*.cfg' -o -name '*.sav' -o -name '*.lock' \
@@ -44,7 +44,7 @@ unwanted=$(cd "$scratch" && find . \( -name '*.cfg' -o -name '*.sav' -o -name '*
 [ -z "$unwanted" ] || fail "player's files in the package: $unwanted"
 # The shipped data is the source tree's, byte for byte.
 for f in dicts/dict_eng.txt dicts/dict_rus.txt help/help_eng.txt; do
-  cmp -s "$root/data/$f" "$scratch/usr/share/zarvek/$f" || fail "$f differs from data/$f"
+  cmp -s "$root/data/$f" "$scratch/usr/share/games/zarvek/$f" || fail "$f differs from data/$f"
 done
 [ -x "$scratch/usr/games/zarvek" ] || fail "the program is not executable"
 

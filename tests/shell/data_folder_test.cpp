@@ -1,6 +1,6 @@
 // Where the game runs and what an upgrade does to the player's folder: fake
 // releases laid out as `cmake --install` lays them out (the program's folder
-// with share/zarvek/ beside it), a player's folder and an unrelated working
+// with share/games/zarvek/ beside it), a player's folder and an unrelated working
 // folder.
 #include "shell/data_folder.h"
 
@@ -43,7 +43,7 @@ class DataFolderTest : public GameTest {
  protected:
   // A release whose English list holds `english`; returns its program folder.
   QString Release(const std::string& name, const std::string& english) {
-    const std::string share = root.File(name + "/share/zarvek");
+    const std::string share = root.File(name + "/" ZARVEK_RELATIVE_DATADIR);
     Write(share + "/dicts/dict_eng.txt", english);
     Write(share + "/dicts/dict_rus.txt", "\"\xEA\xEE\xF2\"\r\n");
     Write(share + "/help/help_eng.txt", "\"Help\"\r\n");
@@ -65,7 +65,9 @@ class DataFolderTest : public GameTest {
     z.DictPath = Own("dict_eng.txt");
     ASSERT_TRUE(AddWordToDic(z, word));
   }
-  std::string Own(const std::string& name) const { return root.File("user/dicts/" + name); }
+  std::string Own(const std::string& name) const {
+    return (user + QStringLiteral("/dicts/")).toStdString() + name;
+  }
 
   TempDir root;
   QString user = QString::fromStdString(root.File("user"));
@@ -77,7 +79,23 @@ TEST_F(DataFolderTest, InstalledProgramUsesThePlayersFolderWhateverTheWorkingFol
   const QString program = Release("r1", Words({"cat"}));
   const GameFolders folders = Installed(program);
   EXPECT_EQ(folders.game, user);
-  EXPECT_EQ(QDir(folders.shipped), QDir(QString::fromStdString(root.File("r1/share/zarvek"))));
+  EXPECT_EQ(QDir(folders.shipped),
+            QDir(QString::fromStdString(root.File("r1/" ZARVEK_RELATIVE_DATADIR))));
+}
+
+// Installed with --prefix ~/.local, the shipped data must not be the player's
+// folder (~/.local/share/zarvek), or the next install would overwrite the
+// player's words.
+TEST_F(DataFolderTest, InstallUnderThePlayersOwnPrefixKeepsTheFoldersApart) {
+  user = QString::fromStdString(root.File(".local/share/zarvek"));
+  const QString program = Release(".local", Words({"cat"}));
+  const GameFolders folders = Installed(program);
+  EXPECT_NE(QDir(folders.game), QDir(folders.shipped));
+  Start(program);
+  PlayerAdds("yak");
+  Release(".local", Words({"cat"}));  // installed again
+  Start(program);
+  EXPECT_EQ(Read(root.File(".local/share/zarvek/dicts/dict_eng.txt")), Words({"cat", "yak"}));
 }
 
 TEST_F(DataFolderTest, ProgramOutsideAnInstallRunsInTheWorkingFolderWithData) {

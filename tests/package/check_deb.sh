@@ -57,6 +57,7 @@ for unwanted in libgtest libgmock libbenchmark libqt6test libasan libubsan; do
   ! grep -q "$unwanted" <<<"$depends" || fail "Depends names $unwanted: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
+grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks Qt's translations"
 
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$scratch/usr/share/applications/zarvek.desktop"

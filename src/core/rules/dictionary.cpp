@@ -60,21 +60,35 @@ std::size_t MostItems(std::string_view bytes) {
          1;
 }
 
+// Calls `use` with each word of the file, outer blanks removed; returns
+// whether the last item opens a quote that the file never closes.
+template <typename Use>
+bool ForEachWord(std::string_view bytes, Use use) {
+  FieldReader reader(bytes);
+  while (const auto item = reader.NextView()) {
+    const std::string_view word = TrimBlanks(*item);
+    if (!word.empty()) use(word);  // a blank line is not a word
+  }
+  return reader.LastWasQuoted() && !reader.LastQuoteClosed();
+}
+
 std::shared_ptr<const DictionaryContents> ParseDictionary(std::string_view bytes,
                                                           bool& endsInOpenQuote) {
   auto contents = std::make_shared<DictionaryContents>();
   contents->words.reserve(MostItems(bytes));
-  FieldReader reader(bytes);
-  while (const auto item = reader.Next()) {
-    const std::string_view trimmed = TrimBlanks(*item);
-    if (trimmed.empty()) continue;  // a blank line is not a word
-    std::string& word = contents->words.emplace_back(trimmed);
+  endsInOpenQuote = ForEachWord(bytes, [&](std::string_view item) {
+    std::string& word = contents->words.emplace_back(item);
     for (char& c : word) c = ToUpper1251(c);
-  }
+  });
   contents->words.shrink_to_fit();
   contents->Index();
-  endsInOpenQuote = reader.LastWasQuoted() && !reader.LastQuoteClosed();
   return contents;
+}
+
+std::size_t CountWords(std::string_view bytes, bool& endsInOpenQuote) {
+  std::size_t count = 0;
+  endsInOpenQuote = ForEachWord(bytes, [&](std::string_view) { ++count; });
+  return count;
 }
 
 bool IsCurrent(const DictionaryCache& cache, const std::string& path, const FileStamp& stamp) {
@@ -97,8 +111,10 @@ void TreatAsEmpty(Zarvek& z, bool tooLarge = false) {
 }
 
 // The stamp is taken before reading: a change during the read then shows up
-// as a different stamp next time.
-void ReadDictionary(Zarvek& z, const FileStamp& stamp) {
+// as a different stamp next time. Without `keepWords` only the words are
+// counted, which is all that start-up needs and many times cheaper; they are
+// read again when a word is first looked up.
+void ReadDictionary(Zarvek& z, const FileStamp& stamp, bool keepWords) {
   if (stamp.size > kMaxDictionaryBytes) return TreatAsEmpty(z, true);
   bool tooLarge = false;
   const std::optional<std::string> bytes =
@@ -112,16 +128,27 @@ void ReadDictionary(Zarvek& z, const FileStamp& stamp) {
   cache.mtime = stamp.mtime;
   cache.settled = fs::file_time_type::clock::now() - stamp.mtime > kStampResolution;
   cache.endsWithLineEnd = bytes->empty() || bytes->back() == '\n' || bytes->back() == '\r';
-  cache.contents = ParseDictionary(*bytes, cache.endsInOpenQuote);
+  if (keepWords) {
+    cache.contents = ParseDictionary(*bytes, cache.endsInOpenQuote);
+    cache.count = cache.contents->words.size();
+  } else {
+    cache.contents = nullptr;
+    cache.count = CountWords(*bytes, cache.endsInOpenQuote);
+  }
 }
 
-const DictionaryContents& CurrentDictionary(Zarvek& z) {
+// The cache made current for the file; with `needWords` it holds the words.
+void RefreshDictionary(Zarvek& z, bool needWords) {
   const std::optional<FileStamp> stamp = StampOf(z.DictPath);
   if (!stamp) {
     TreatAsEmpty(z);
-  } else if (!IsCurrent(z.dictCache, z.DictPath, *stamp)) {
-    ReadDictionary(z, *stamp);
+  } else if (!IsCurrent(z.dictCache, z.DictPath, *stamp) || (needWords && !z.dictCache.contents)) {
+    ReadDictionary(z, *stamp, needWords);
   }
+}
+
+const DictionaryContents& CurrentDictionary(Zarvek& z) {
+  RefreshDictionary(z, true);
   return *z.dictCache.contents;
 }
 
@@ -197,11 +224,12 @@ bool WordInDictionary(Zarvek& z, const std::string& word) {
 }
 
 int SizeOfDict(Zarvek& z) {
-  return static_cast<int>(CurrentDictionary(z).words.size());
+  RefreshDictionary(z, false);
+  return static_cast<int>(z.dictCache.count);
 }
 
 bool AddWordToDic(Zarvek& z, const std::string& word) {
-  CurrentDictionary(z);
+  RefreshDictionary(z, false);
   const std::optional<FileStamp> before = StampOf(z.DictPath);
   std::string line;
   // A file edited by hand may lack its last line end, or even the quote

@@ -38,6 +38,8 @@ struct DictionaryCache {
   bool endsWithLineEnd = true;
   // The last item opens a quote that the file never closes.
   bool endsInOpenQuote = false;
+  std::size_t count = 0;  // words in the file
+  // Null while only the words have been counted.
   std::shared_ptr<const DictionaryContents> contents;
 };
 

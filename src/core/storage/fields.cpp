@@ -48,11 +48,11 @@ void FieldReader::SkipDelimiter() {
   }
 }
 
-std::string FieldReader::ReadQuoted() {
+std::string_view FieldReader::ReadQuoted() {
   ++pos_;  // opening quote
   const std::size_t close = bytes_.find('"', pos_);
   const std::size_t end = close == std::string_view::npos ? bytes_.size() : close;
-  std::string item(bytes_.substr(pos_, end - pos_));
+  const std::string_view item = bytes_.substr(pos_, end - pos_);
   lastClosed_ = close != std::string_view::npos;
   pos_ = close == std::string_view::npos ? bytes_.size() : close + 1;
   // Anything between the closing quote and the delimiter is dropped.
@@ -60,20 +60,26 @@ std::string FieldReader::ReadQuoted() {
   return item;
 }
 
-std::string FieldReader::ReadPlain() {
+std::string_view FieldReader::ReadPlain() {
   const std::size_t start = pos_;
   while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !IsLineEnd(bytes_[pos_])) ++pos_;
-  return std::string(TrimBlanks(bytes_.substr(start, pos_ - start)));
+  return TrimBlanks(bytes_.substr(start, pos_ - start));
 }
 
-std::optional<std::string> FieldReader::Next() {
+std::optional<std::string_view> FieldReader::NextView() {
   if (AtEnd()) return std::nullopt;
   SkipBlanks();
   lastQuoted_ = pos_ < bytes_.size() && bytes_[pos_] == '"';
   lastClosed_ = true;
-  std::string item = lastQuoted_ ? ReadQuoted() : ReadPlain();
+  const std::string_view item = lastQuoted_ ? ReadQuoted() : ReadPlain();
   SkipDelimiter();
   return item;
+}
+
+std::optional<std::string> FieldReader::Next() {
+  const std::optional<std::string_view> item = NextView();
+  if (!item) return std::nullopt;
+  return std::string(*item);
 }
 
 std::optional<std::string> FieldReader::NextLine() {

@@ -18,6 +18,8 @@ class FieldReader {
   bool AtEnd() const { return pos_ >= bytes_.size(); }
   // The next item, or nullopt at the end of the input.
   std::optional<std::string> Next();
+  // The same item as a view into the input, for readers that keep few items.
+  std::optional<std::string_view> NextView();
   // The next item read as a boolean (#TRUE# / #FALSE#) or a 16-bit integer;
   // nullopt when the item is missing or does not read as one.
   std::optional<bool> NextBool();
@@ -33,8 +35,8 @@ class FieldReader {
  private:
   void SkipBlanks();
   void SkipDelimiter();
-  std::string ReadQuoted();
-  std::string ReadPlain();
+  std::string_view ReadQuoted();
+  std::string_view ReadPlain();
 
   std::string_view bytes_;
   std::size_t pos_ = 0;

@@ -80,6 +80,27 @@ TEST_F(DictionaryTest, SizeCountsEveryLine) {
   EXPECT_EQ(SizeOfDict(z), 0);
 }
 
+// Start-up only counts the words; the first lookup reads them.
+TEST_F(DictionaryTest, CountingFirstAgreesWithReadingTheWords) {
+  for (const std::string file : {"  Apple  \r\nfig,kiwi\r\n\r\n\" plum \"\r\nlast", "", "\r\n \r\n",
+                                 " , ,x", "cat\r\n\"dog", "\"a,b\r\nc\"\r\nd"}) {
+    SCOPED_TRACE(file);
+    WriteDict(file);
+    Age(std::chrono::hours(1));
+    const int counted = SizeOfDict(z);
+    EXPECT_EQ(counted, static_cast<int>(DictionaryWords(z).size()));
+    EXPECT_EQ(SizeOfDict(z), counted);
+  }
+  // An append after a count alone still closes the open quote first.
+  WriteDict("cat\r\n\"dog");
+  Age(std::chrono::hours(1));
+  EXPECT_EQ(SizeOfDict(z), 2);
+  ASSERT_TRUE(AddWordToDic(z, "QI"));
+  EXPECT_EQ(ReadDict(), "cat\r\n\"dog\"\r\n\"qi\"\r\n");
+  EXPECT_TRUE(WordInDictionary(z, "QI"));
+  EXPECT_EQ(SizeOfDict(z), 3);
+}
+
 TEST_F(DictionaryTest, AppendedWordIsFoundByTheNextLookup) {
   WriteDict("\"cat\"\r\n");
   Age(std::chrono::hours(1));

@@ -22,7 +22,9 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-cp -r "$root/data" "$work/data"
+# With their times kept: the game trusts its dictionary cache only for files
+# not written in the last moments, and a real game's files are old.
+cp -a "$root/data" "$work/data"
 rm -f "$work"/data/saves/*.sav "$work"/data/saves/*.cfg
 
 exec 3>"$work/display"

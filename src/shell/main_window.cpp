@@ -71,7 +71,6 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   desk_ = new DeskView(c_, *this, this);
   strip_ = new StripView(c_, *this, this);
   side_ = new SidePanel(c_, *this, this);
-  debug_ = std::make_unique<DebugView>(z);
   MakeTray();
   connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
   connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
@@ -220,7 +219,7 @@ void MainWindow::SlideMenu(bool show) {
 
 // The developer's view is rewritten only while someone looks at it.
 void MainWindow::ShowStatistic() {
-  if (debug_->isVisible()) debug_->ShowStatistic();
+  if (debug_ && debug_->isVisible()) debug_->ShowStatistic();
 }
 
 void MainWindow::ShowLettersStat() {
@@ -243,13 +242,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (tray_) tray_->hide();
     Form_Unload(c_.z);
     if (about_) about_->close();
-    debug_->close();
+    if (debug_) debug_->close();
   }
   event->accept();
   QCoreApplication::quit();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+  if (!everShown_) QTimer::singleShot(0, this, [this] { side_->MakeTextBoxes(); });
   everShown_ = true;
   QWidget::showEvent(event);
 }
@@ -261,6 +261,8 @@ void MainWindow::paintEvent(QPaintEvent*) {
 
 void MainWindow::Key(QKeyEvent* event, bool down) {
   if (down && event->key() == Qt::Key_F12 && (event->modifiers() & Qt::ControlModifier)) {
+    // Made on first use: its text box would load the fonts at start-up.
+    if (!debug_) debug_ = std::make_unique<DebugView>(c_.z);
     debug_->ShowStatistic();
     debug_->setVisible(!debug_->isVisible());
     return;

@@ -78,6 +78,7 @@ void MenuItem::ShowFrame(int frame) {
 }
 
 void MenuItem::paintEvent(QPaintEvent*) {
+  if (beforePaint_) beforePaint_();
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

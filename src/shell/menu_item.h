@@ -20,6 +20,8 @@ class MenuItem : public QWidget {
   void OnClick(std::function<void()> action) { action_ = std::move(action); }
   // What a click runs: the command, if the item is enabled.
   void Click();
+  // Runs before every paint, to settle the caption size.
+  void BeforePaint(std::function<void()> settle) { beforePaint_ = std::move(settle); }
   // Follows the view state: caption, colour and whether the item is enabled.
   void Sync();
   // EnbDisMnu: enables or disables the item and fades its icon through the
@@ -30,6 +32,7 @@ class MenuItem : public QWidget {
   // panel share the smallest of theirs.
   int FittingSize() const;
   void SetFontSize(int size) {
+    if (size == fontSize_) return;
     fontSize_ = size;
     update();
   }
@@ -50,6 +53,7 @@ class MenuItem : public QWidget {
   std::string name_;
   QString fallback_;
   std::function<void()> action_;
+  std::function<void()> beforePaint_;
   int frame_ = 4;
   bool hover_ = false;
   int fontSize_ = 11;

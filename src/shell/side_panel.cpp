@@ -159,6 +159,12 @@ void MenuPanel::mousePressEvent(QMouseEvent* event) {
 MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* parent)
     : QWidget(parent), c_(c), window_(window) {
   setGeometry(0, 0, Px(kSidePanelWidth), kSide.height());
+  arrow_ = new ArrowTarget(c_.z, this);
+  arrow_->setGeometry(ArrowRect());
+  arrow_->hide();
+}
+
+void MovesPanel::MakeText() {
   words_ = DarkText(this, QRect(4, 16, 96, 118), QColor(30, 20, 13), 10);
   words_->setStyleSheet(QStringLiteral(
       "QPlainTextEdit { background: #1e140d; border: 1px solid #6b4f2a; border-radius: 3px; }"));
@@ -168,9 +174,8 @@ MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* pa
       "QScrollBar::handle:vertical { background: #8a6a3a; border-radius: 3px; min-height: 14px; }"
       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-  arrow_ = new ArrowTarget(c_.z, this);
-  arrow_->setGeometry(ArrowRect());
-  arrow_->hide();
+  words_->show();
+  SyncWords();
 }
 
 void MovesPanel::SyncArrow() {
@@ -203,6 +208,7 @@ void MovesPanel::ShowWords(const std::string& words) {
 }
 
 void MovesPanel::SyncWords() {
+  if (!words_) return;
   if (c_.z.txtWords != shownWords_) {
     ShowWords(c_.z.txtWords);
     words_->verticalScrollBar()->setValue(words_->verticalScrollBar()->maximum());
@@ -274,7 +280,10 @@ void MovesPanel::mousePressEvent(QMouseEvent* event) {
 
 HelpPanel::HelpPanel(const ShellContext& c, QWidget* parent) : QWidget(parent), c_(c) {
   setGeometry(Px(kHelpHiddenLeft), 0, Px(kHelpPanelWidth), kSide.height());
-  text_ = DarkText(this, PxRect(60, 60, 1440, 3840), QColor(128, 128, 128), 10);
+}
+
+void HelpPanel::MakeText() {
+  text_ = DarkText(this, TextRect(), QColor(128, 128, 128), 10);
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = text_->palette();
@@ -282,15 +291,22 @@ HelpPanel::HelpPanel(const ShellContext& c, QWidget* parent) : QWidget(parent), 
     palette.setColor(group, QPalette::Text, Qt::white);
   }
   text_->setPalette(palette);
+  text_->show();
+  SyncText();
+}
+
+QRect HelpPanel::TextRect() const {
+  return PxRect(60, 60, 1440, 3840);
 }
 
 void HelpPanel::SyncText() {
-  if (c_.z.helpText == shownText_) return;
+  if (!text_ || c_.z.helpText == shownText_) return;
   shownText_ = c_.z.helpText;
   text_->setPlainText(FromCrLf(shownText_));
 }
 
 void HelpPanel::Scroll(int key) {
+  if (!text_) return;
   QScrollBar* bar = text_->verticalScrollBar();
   switch (key) {
     case 36:
@@ -319,7 +335,7 @@ void HelpPanel::Scroll(int key) {
 void HelpPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintBackground(p, c_.pictures.help);
-  art::Well(p, QRectF(text_->geometry()).adjusted(-1, -1, 1, 1), 2, 2);
+  art::Well(p, QRectF(TextRect()).adjusted(-1, -1, 1, 1), 2, 2);
   p.drawPixmap(72, 266, c_.z.imgArrowUpPressed ? c_.pictures.arrowUp2 : c_.pictures.arrowUp1);
   p.drawPixmap(88, 266, c_.z.imgArrowDownPressed ? c_.pictures.arrowDown2 : c_.pictures.arrowDown1);
 }
@@ -369,6 +385,7 @@ SidePanel::SidePanel(const ShellContext& c, WindowActions& window, QWidget* pare
 
 MenuItem* SidePanel::AddItem(QWidget* panel, const char* name, const char* fallback, int top) {
   auto* item = new MenuItem(c_, name, QString::fromLatin1(fallback), panel);
+  item->BeforePaint([this] { FitItemFonts(); });
   item->setGeometry(2, top, panel->width() - 4, kItemHeight);
   items_[name] = item;
   return item;
@@ -393,22 +410,37 @@ void SidePanel::SlideMenu(bool show) {
   }
 }
 
+void SidePanel::MakeTextBoxes() {
+  if (textBoxesMade_) return;
+  textBoxesMade_ = true;
+  moves_->MakeText();
+  help_->MakeText();
+}
+
 void SidePanel::Sync() {
   help_->move(Px(c_.z.frmHelpLeft), 0);
   help_->setEnabled(c_.z.frmHelpEnabled);
   help_->SyncText();
   help_->update();
+  for (auto& [name, item] : items_) item->Sync();
+  fontsFitted_ = false;
+  moves_->SyncWords();
+  moves_->SyncArrow();
+  update();
+}
+
+// Measuring the captions loads the fonts, which the first paint does anyway;
+// before it, the window need not wait for them.
+void SidePanel::FitItemFonts() {
+  if (fontsFitted_) return;
+  fontsFitted_ = true;
   std::map<QWidget*, int> sizes;
   for (auto& [name, item] : items_) {
-    item->Sync();
     const int fits = item->FittingSize();
     const auto it = sizes.find(item->parentWidget());
     sizes[item->parentWidget()] = it == sizes.end() ? fits : std::min(it->second, fits);
   }
   for (auto& [name, item] : items_) item->SetFontSize(sizes[item->parentWidget()]);
-  moves_->SyncWords();
-  moves_->SyncArrow();
-  update();
 }
 
 }  // namespace zarvek::shell

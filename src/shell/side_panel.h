@@ -35,8 +35,10 @@ class MenuPanel : public QWidget {
 class MovesPanel : public QWidget {
  public:
   MovesPanel(const ShellContext& c, WindowActions& window, QWidget* parent);
+  // The word list's box, made once the window is up (SidePanel::MakeTextBoxes).
+  void MakeText();
   void SyncWords();
-  QString ShownWords() const { return words_->toPlainText(); }
+  QString ShownWords() const { return words_ ? words_->toPlainText() : QString(); }
   // The arrow's place takes clicks while it is shown and the custom pointer
   // while a click can end the wait.
   void SyncArrow();
@@ -52,7 +54,7 @@ class MovesPanel : public QWidget {
 
   ShellContext c_;
   WindowActions& window_;
-  QPlainTextEdit* words_;
+  QPlainTextEdit* words_ = nullptr;
   QWidget* arrow_;
   std::string shownWords_;
 };
@@ -61,6 +63,7 @@ class MovesPanel : public QWidget {
 class HelpPanel : public QWidget {
  public:
   HelpPanel(const ShellContext& c, QWidget* parent);
+  void MakeText();
   void SyncText();
   // The text box scrolls by the keys that light its arrows.
   void Scroll(int virtualKey);
@@ -70,8 +73,10 @@ class HelpPanel : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  QRect TextRect() const;
+
   ShellContext c_;
-  QPlainTextEdit* text_;
+  QPlainTextEdit* text_ = nullptr;
   std::string shownText_;
 };
 
@@ -79,6 +84,10 @@ class SidePanel : public QWidget {
  public:
   SidePanel(const ShellContext& c, WindowActions& window, QWidget* parent);
 
+  // The word list and the help text: text boxes load the fonts when they are
+  // made, so they are made after the window is first shown, before anyone
+  // can slide the menu away or open the help. Until then both are covered.
+  void MakeTextBoxes();
   // Places the panels where the view state has them and follows the items.
   void Sync();
   void SyncWords() { moves_->SyncWords(); }
@@ -91,6 +100,8 @@ class SidePanel : public QWidget {
 
  private:
   MenuItem* AddItem(QWidget* panel, const char* name, const char* fallback, int top);
+  // The items of one panel share the largest caption size that fits them all.
+  void FitItemFonts();
   void PlaceMenu(int leftTwips);
 
   ShellContext c_;
@@ -99,6 +110,8 @@ class SidePanel : public QWidget {
   HelpPanel* help_;
   std::map<std::string, MenuItem*> items_;
   int menuLeftTwips_ = 0;
+  bool fontsFitted_ = false;
+  bool textBoxesMade_ = false;
 };
 
 }  // namespace zarvek::shell

@@ -107,6 +107,24 @@ TEST_F(MainWindowTest, MessageBeforeTheWindowIsFirstShownNeedsNoFrames) {
   EXPECT_GT(RunProbing([&] { ShowMessage(z, "Late", kYellow); }, [] {}), 0);
 }
 
+// Text boxes load the fonts; the window is shown without waiting for them.
+TEST_F(MainWindowTest, TextBoxesAreMadeOnceTheWindowIsShown) {
+  z.txtWords = "1) cat 5\r\n";
+  z.helpText = "How to play\r\nLay the tiles.\r\n";
+  z.ui.Refresh(View::All);
+  EXPECT_TRUE(window->findChildren<QPlainTextEdit*>().isEmpty());
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
+  QStringList texts;
+  for (const QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) {
+    texts << box->toPlainText();
+  }
+  EXPECT_EQ(texts.size(), 2);
+  EXPECT_TRUE(texts.contains(QStringLiteral("1) cat 5")));
+  EXPECT_TRUE(texts.contains(QStringLiteral("How to play\nLay the tiles.")));
+}
+
 TEST_F(MainWindowTest, MessageLineClosesSwapsAndEndsWhereItStarted) {
   window->show();
   StripView& strip = *window->Strip();
@@ -231,7 +249,9 @@ TEST_F(MainWindowTest, StandardButtonsFollowTheGamesLanguage) {
 TEST_F(MainWindowTest, HelpFilesLinesFitThePanelUnwrapped) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();  // the box is made once the window is up
   const QPlainTextEdit* box = window->Side()->Help()->TextBox();
+  ASSERT_NE(box, nullptr);
   const int width =
       box->viewport()->width() - 2 * static_cast<int>(box->document()->documentMargin());
   ASSERT_GT(width, 80);
@@ -434,6 +454,9 @@ TEST_F(MainWindowTest, WordListBoxFollowsEveryChangeOfTheList) {
       "1) bed 6\r\n\r\n2) bat 5\r\n",
       "other",
   };
+  window->show();  // the box is made once the window is up
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
   for (const std::string& words : lists) {
     z.txtWords = words;
     window->Refresh(View::Words);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdint>
 #include <cstdio>
 
@@ -70,10 +71,11 @@ int main(int argc, char** argv) {
   window.SetSettingsDialog([&] { zarvek::shell::OpenSettingsDialog(&window, z); });
 
   if (!zarvek::Form_Initialize(z)) return 0;  // the screen check ended the program
-  port.Sounds().Preload(SoundFiles(z));
   zarvek::Form_Load(z);
   window.Start();
   window.show();
+  // The sounds are loaded ahead of their first use, but not ahead of the window.
+  QTimer::singleShot(0, &window, [&] { port.Sounds().Preload(SoundFiles(z)); });
   window.activateWindow();
   // A second start on this folder: the window comes back even from the tray.
   QObject::connect(&guard, &zarvek::shell::SingleInstance::RaiseRequested, &window, [&window] {

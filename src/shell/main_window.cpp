@@ -71,7 +71,10 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   desk_ = new DeskView(c_, *this, this);
   strip_ = new StripView(c_, *this, this);
   side_ = new SidePanel(c_, *this, this);
-  MakeTray();
+  trayMenu_ = std::make_unique<QMenu>();
+  connect(trayMenu_.get(), &QMenu::aboutToShow, this, [this] {
+    if (hintAction_) hintAction_->setEnabled(HintAvailable(c_.z));
+  });
   connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
   connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
   connect(&unVisTimer_, &QTimer::timeout, this, [this] { Tick(HideLetterInfoTick); });
@@ -99,11 +102,9 @@ void MainWindow::Tick(void (*tick)(Zarvek&)) {
   if (!c_.port.Waiting() && !unloaded_) tick(c_.z);
 }
 
-void MainWindow::MakeTray() {
-  trayMenu_ = std::make_unique<QMenu>();
-  connect(trayMenu_.get(), &QMenu::aboutToShow, this, [this] {
-    if (hintAction_) hintAction_->setEnabled(HintAvailable(c_.z));
-  });
+// Asking for a notification area takes a round trip to the desktop, so the
+// icon joins the window once it is up.
+void MainWindow::MakeTrayIcon() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
   tray_ = new QSystemTrayIcon(c_.pictures.trayIcon, this);
   tray_->setContextMenu(trayMenu_.get());
@@ -113,6 +114,7 @@ void MainWindow::MakeTray() {
     ToggleVisible();
     trayBusy_ = false;
   });
+  SyncTray();
 }
 
 void MainWindow::SyncTray() {
@@ -248,8 +250,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
+// What the first frame does not need waits until the window is up.
 void MainWindow::showEvent(QShowEvent* event) {
-  if (!everShown_) QTimer::singleShot(0, this, [this] { side_->MakeTextBoxes(); });
+  if (!everShown_) {
+    QTimer::singleShot(0, this, [this] {
+      side_->MakeTextBoxes();
+      if (!unloaded_) MakeTrayIcon();
+    });
+  }
   everShown_ = true;
   QWidget::showEvent(event);
 }

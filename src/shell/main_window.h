@@ -38,7 +38,8 @@ class MainWindow : public QWidget, public WindowActions {
   // False when the display has fewer than 8 bits per pixel: no shape is set
   // and the program must end.
   bool Shaped() const { return shaped_; }
-  // Starts the timers and shows the tray icon; after the core's start-up.
+  // Starts the timers; after the core's start-up. The tray icon comes once
+  // the window is shown.
   void Start();
   // The settings dialog, when the program has one.
   void SetSettingsDialog(std::function<void()> open) { openSettings_ = std::move(open); }
@@ -77,7 +78,7 @@ class MainWindow : public QWidget, public WindowActions {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  void MakeTray();
+  void MakeTrayIcon();
   void SyncTray();
   void SyncEnabled();
   void ToggleVisible();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,9 @@ class Port {
   virtual void SleepMy(int ms) = 0;
   // Lets the event loop run once (input included).
   virtual void DoEvents() = 0;
+  // Work that nothing on the screen waits for. Asked for before the window is
+  // first up, the shell runs it once the window is shown; otherwise at once.
+  virtual void Later(std::function<void()> work) { work(); }
   // Enables or disables a menu item and fades its icon.
   virtual void EnbDisMnu(const std::string& item, bool enable) = 0;
   virtual void ShowStatistic() = 0;

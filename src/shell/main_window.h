@@ -38,6 +38,7 @@ class MainWindow : public QWidget, public WindowActions {
   // False when the display has fewer than 8 bits per pixel: no shape is set
   // and the program must end.
   bool Shaped() const { return shaped_; }
+  bool EverShown() const { return everShown_; }
   // Starts the timers; after the core's start-up. The tray icon comes once
   // the window is shown.
   void Start();

@@ -101,6 +101,14 @@ void QtPort::PlaySound(const std::string& file, bool wait) {
   --waiting_;
 }
 
+void QtPort::Later(std::function<void()> work) {
+  if (window_ && !window_->EverShown()) {
+    QTimer::singleShot(0, window_, std::move(work));
+  } else {
+    work();
+  }
+}
+
 void QtPort::SleepMy(int ms) {
   if (ms <= 0 || Closing()) return;
   ++waiting_;

@@ -34,6 +34,7 @@ class QtPort : public Port {
   void PlaySound(const std::string& file, bool wait) override;
   void SleepMy(int ms) override;
   void DoEvents() override;
+  void Later(std::function<void()> work) override;
   void EnbDisMnu(const std::string& item, bool enable) override;
   void ShowStatistic() override;
   void ShowLettersStat() override;

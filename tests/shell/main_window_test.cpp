@@ -125,6 +125,18 @@ TEST_F(MainWindowTest, TextBoxesAreMadeOnceTheWindowIsShown) {
   EXPECT_TRUE(texts.contains(QStringLiteral("How to play\nLay the tiles.")));
 }
 
+TEST_F(MainWindowTest, LaterWorkWaitsForTheFirstShowOnly) {
+  int runs = 0;
+  port.Later([&] { ++runs; });
+  EXPECT_EQ(runs, 0);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+  port.Later([&] { ++runs; });
+  EXPECT_EQ(runs, 2);
+}
+
 TEST_F(MainWindowTest, MessageLineClosesSwapsAndEndsWhereItStarted) {
   window->show();
   StripView& strip = *window->Strip();

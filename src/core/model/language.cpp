@@ -41,8 +41,12 @@ void AssignCaptions(Zarvek& z, const std::vector<Caption>& captions) {
 void InitLanguageWith(Zarvek& z, const LanguageFiles& files, void (*assignTexts)(LanguageTexts&)) {
   SetFiles(z, files);
   assignTexts(z);
-  z.StrSet28 = WordsForComputer(z);
-  z.DictSize = SizeOfDict(z);
+  // Only the settings dialog shows these, and it counts again as it opens:
+  // counting a large word list need not hold the window back at start-up.
+  z.ui.Later([&z] {
+    z.StrSet28 = WordsForComputer(z);
+    z.DictSize = SizeOfDict(z);
+  });
   AssignCaptions(z, MainCaptions());
   UpdatePlayersNames(z);
   AssignCaptions(z, SettingsCaptions());

@@ -9,9 +9,9 @@
 
 #include "core/computer/search.h"
 #include "core/computer/search_fast.h"
+#include "core/flow/language.h"
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
-#include "core/model/language.h"
 #include "core/rules/dictionary.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"

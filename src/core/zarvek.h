@@ -1,6 +1,7 @@
 // The whole game state: one plain object owned by the program. Each subsystem
-// keeps its fields in its own struct; this one joins them and carries the port
-// and the random generator, so every routine takes just `Zarvek&`.
+// keeps its fields in its own struct; this one joins them and carries the port,
+// the random generator and the steps of higher layers (steps.h), so every
+// routine takes just `Zarvek&`.
 #pragma once
 
 #include <random>
@@ -19,6 +20,7 @@
 #include "core/panels/panel_state.h"
 #include "core/port.h"
 #include "core/rules/rules_state.h"
+#include "core/steps.h"
 #include "core/storage/settings.h"
 
 namespace zarvek {
@@ -37,12 +39,14 @@ struct Zarvek : DeskState,
                 ComputerState,
                 LearnState,
                 KeyState {
-  Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed) {}
+  // Defined at the top of the core, which fills in `steps`.
+  Zarvek(Port& port, std::uint32_t seed);
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;
 
   Port& ui;
   std::mt19937 rng;
+  GameSteps steps;
 };
 
 }  // namespace zarvek

@@ -18,8 +18,9 @@
 #include <QTest>
 #include <memory>
 
+#include "core/flow/language.h"
 #include "core/model/cp1251.h"
-#include "core/model/language.h"
+#include "core/model/players.h"
 #include "core/zarvek.h"
 #include "shell/dialog_title_bar.h"
 #include "shell/settings_widgets.h"

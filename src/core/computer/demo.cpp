@@ -10,9 +10,8 @@
 #include "core/computer/learn.h"
 #include "core/computer/search.h"
 #include "core/console/console.h"
-#include "core/flow/players.h"
-#include "core/flow/turns.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -41,7 +40,7 @@ bool GameLeft(const Zarvek& z) {
 void EndDemo(Zarvek& z) {
   z.FlagGameInAction = false;
   ShowStatistic(z);
-  EndOfGame(z);
+  z.steps.EndOfGame(z);
 }
 
 void EndWithEmptyHand(Zarvek& z, int p) {
@@ -82,7 +81,7 @@ void Remark(Zarvek& z, bool laid, int q) {
 Turn EndIfLeft(Zarvek& z) {
   if (!GameLeft(z)) return Turn::Next;
   z.FlagGameInAction = false;
-  EndOfGame(z);
+  z.steps.EndOfGame(z);
   return Turn::Over;
 }
 
@@ -93,7 +92,7 @@ Turn LayWords(Zarvek& z, int p, int before) {
   while (!PCMove(z, p).empty() && !GameLeft(z)) {
   }
   if (!z.FlagGameInAction) {
-    EndOfGame(z);
+    z.steps.EndOfGame(z);
     return Turn::Over;
   }
   const bool laid = IHaveNLetters(z, p) != before;
@@ -129,7 +128,7 @@ void lblDemo_Click(Zarvek& z) {
   z.FlagGameMode = kDemoMode;
   EnbDisMnu(z, "lblDemo", false);
   ShowHideLearnPanel(z, 0);
-  NewPCGame(z);
+  z.steps.NewPCGame(z);
   EnbDisMnu(z, "lblNext", false);
   EnbDisMnu(z, "lblChange", false);
   EnbDisMnu(z, "lblSaveGame", false);

@@ -4,9 +4,8 @@
 
 #include "core/computer/exchange.h"
 #include "core/computer/search.h"
-#include "core/flow/players.h"
-#include "core/flow/turns.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/zarvek.h"
@@ -26,10 +25,10 @@ void ShowWindowAgain(Zarvek& z) {
 }
 
 void PointsLimitEnding(Zarvek& z) {
-  EnableTurnItems(z, false);
+  z.steps.EnableTurnItems(z, false);
   ShowMessage(z, z.StrMaxPoints, kCyan);
   SleepMy(z, 1000);
-  EndOfGame(z);
+  z.steps.EndOfGame(z);
 }
 
 // Words while the search finds one. True when they reached the points limit.
@@ -46,7 +45,7 @@ bool CountPass(Zarvek& z, int player, int before) {
   ++z.FlagEndGame;
   z.ui.ShowStatistic();
   if (z.FlagEndGame >= 4) {
-    EndOfGame(z);
+    z.steps.EndOfGame(z);
     return false;
   }
   if (before == kHandSlots) {
@@ -59,7 +58,7 @@ bool CountPass(Zarvek& z, int player, int before) {
 
 void HandTurnBack(Zarvek& z, int player) {
   if (IHaveNLetters(z, 1) == 0) {
-    EndForEmptyHand(z, 1);
+    z.steps.EndForEmptyHand(z, 1);
     return;
   }
   ShowMessage(z, z.StrYourMove + z.Player1Name, kCyan);
@@ -70,7 +69,7 @@ void HandTurnBack(Zarvek& z, int player) {
   SleepMy(z, 1000);
   RefillHands(z);
   Disbl_EnablDragStarsInDesk(z, 0);
-  EnableTurnItems(z, true);
+  z.steps.EnableTurnItems(z, true);
   EnableAddPanel(z, true);
 }
 
@@ -83,7 +82,7 @@ void PCFullMove(Zarvek& z, int player) {
     z.ui.ShowStatistic();
     ShowMessage(z, z.StrPCNoLetters + " ( " + z.Player2Name + " ) ", kCyan);
     SleepMy(z, 2000);
-    EndOfGame(z);
+    z.steps.EndOfGame(z);
     return;
   }
   const int before = IHaveNLetters(z, player);
@@ -102,7 +101,7 @@ void PCFullMove(Zarvek& z, int player) {
   }
   EnableAddPanel(z, false);
   if (!z.FlagGameInAction) {  // the player left the game during the search
-    EndOfGame(z);
+    z.steps.EndOfGame(z);
     return;
   }
   if (IHaveNLetters(z, player) == before && !CountPass(z, player, before)) return;

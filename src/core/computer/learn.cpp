@@ -12,10 +12,9 @@
 
 #include "core/computer/search.h"
 #include "core/console/console.h"
-#include "core/flow/players.h"
-#include "core/flow/turns.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -258,7 +257,7 @@ void SleepLearnMode(Zarvek& z, int delay) {
     if (z.FlagLearn == 0) SleepMy(z, 10);
     if (z.FlagLearn == kLeft) return;  // the arrow stays as it is
     DoEvents(z);
-    TakeExitRequest(z);
+    z.steps.TakeExitRequest(z);
   }
   z.FlagLearn = 0;
   ShowStatistic(z);
@@ -273,12 +272,6 @@ void SelArr(Zarvek& z, int delay, bool FlagUpDown) {
     SleepMy(z, delay);
   }
   z.arrowClickable = FlagUpDown;
-  z.ui.Refresh(View::Menu);
-}
-
-void ShowHideLearnPanel(Zarvek& z, int flag) {
-  if (flag != -1 && flag != 0) return;
-  z.learnPanelVisible = flag == -1;
   z.ui.Refresh(View::Menu);
 }
 

@@ -17,8 +17,6 @@ void SleepLearnMode(Zarvek& z, int delay);
 // Runs the arrow through arr1..arr5 (FlagUpDown true, then clickable) or back
 // (false, then the default pointer), pausing `delay` ms per picture.
 void SelArr(Zarvek& z, int delay, bool FlagUpDown);
-// -1 shows the arrow and its background, 0 hides them, other values do nothing.
-void ShowHideLearnPanel(Zarvek& z, int flag);
 // Ten blink rounds of a pointer picture: slower and slower ending hidden
 // (flag false) or faster and faster ending shown (flag true).
 void ShowHideLearnCursor(Zarvek& z, bool& cursorVisible, bool flag);

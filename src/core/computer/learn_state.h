@@ -6,8 +6,6 @@
 namespace zarvek {
 
 struct LearnState {
-  // imgArrRight and its background imgLampBack, in the in-game panel.
-  bool learnPanelVisible = false;
   // Which of the pictures arr1..arr5 imgArrRight shows.
   int arrowPicture = 1;
   // The arrow takes the custom (clickable) mouse pointer while a wait runs.

@@ -1,7 +1,6 @@
 #include "core/computer/pc_scan.h"
 
 #include "core/computer/pc_grad.h"
-#include "core/flow/turns.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -22,7 +21,7 @@ bool ScanRound::Stopped() {
 void ScanRound::Yield() {
   sinceYield_ = 0;
   DoEvents(z_);
-  TakeExitRequest(z_);
+  z_.steps.TakeExitRequest(z_);
 }
 
 void ScanRound::DrawBar() {

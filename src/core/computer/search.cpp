@@ -10,10 +10,9 @@
 #include "core/computer/ret_stars.h"
 #include "core/computer/search_fast.h"
 #include "core/computer/search_oracle.h"
-#include "core/flow/players.h"
-#include "core/flow/turns.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/flash.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
@@ -128,7 +127,7 @@ std::string PCMove(Zarvek& z, int player) {
     LayBestWord(z, player);
     result = z.BestWord;
     // Leaving, asked for while the word was laid, is asked now that it lies.
-    TakeExitRequest(z);
+    z.steps.TakeExitRequest(z);
   }
   const bool left = !z.FlagGameInAction;
   if (!left && IHaveNLetters(z, player) == 0) {

@@ -7,7 +7,6 @@
 
 #include "core/console/console.h"
 #include "core/model/cp1251.h"
-#include "core/storage/fields.h"
 #include "core/zarvek.h"
 
 namespace zarvek {

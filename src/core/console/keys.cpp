@@ -5,8 +5,6 @@
 #include <algorithm>
 
 #include "core/console/console.h"
-#include "core/flow/startup.h"
-#include "core/flow/turns.h"
 #include "core/model/cp1251.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -42,14 +40,14 @@ bool Escape(Zarvek& z) {
   }
   if (!z.MenuPanelShown) {
     if (z.frmAddPanelEnabled) {
-      ExitCurGame(z);
+      z.steps.ExitCurGame(z);
     } else {
-      RequestExitCurGame(z);
+      z.steps.RequestExitCurGame(z);
     }
     return false;
   }
   if (z.MenuPanelShown && z.MenuEnabled("lblDemo")) {
-    ExitGame(z);
+    z.steps.ExitGame(z);
     return false;
   }
   return true;
@@ -111,7 +109,7 @@ void ConsoleKey(Zarvek& z, int key) {
 void Form_KeyDown(Zarvek& z, int keyCode) {
   // A disabled window gets no keys, but a request to leave is kept.
   if (!z.frmZarvekEnabled) {
-    if (keyCode == vk::kEscape && !HelpPanelShown(z)) RequestExitCurGame(z);
+    if (keyCode == vk::kEscape && !HelpPanelShown(z)) z.steps.RequestExitCurGame(z);
     return;
   }
   if (keyCode == vk::kF1) lblHelp_Click(z);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/flow/computer_seam.h"
-#include "core/flow/players.h"
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/acceptance.h"
 #include "core/move/laying.h"
 #include "core/net/net_game.h"

@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/language.h"
+#include "core/flow/language.h"
+#include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/net/connections.h"
 #include "core/rules/dictionary.h"

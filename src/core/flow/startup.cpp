@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/console/console.h"
+#include "core/flow/language.h"
 #include "core/model/cp1251.h"
 #include "core/model/desk.h"
-#include "core/model/language.h"
+#include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/net/connections.h"
 #include "core/storage/config_file.h"

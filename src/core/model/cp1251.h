@@ -18,5 +18,7 @@ char ToUpper1251(char c);
 char ToLower1251(char c);
 std::string UpperCase1251(std::string_view text);
 std::string LowerCase1251(std::string_view text);
+// Leading and trailing blanks (spaces and tabs) removed.
+std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace zarvek

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "core/flow/players.h"
 #include "core/model/cp1251.h"
 #include "core/model/hands.h"
+#include "core/model/players.h"
 #include "core/zarvek.h"
 
 namespace zarvek {

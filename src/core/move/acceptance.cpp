@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "core/console/console.h"
-#include "core/flow/computer_seam.h"
-#include "core/flow/players.h"
-#include "core/flow/turns.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/flash.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
@@ -196,10 +194,10 @@ bool PointsLimitReached(Zarvek& z) {
   if (z.PointsLimit <= 0) return false;
   if (z.ScorePlayer1 < z.PointsLimit && z.ScorePlayer2 < z.PointsLimit) return false;
   SleepMy(z, 1000);
-  EnableTurnItems(z, false);
+  z.steps.EnableTurnItems(z, false);
   ShowMessage(z, z.StrMaxPoints, kCyan);
   SleepMy(z, 1000);
-  EndOfGame(z);
+  z.steps.EndOfGame(z);
   return true;
 }
 
@@ -211,7 +209,7 @@ void AddBonusEntry(Zarvek& z) {
 // Step 22: the hand is empty; the bonus is counted point by point, the hands
 // are refilled and the turn passes on.
 void AllLettersBonus(Zarvek& z, bool vertical) {
-  EnableTurnItems(z, false);
+  z.steps.EnableTurnItems(z, false);
   Disbl_EnablDragStarsInDesk(z, -1);
   SleepMy(z, 2000);
   if (vertical) AddBonusEntry(z);
@@ -229,20 +227,20 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
   EnableMainWindow(z, true);
   const int other = 3 - z.ActivePlayer;
   if (IHaveNLetters(z, other) == 0) {
-    EnableTurnItems(z, false);
+    z.steps.EnableTurnItems(z, false);
     ShowMessage(z, z.StrYouNoLetters + " ( " + PlayerName(z, other) + " ) ", kCyan);
     SleepMy(z, 1000);
-    EndOfGame(z);
+    z.steps.EndOfGame(z);
     return;
   }
   if (z.FlagGameMode == 1) {
     Disbl_EnablPlayer(z, 1, false);
     Disbl_EnablPlayer(z, 2, false);
     SelectPlayer(z, 2, 0);
-    StartComputerTurn(z, 2);
+    z.steps.StartComputerTurn(z, 2);
   } else if (z.FlagGameMode == 2 || NetTwoWay(z)) {
-    PassTurnToOtherPlayer(z);
-    EnableTurnItems(z, true);
+    z.steps.PassTurnToOtherPlayer(z);
+    z.steps.EnableTurnItems(z, true);
   }
 }
 

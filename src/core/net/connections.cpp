@@ -4,11 +4,9 @@
 // would, so the flags never claim a connection that does not exist.
 #include "core/net/connections.h"
 
-#include "core/computer/learn.h"
 #include "core/console/console.h"
-#include "core/flow/players.h"
-#include "core/flow/turns.h"
 #include "core/model/desk.h"
+#include "core/model/players.h"
 #include "core/net/messages.h"
 #include "core/net/net_game.h"
 #include "core/net/net_send.h"
@@ -81,7 +79,7 @@ bool WaitForConnection(Zarvek& z) {
 }
 
 void ResetClientGame(Zarvek& z) {
-  ResetGameState(z);
+  z.steps.ResetGameState(z);
   ClearDesk(z);
   z.txtWords.clear();
   z.ArrOfStarValues = {};
@@ -251,7 +249,7 @@ void NetStartGame(Zarvek& z) {
   ShowHideLearnPanel(z, 0);
   switch (NetRoleOf(z)) {
     case NetRole::Server:
-      NewPeopleGame(z);
+      z.steps.NewPeopleGame(z);
       z.NetFlagActivePlayer = true;
       z.NetFlagGameStarted = true;
       NetStartTwoWay(z);

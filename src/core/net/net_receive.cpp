@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/console/console.h"
-#include "core/flow/settings_dialog.h"
 #include "core/model/heap.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
@@ -42,7 +41,7 @@ void OnRegistration(Zarvek& z, std::string_view body) {
   z.NetClientAdress = client.address;
   z.NetClientPort = client.port;
   z.lstPlayersList.push_back(NetPlayersLine(z));
-  settings_dialog::txtPlayer_Change(z, 2, z.NetClientName);
+  z.steps.txtPlayer_Change(z, 2, z.NetClientName);
   NetSend(z, NetSocket::Accepted,
           EncodePeer(kMsgAnswer, {z.NetServerName, z.NetServerAdress, z.NetServerPort}));
   // Only a client that said it speaks the two-way game hears of it.
@@ -59,7 +58,7 @@ void OnAnswer(Zarvek& z, std::string_view body) {
   z.NetServerPort = server.port;
   z.lstPlayersList.push_back(NetPlayersLine(z));
   z.lstGamesList.push_back(NetGamesLine(z));
-  settings_dialog::txtPlayer_Change(z, 1, z.NetServerName);
+  z.steps.txtPlayer_Change(z, 1, z.NetServerName);
   AddCommentToConsole(z, "NetCreateClient " + z.NetClientName + " [" + z.NetClientAdress + ":" +
                              z.NetClientPort + "]");
   NetCreateGame(z);

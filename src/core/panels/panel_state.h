@@ -17,6 +17,9 @@ struct PanelState {
   bool frmHelpEnabled = true;
   int frmTotalLettersTop = kStatisticHiddenTop;  // inside the bottom strip
   bool frmTotalLettersVisible = false;
+  // The learn mode's arrow imgArrRight and its background imgLampBack, in
+  // the in-game panel.
+  bool learnPanelVisible = false;
   // Hover texts of the desk cells ("" for none), kept by UpdateToolTipText.
   std::array<std::string, kCells> cellToolTip{};
 };

@@ -105,6 +105,12 @@ void ShowStatistic(Zarvek& z) {
   z.ui.ShowStatistic();
 }
 
+void ShowHideLearnPanel(Zarvek& z, int flag) {
+  if (flag != -1 && flag != 0) return;
+  z.learnPanelVisible = flag == -1;
+  z.ui.Refresh(View::Menu);
+}
+
 void UpdateToolTipText(Zarvek& z) {
   SetToolTips(z, z.bonus.BonusLetterX2, z.StrBonus1);
   SetToolTips(z, z.bonus.BonusWordX2, z.StrBonus2);

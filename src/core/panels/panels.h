@@ -35,6 +35,10 @@ void HideFrmStatistic(Zarvek& z);
 // Rewrites the debug view of the state variables.
 void ShowStatistic(Zarvek& z);
 
+// The learn mode's arrow: -1 shows it and its background, 0 hides them,
+// other values do nothing.
+void ShowHideLearnPanel(Zarvek& z, int flag);
+
 // Empty bonus cells get their table's text, cells with a letter none.
 void UpdateToolTipText(Zarvek& z);
 

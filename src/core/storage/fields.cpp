@@ -24,12 +24,6 @@ std::string TextField(std::string_view text) {
   return needsQuotes ? '"' + plain + '"' : plain;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 void FieldReader::SkipBlanks() {
   while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
 }

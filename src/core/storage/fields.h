@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/cp1251.h"  // TrimBlanks
+
 namespace zarvek {
 
 class FieldReader {
@@ -54,7 +56,5 @@ std::string TextField(std::string_view text);
 std::optional<bool> ParseBoolField(std::string_view field);
 // A decimal integer in the 16-bit range, blanks around it allowed.
 std::optional<int> ParseIntField(std::string_view field);
-// Leading and trailing blanks (spaces and tabs) removed.
-std::string_view TrimBlanks(std::string_view text);
 
 }  // namespace zarvek

@@ -8,15 +8,12 @@
 #include <cassert>
 #include <string>
 
-#include "core/computer/learn.h"
 #include "core/console/console.h"
-#include "core/flow/players.h"
 #include "core/model/cp1251.h"
 #include "core/model/hands.h"
 #include "core/model/heap.h"
-#include "core/model/language.h"
+#include "core/model/players.h"
 #include "core/model/view.h"
-#include "core/move/chooser.h"
 #include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/storage/fields.h"
@@ -376,9 +373,7 @@ std::string LoadFailedText(const Zarvek& z) {
 
 void InitLanguageOf(Zarvek& z, int language) {
   z.FlagSelLanguage = language;
-  if (language == 0) InitEngLanguage(z);
-  if (language == 1) InitRusLanguage(z);
-  if (language == 2) InitCusLanguage(z);
+  z.steps.InitLanguage(z);
 }
 
 // Filled slots first, in the saved order; the hand's gaps close.
@@ -405,7 +400,7 @@ void PutSavedGame(Zarvek& z, const SavedGame& g) {
   Disbl_EnablDragStarsInDesk(z, 0);
   UpdateToolTipText(z);
   InitLanguageOf(z, g.FlagSelLanguage);
-  InitFrmSelectLetter(z);
+  z.steps.InitFrmSelectLetter(z);
   PutHand(z, z.letter1, g.hand1);
   PutHand(z, z.letter2, g.hand2);
   z.Player1Name = g.Player1Name;

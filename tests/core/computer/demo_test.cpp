@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "core/computer/learn.h"
-#include "core/flow/players.h"
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "core/flow/language.h"
 #include "core/flow/turns.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
-#include "core/model/language.h"
 #include "core/panels/panels.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"

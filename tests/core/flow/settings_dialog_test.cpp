@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
+#include "core/flow/language.h"
 #include "core/model/cp1251.h"
-#include "core/model/language.h"
 #include "support/game_fixture.h"
 #include "support/working_folder.h"
 

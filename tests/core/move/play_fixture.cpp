@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include "core/flow/players.h"
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/selection.h"

@@ -1,4 +1,4 @@
-#include "core/model/language.h"
+#include "core/flow/language.h"
 
 #include <gtest/gtest.h>
 

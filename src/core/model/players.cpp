@@ -1,4 +1,4 @@
-#include "core/flow/players.h"
+#include "core/model/players.h"
 
 #include "core/net/net_game.h"
 #include "core/zarvek.h"
@@ -33,6 +33,12 @@ std::string PlayerName(const Zarvek& z, int player) {
   if (player == 1) return z.Player1Name;
   if (player == 2) return z.Player2Name;
   return "";
+}
+
+void UpdatePlayersNames(Zarvek& z) {
+  z.captions["player1"] = z.Player1Name;
+  z.captions["player2"] = z.Player2Name;
+  z.ui.Refresh(View::Players);
 }
 
 }  // namespace zarvek

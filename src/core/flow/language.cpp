@@ -1,9 +1,10 @@
 // The language routines: paths, help text, every named text and the captions
 // of the main window, the settings dialog and the tray menu.
-#include "core/model/language.h"
+#include "core/flow/language.h"
 
 #include <string>
 
+#include "core/model/players.h"
 #include "core/model/texts.h"
 #include "core/rules/dictionary.h"
 #include "core/storage/help_file.h"
@@ -81,12 +82,6 @@ void InitLanguage(Zarvek& z) {
     default:
       break;
   }
-}
-
-void UpdatePlayersNames(Zarvek& z) {
-  z.captions["player1"] = z.Player1Name;
-  z.captions["player2"] = z.Player2Name;
-  z.ui.Refresh(View::Players);
 }
 
 }  // namespace zarvek

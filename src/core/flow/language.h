@@ -10,6 +10,5 @@ void InitRusLanguage(Zarvek& z);
 void InitCusLanguage(Zarvek& z);
 // The language routine that FlagSelLanguage names (none for other values).
 void InitLanguage(Zarvek& z);
-void UpdatePlayersNames(Zarvek& z);
 
 }  // namespace zarvek

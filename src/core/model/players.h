@@ -18,5 +18,7 @@ void Disbl_EnablPlayer(Zarvek& z, int player, bool flag);
 bool HumanToMove(const Zarvek& z);
 // Player1Name or Player2Name; "" for anyone else.
 std::string PlayerName(const Zarvek& z, int player);
+// The name captions of both players.
+void UpdatePlayersNames(Zarvek& z);
 
 }  // namespace zarvek

@@ -1,0 +1,39 @@
+// The state is made here, at the top of the core, so that it starts with the
+// steps the lower layers trigger (core/steps.h) filled in.
+#include "core/flow/computer_seam.h"
+#include "core/flow/language.h"
+#include "core/flow/settings_dialog.h"
+#include "core/flow/startup.h"
+#include "core/flow/turns.h"
+#include "core/move/chooser.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+GameSteps AllSteps() {
+  GameSteps s;
+  s.InitLanguage = InitLanguage;
+  s.ExitGame = ExitGame;
+  s.ExitCurGame = ExitCurGame;
+  s.RequestExitCurGame = RequestExitCurGame;
+  s.TakeExitRequest = TakeExitRequest;
+  s.ResetGameState = ResetGameState;
+  s.NewPeopleGame = NewPeopleGame;
+  s.EnableTurnItems = EnableTurnItems;
+  s.EndOfGame = EndOfGame;
+  s.PassTurnToOtherPlayer = PassTurnToOtherPlayer;
+  s.NewPCGame = NewPCGame;
+  s.EndForEmptyHand = EndForEmptyHand;
+  s.txtPlayer_Change = settings_dialog::txtPlayer_Change;
+  s.InitFrmSelectLetter = InitFrmSelectLetter;
+  s.StartComputerTurn = StartComputerTurn;
+  return s;
+}
+
+}  // namespace
+
+Zarvek::Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed), steps(AllSteps()) {}
+
+}  // namespace zarvek

@@ -1,0 +1,37 @@
+// The steps of higher layers that lower ones trigger: a loaded game installs
+// its language and rebuilds the letter chooser, the network start begins a
+// game, an accepted word ends the game or hands the turn to the computer.
+// The layers below call them through the state (z.steps); the top layer
+// fills them in when the state is made (flow/game_steps.cpp), so that no
+// layer includes a header above it.
+#pragma once
+
+#include <string_view>
+
+namespace zarvek {
+
+struct Zarvek;
+
+struct GameSteps {
+  // Of the game flow.
+  void (*InitLanguage)(Zarvek&) = nullptr;                 // storage: a loaded game's language
+  void (*ExitGame)(Zarvek&) = nullptr;                     // console: Escape in the main menu
+  void (*ExitCurGame)(Zarvek&) = nullptr;                  // console: Escape during a game
+  void (*RequestExitCurGame)(Zarvek&) = nullptr;  // console: the same while input is refused
+  void (*TakeExitRequest)(Zarvek&) = nullptr;     // computer: a kept Escape, at a yield point
+  void (*ResetGameState)(Zarvek&) = nullptr;               // net: the client's game starts
+  void (*NewPeopleGame)(Zarvek&) = nullptr;                // net: the server's game starts
+  void (*EnableTurnItems)(Zarvek&, bool) = nullptr;        // move, computer
+  void (*EndOfGame)(Zarvek&) = nullptr;                    // move, computer
+  void (*PassTurnToOtherPlayer)(Zarvek&) = nullptr;        // move
+  void (*NewPCGame)(Zarvek&) = nullptr;                    // computer: the demo's next game
+  void (*EndForEmptyHand)(Zarvek&, int player) = nullptr;  // computer
+  // Of the settings dialog: the peer's player name arrived (net).
+  void (*txtPlayer_Change)(Zarvek&, int player, std::string_view text) = nullptr;
+  // Of the player's move: the chooser's letters for the language (storage).
+  void (*InitFrmSelectLetter)(Zarvek&) = nullptr;
+  // Of the computer: its whole turn after the human's word (move).
+  void (*StartComputerTurn)(Zarvek&, int player) = nullptr;
+};
+
+}  // namespace zarvek

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Fails when a file of the core includes a header of a layer above its own.
+# The layers, lowest first; each may include its own and the ones before it
+# (docs/ARCHITECTURE.md says why this order). The headers directly in
+# src/core (zarvek.h, which joins every layer's plain state structs, port.h,
+# steps.h, types.h) belong to no layer and may be included anywhere.
+#
+#   tools/check_layers.sh [SRC_CORE_DIR]
+set -euo pipefail
+core=${1:-$(cd "$(dirname "$0")/.." && pwd)/src/core}
+layers=(model panels console storage rules net move computer flow)
+
+rank_of() {
+  local i
+  for i in "${!layers[@]}"; do
+    [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
+  done
+  echo -1
+}
+
+status=0
+cd "$core"
+for dir in */; do
+  dir=${dir%/}
+  own=$(rank_of "$dir")
+  if [ "$own" -lt 0 ]; then
+    echo "src/core/$dir: a folder with no place in the layer order of tools/check_layers.sh" >&2
+    status=1
+    continue
+  fi
+  while IFS=: read -r file line target; do
+    other=$(rank_of "$target")
+    if [ "$other" -lt 0 ] || [ "$other" -gt "$own" ]; then
+      echo "src/core/$file:$line: $dir includes $target, which is not below it" >&2
+      status=1
+    fi
+  done < <(grep -rnoE '^#include "core/[a-z_]+/' --include='*.h' --include='*.cpp' "$dir" |
+    sed -E 's|^([^:]+):([0-9]+):#include "core/([a-z_]+)/$|\1:\2:\3|')
+done
+[ "$status" -eq 0 ] && echo "layers: ${layers[*]}: no include runs upward"
+exit "$status"

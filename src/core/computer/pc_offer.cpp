@@ -6,7 +6,7 @@
 namespace zarvek {
 
 int DeskReading::Points() const {
-  return PointsOfWord(z_);
+  return PointsOfWord(z_, z_);
 }
 
 std::string DeskReading::Captions() const {

@@ -65,7 +65,7 @@ void PCPutWord(Zarvek& z, int player) {
     }
     DescribeCandidate(z, horizontal, z.BestLine, z.BestBegin, z.BestEnd - z.BestBegin + 1);
   }
-  const int points = PointsOfWord(z);
+  const int points = PointsOfWord(z, z);
   if (int* score = PlayerScore(z, player)) *score += points;
   z.ui.Refresh(View::Players);
   PCSelectWord(z, 300);

@@ -77,7 +77,7 @@ bool SearchDictionary(Zarvek& z, const SearchHand& hand) {
 void LayBestWord(Zarvek& z, int player) {
   PCPutWord(z, player);
   z.txtWords += "\r\n" + std::to_string(z.WordNumber) + ") " + LowerCase1251(z.BestWord) + " " +
-                std::to_string(PointsOfWord(z));
+                std::to_string(PointsOfWord(z, z));
   z.ui.Refresh(View::Words);
   Flash(z, true);
   SleepMy(z, 1500);

@@ -68,15 +68,15 @@ std::optional<int> DrawAttempt(Zarvek& z, std::span<const int> heap) {
 
 // Value of a letter of either alphabet, chosen by its code; nullopt for a
 // star, "" and anything that is not a letter.
-std::optional<int> TableValue(const Zarvek& z, const std::string& letter) {
+std::optional<int> TableValue(const HandState& h, const std::string& letter) {
   if (letter.empty() || letter == "*") return std::nullopt;
   const int c = static_cast<unsigned char>(ToUpper1251(letter[0]));
   if (c >= 130) {
     if (c < 192) return std::nullopt;
-    return z.ValuesRus[c - 192];
+    return h.ValuesRus[c - 192];
   }
   if (c < 'A' || c > 'Z') return std::nullopt;
-  return z.ValuesEng[c - 'A'];
+  return h.ValuesEng[c - 'A'];
 }
 
 void RefillSlot(Zarvek& z, HandSlot& slot) {
@@ -129,8 +129,8 @@ std::string ValueOfLetter(const Zarvek& z, const std::string& letter, bool showZ
   return value ? std::to_string(*value) : "";
 }
 
-int LetterPoints(const Zarvek& z, const std::string& letter) {
-  return TableValue(z, letter).value_or(0);
+int LetterPoints(const HandState& letters, const std::string& letter) {
+  return TableValue(letters, letter).value_or(0);
 }
 
 int IHaveNLetters(const Zarvek& z, int player) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/model/hands.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -17,7 +19,7 @@ void PutLetter(Zarvek& z, const std::string& letter);
 // a star "0" when showZero is true, else "".
 std::string ValueOfLetter(const Zarvek& z, const std::string& letter, bool showZero);
 // The numeric value (0 for "", "*" and non-letters); what scoring adds.
-int LetterPoints(const Zarvek& z, const std::string& letter);
+int LetterPoints(const HandState& letters, const std::string& letter);
 // Filled slots of player 1 or 2; 0 for anyone else.
 int IHaveNLetters(const Zarvek& z, int player);
 // Refills the empty slots of both hands from the heap.

@@ -168,7 +168,7 @@ void CloseAcceptedMove(Zarvek& z) {
 
 // Steps 12 to 19: score, report, log, flash and close the move.
 void ScoreWord(Zarvek& z) {
-  const int points = PointsOfWord(z);
+  const int points = PointsOfWord(z, z);
   if (int* score = PlayerScore(z, z.ActivePlayer)) *score += points;
   ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\" - " + std::to_string(points) + z.StrPts,
               kYellow);

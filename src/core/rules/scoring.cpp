@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/model/heap.h"
-#include "core/zarvek.h"
 
 namespace zarvek {
 
@@ -15,37 +14,37 @@ namespace {
 
 // Cell indices of the word the move variables describe; none when the
 // direction is not exactly one of the two.
-std::vector<int> WordCells(const Zarvek& z) {
-  const bool horizontal = z.FlagGorizontal && !z.FlagVertical;
-  const bool vertical = !z.FlagGorizontal && z.FlagVertical;
+std::vector<int> WordCells(const DeskState& desk) {
+  const bool horizontal = desk.FlagGorizontal && !desk.FlagVertical;
+  const bool vertical = !desk.FlagGorizontal && desk.FlagVertical;
   std::vector<int> cells;
   if (!horizontal && !vertical) return cells;
-  const int line = horizontal ? z.BeginWordY : z.BeginWordX;
+  const int line = horizontal ? desk.BeginWordY : desk.BeginWordX;
   if (line < 1 || line > kDeskSize) return cells;
-  for (int j = std::max(z.FinBeginWord, 1); j <= std::min(z.FinEndWord, kDeskSize); ++j) {
+  for (int j = std::max(desk.FinBeginWord, 1); j <= std::min(desk.FinEndWord, kDeskSize); ++j) {
     cells.push_back(horizontal ? CellIndex(j, line) : CellIndex(line, j));
   }
   return cells;
 }
 
-int LetterSum(const Zarvek& z, const std::vector<int>& cells) {
+int LetterSum(const DeskState& desk, const HandState& letters, const std::vector<int>& cells) {
   int total = 0;
   for (const int i : cells) {
-    const Cell& cell = z.Label1[i];
-    const int value = LetterPoints(z, cell.caption);
+    const Cell& cell = desk.Label1[i];
+    const int value = LetterPoints(letters, cell.caption);
     if (cell.State() == CellState::Old) total += value;
     if (cell.State() != CellState::New) continue;
-    const Bonus bonus = BonusAt(z.bonus, i);
+    const Bonus bonus = BonusAt(desk.bonus, i);
     total += value * (bonus == Bonus::LetterX2 ? 2 : bonus == Bonus::LetterX3 ? 3 : 1);
   }
   return total;
 }
 
-int WordMultiplier(const Zarvek& z, const std::vector<int>& cells) {
+int WordMultiplier(const DeskState& desk, const std::vector<int>& cells) {
   int factor = 1;
   for (const int i : cells) {
-    if (z.Label1[i].State() != CellState::New) continue;
-    const Bonus bonus = BonusAt(z.bonus, i);
+    if (desk.Label1[i].State() != CellState::New) continue;
+    const Bonus bonus = BonusAt(desk.bonus, i);
     factor *= bonus == Bonus::WordX2 ? 2 : bonus == Bonus::WordX3 ? 3 : 1;
   }
   return factor;
@@ -53,9 +52,9 @@ int WordMultiplier(const Zarvek& z, const std::vector<int>& cells) {
 
 }  // namespace
 
-int PointsOfWord(const Zarvek& z) {
-  const std::vector<int> cells = WordCells(z);
-  return LetterSum(z, cells) * WordMultiplier(z, cells);
+int PointsOfWord(const DeskState& desk, const HandState& letters) {
+  const std::vector<int> cells = WordCells(desk);
+  return LetterSum(desk, letters, cells) * WordMultiplier(desk, cells);
 }
 
 }  // namespace zarvek

@@ -1,10 +1,12 @@
-// Points of the word described by the move variables, read from the desk.
+// Points of the word described by the move variables, read from the desk,
+// with the letter values of the letter tables.
 #pragma once
+
+#include "core/model/desk.h"
+#include "core/model/hands.h"
 
 namespace zarvek {
 
-struct Zarvek;
-
-int PointsOfWord(const Zarvek& z);
+int PointsOfWord(const DeskState& desk, const HandState& letters);
 
 }  // namespace zarvek

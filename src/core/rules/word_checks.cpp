@@ -20,24 +20,24 @@ bool OnDesk(int x, int y) {
 }
 
 // Off-desk cells count as empty, which is what skips the edge tests.
-bool Occupied(const Zarvek& z, int x, int y) {
-  return OnDesk(x, y) && !z.ArrDesk[x][y].empty();
+bool Occupied(const DeskState& desk, int x, int y) {
+  return OnDesk(x, y) && !desk.ArrDesk[x][y].empty();
 }
 
-bool IsNewLetter(const Zarvek& z, int x, int y) {
-  return OnDesk(x, y) && z.ArrDesk[x][y].ends_with('+');
+bool IsNewLetter(const DeskState& desk, int x, int y) {
+  return OnDesk(x, y) && desk.ArrDesk[x][y].ends_with('+');
 }
 
 // Walks the word from (x, y) by (dx, dy): the cells before and after it must
 // be empty, and so must the cells beside each new letter.
-bool FormsOneWord(const Zarvek& z, int x, int y, int wrdLen, int dx, int dy) {
-  if (Occupied(z, x - dx, y - dy)) return false;
-  if (Occupied(z, x + wrdLen * dx, y + wrdLen * dy)) return false;
+bool FormsOneWord(const DeskState& desk, int x, int y, int wrdLen, int dx, int dy) {
+  if (Occupied(desk, x - dx, y - dy)) return false;
+  if (Occupied(desk, x + wrdLen * dx, y + wrdLen * dy)) return false;
   for (int k = 0; k < wrdLen; ++k) {
     const int cx = x + k * dx;
     const int cy = y + k * dy;
-    if (!IsNewLetter(z, cx, cy)) continue;
-    if (Occupied(z, cx - dy, cy - dx) || Occupied(z, cx + dy, cy + dx)) return false;
+    if (!IsNewLetter(desk, cx, cy)) continue;
+    if (Occupied(desk, cx - dy, cy - dx) || Occupied(desk, cx + dy, cy + dx)) return false;
   }
   return true;
 }
@@ -59,9 +59,9 @@ void BlinkInWordList(Zarvek& z, int start, int length) {
 
 }  // namespace
 
-bool WordIsCrossRule(const Zarvek& z, int x, int y, int wrdLen, bool fg, bool fv) {
-  if (fg && !fv) return FormsOneWord(z, x, y, wrdLen, 1, 0);
-  if (!fg && fv) return FormsOneWord(z, x, y, wrdLen, 0, 1);
+bool WordIsCrossRule(const DeskState& desk, int x, int y, int wrdLen, bool fg, bool fv) {
+  if (fg && !fv) return FormsOneWord(desk, x, y, wrdLen, 1, 0);
+  if (!fg && fv) return FormsOneWord(desk, x, y, wrdLen, 0, 1);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "core/model/desk.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -12,7 +14,9 @@ struct Zarvek;
 // position of the blank before it, or npos.
 std::size_t FindInWordList(const std::string& txtWords, const std::string& word);
 
-bool WordIsCrossRule(const Zarvek& z, int x, int y, int wrdLen, bool fg, bool fv);
+// The crossword rule for the word of wrdLen cells from (x, y), across (fg)
+// or down (fv), read from ArrDesk.
+bool WordIsCrossRule(const DeskState& desk, int x, int y, int wrdLen, bool fg, bool fv);
 // True when the word was already played; with showError the player is shown
 // where, with messages, a sound and five blinks of the word in the list.
 bool WordInUse(Zarvek& z, const std::string& word, bool showError);

@@ -48,7 +48,7 @@ class ScoringTest : public GameTest, public ::testing::WithParamInterface<Case> 
 TEST_P(ScoringTest, PointsOfWord) {
   const Case& c = GetParam();
   Lay(c);
-  EXPECT_EQ(PointsOfWord(z), c.points);
+  EXPECT_EQ(PointsOfWord(z, z), c.points);
 }
 
 const Case kCases[] = {

@@ -10,6 +10,7 @@
 
 namespace zarvek {
 
+struct SavedGame;
 struct Zarvek;
 
 struct GameSteps {
@@ -32,6 +33,9 @@ struct GameSteps {
   void (*InitFrmSelectLetter)(Zarvek&) = nullptr;
   // Of the computer: its whole turn after the human's word (move).
   void (*StartComputerTurn)(Zarvek&, int player) = nullptr;
+  // Of the network game: what a save writes at the waiting machine, the
+  // last shared state; false when the running game is to be saved (storage).
+  bool (*NetSharedGame)(const Zarvek&, SavedGame& game) = nullptr;
 };
 
 }  // namespace zarvek

@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <memory>
 
+#include "core/flow/language.h"
 #include "core/flow/turns.h"
 #include "core/model/desk.h"
-#include "core/model/language.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/panels/panels.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/flow/exchange.h"
-#include "core/flow/players.h"
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/selection.h"

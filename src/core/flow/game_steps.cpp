@@ -6,6 +6,7 @@
 #include "core/flow/startup.h"
 #include "core/flow/turns.h"
 #include "core/move/chooser.h"
+#include "core/net/net_game.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -29,6 +30,11 @@ GameSteps AllSteps() {
   s.txtPlayer_Change = settings_dialog::txtPlayer_Change;
   s.InitFrmSelectLetter = InitFrmSelectLetter;
   s.StartComputerTurn = StartComputerTurn;
+  s.NetSharedGame = [](const Zarvek& z, SavedGame& game) {
+    const std::optional<SavedGame> shared = NetSharedGame(z);
+    if (shared) game = *shared;
+    return shared.has_value();
+  };
   return s;
 }
 

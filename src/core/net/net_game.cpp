@@ -7,10 +7,9 @@
 #include <algorithm>
 
 #include "core/console/console.h"
-#include "core/flow/players.h"
-#include "core/flow/turns.h"
 #include "core/model/desk.h"
 #include "core/model/hands.h"
+#include "core/model/players.h"
 #include "core/net/connections.h"
 #include "core/net/net_send.h"
 #include "core/net/state_message.h"
@@ -85,7 +84,7 @@ void EndSharedGame(Zarvek& z, const std::string& message) {
   ShowMessage(z, message, kYellow);
   if (!z.netGameEnded) {
     z.netGameEnded = true;
-    EndOfGame(z);
+    z.steps.EndOfGame(z);
     ShowMessage(z, message, kYellow);
   }
   EndNetworkGame(z);
@@ -172,12 +171,12 @@ void NetOnEndOfGame(Zarvek& z) {
 }
 
 void NetAfterEndOfGame(Zarvek& z) {
-  if (z.netGameEnded) EnableTurnItems(z, false);
+  if (z.netGameEnded) z.steps.EnableTurnItems(z, false);
 }
 
 void NetOnLeaving(Zarvek& z) {
   if (!NetTwoWay(z)) return;
-  if (!z.netGameEnded) EndOfGame(z);
+  if (!z.netGameEnded) z.steps.EndOfGame(z);
   NetSendByRole(z, EncodeLeft(NetMyPlayer(z)));
 }
 
@@ -261,7 +260,7 @@ void NetOnEnd(Zarvek& z, std::string_view message) {
   if ((*scores)[0] != z.ScorePlayer1 || (*scores)[1] != z.ScorePlayer2) {
     LogNet(z, "the scores at the end differ from this machine's");
   }
-  EndOfGame(z);
+  z.steps.EndOfGame(z);
 }
 
 void NetOnLeft(Zarvek& z, std::string_view message) {
@@ -287,7 +286,7 @@ void NetOnTurn(Zarvek& z) {
   Disbl_EnablPlayer(z, 3 - me, false);
   UpdateEmptyLetters(z);
   SelectPlayer(z, me, 0);
-  EnableTurnItems(z, true);
+  z.steps.EnableTurnItems(z, true);
   ShowMessage(z, z.StrYourMove + PlayerName(z, me), kCyan);
   z.ui.Refresh(View::All);
   z.ui.ShowStatistic();

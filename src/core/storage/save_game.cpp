@@ -14,7 +14,6 @@
 #include "core/model/heap.h"
 #include "core/model/players.h"
 #include "core/model/view.h"
-#include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/storage/fields.h"
 #include "core/storage/files.h"
@@ -442,7 +441,8 @@ void ReportFailure(Zarvek& z, const std::string& line, const std::string& messag
 // The question was answered OK: the file is replaced as a whole or not at all.
 void WriteSaveFile(Zarvek& z) {
   CreateArrDesk(z);
-  const SavedGame game = NetSharedGame(z).value_or(CaptureSavedGame(z));
+  SavedGame game;
+  if (!z.steps.NetSharedGame(z, game)) game = CaptureSavedGame(z);
   const bool written = ReplaceFileAtomically(z.SavePath, WriteSavedGame(game));
   EnbDisMnu(z, "lblSaveGame", true);
   if (!written) {

@@ -402,7 +402,7 @@ void SidePanel::PlaceMenu(int leftTwips) {
 }
 
 void SidePanel::SlideMenu(bool show) {
-  MysndPlaySound(c_.z, "sounds\\sound6.wav", 1, c_.z.FlagPlaySound);
+  MysndPlaySound(c_.z, Sound::sound6, 1, c_.z.FlagPlaySound);
   for (int i = 0; i <= kMenuOut / kMenuStep; ++i) {
     PlaceMenu(show ? kMenuOut - i * kMenuStep : i * kMenuStep);
     repaint();

@@ -31,7 +31,7 @@ void ReturnHand(Zarvek& z, Hand& hand) {
     slot.draggable = false;
     z.ui.Refresh(View::Hands);
     DoEvents(z);
-    MysndPlaySound(z, "sounds\\sound1.wav", 1, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound1, 1, z.FlagPlaySound);
     SleepMy(z, ReturnPause(z));
   }
 }

@@ -28,7 +28,7 @@ constexpr int kHalfPause = kStepPause / 2;
 constexpr int kArrowDelay = 50;
 constexpr int kArrowPictures = 5;
 constexpr int kLeft = 2;  // FlagLearn once the game has been left
-constexpr const char* kDealSound = "sounds\\sound1.wav";
+constexpr Sound kDealSound = Sound::sound1;
 
 // Shows one text of the tutorial and waits; false when the game was left.
 bool Say(Zarvek& z, const std::string& text, int delay) {

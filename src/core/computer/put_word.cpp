@@ -31,7 +31,7 @@ void TakeTileFromHand(Zarvek& z, int player, char caption) {
     if (slot.letter.size() != 1 || ToUpper1251(slot.letter.front()) != wanted) continue;
     slot = HandSlot{};
     z.ui.Refresh(View::Hands);
-    MysndPlaySound(z, "sounds\\sound2_1.wav", 1, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound2_1, 1, z.FlagPlaySound);
     return;
   }
 }

@@ -96,7 +96,7 @@ void GiveAllLettersBonus(Zarvek& z, int player) {
   for (int i = 0; i < z.BonusPoints; ++i) {
     if (score != nullptr) ++*score;
     z.ui.Refresh(View::Players);
-    MysndPlaySound(z, "sounds\\sound2_3.wav", 0, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound2_3, 0, z.FlagPlaySound);
   }
 }
 

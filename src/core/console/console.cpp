@@ -11,7 +11,7 @@ namespace zarvek {
 
 namespace {
 
-constexpr const char* kSlideSound = "sounds\\sound6_1.wav";
+constexpr Sound kSlideSound = Sound::sound6_1;
 constexpr int kSlideStep = 100;
 constexpr int kSlideSleep = 10;
 

@@ -17,11 +17,6 @@ namespace zarvek {
 
 namespace {
 
-constexpr std::array<const char*, 10> kSounds = {
-    "sounds\\sound1.wav",   "sounds\\sound2_1.wav", "sounds\\flash1.wav", "sounds\\sound2_3.wav",
-    "sounds\\sound6_1.wav", "sounds\\sound1_1.wav", "sounds\\sound3.wav", "sounds\\sound7_1.wav",
-    "sounds\\sound1_2.wav", "sounds\\sound6.wav"};
-
 constexpr std::array<const char*, 8> kConsoleCommands = {"time", "date",  "ver",  "dpi",
                                                          "help", "clear", "favt", "list"};
 
@@ -77,7 +72,7 @@ bool Form_Initialize(Zarvek& z) {
   const std::vector<std::string> settingsNotes = AutoReadConfigFile(z);
   UpdatePlayersNames(z);
   z.ActivePlayer = 0;
-  for (std::size_t i = 0; i < kSounds.size(); ++i) z.soundPaths[i] = kSounds[i];
+  for (std::size_t i = 0; i < kSoundFiles.size(); ++i) z.soundPaths[i] = kSoundFiles[i];
   WriteBanner(z);
   for (const std::string& note : settingsNotes) AddCommentToConsole(z, note);
   ClearDesk(z);

@@ -218,7 +218,7 @@ void ExitCurGame(Zarvek& z) {
   ClearDesk(z);
   UpdateToolTipText(z);
   if (z.frmSelectLetter.Visible) {
-    MysndPlaySound(z, "sounds\\sound6_1.wav", 1, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
     SlideSelectLetterDown(z, 120, 1125);
   }
   for (const char* item : {"lblNewGame", "lblDemo", "lblPeople", "lblLoadGame"}) {

@@ -8,12 +8,12 @@ void ShowMessage(Zarvek& z, const std::string& text, Rgb colour) {
   z.lblComment = text;
   z.lblCommentColor = colour;
   if (z.Unloading) return;
-  MysndPlaySound(z, "sounds\\sound1_1.wav", 1, z.FlagPlaySound);
+  MysndPlaySound(z, Sound::sound1_1, 1, z.FlagPlaySound);
   z.ui.ShowMessage(text, colour);
 }
 
-void MysndPlaySound(Zarvek& z, const std::string& name, int uFlags, bool onOff) {
-  if (onOff && !z.Unloading) z.ui.PlaySound(name, uFlags == 0);
+void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff) {
+  if (onOff && !z.Unloading) z.ui.PlaySound(SoundFile(name), uFlags == 0);
 }
 
 void SleepMy(Zarvek& z, int ms) {

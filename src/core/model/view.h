@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/model/sounds.h"
 #include "core/port.h"
 #include "core/types.h"
 
@@ -53,7 +54,7 @@ struct Zarvek;
 // Interface routines every subsystem uses. They keep the view state and ask
 // the port to animate, play or wait.
 void ShowMessage(Zarvek& z, const std::string& text, Rgb colour);
-void MysndPlaySound(Zarvek& z, const std::string& name, int uFlags, bool onOff);
+void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff);
 void SleepMy(Zarvek& z, int ms);
 void DoEvents(Zarvek& z);
 void EnbDisMnu(Zarvek& z, const std::string& item, bool enable);

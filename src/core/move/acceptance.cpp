@@ -87,7 +87,7 @@ bool ExtentComplete(Zarvek& z) {
   if (std::all_of(cells.begin(), cells.end(), [&](int i) { return z.Label1[i].selected; })) {
     return true;
   }
-  MysndPlaySound(z, "sounds\\sound3.wav", 0, z.FlagPlaySound);
+  MysndPlaySound(z, Sound::sound3, 0, z.FlagPlaySound);
   ShowMessage(z, z.StrSelectAllWord, kRed);
   EnableMainWindow(z, false);
   for (const int i : cells) {
@@ -220,7 +220,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
   for (int n = 0; n < z.BonusPoints; ++n) {
     if (score != nullptr) ++*score;
     z.ui.Refresh(View::Players);
-    MysndPlaySound(z, "sounds\\sound2_3.wav", 0, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound2_3, 0, z.FlagPlaySound);
   }
   if (PointsLimitReached(z)) return;
   RefillHands(z);

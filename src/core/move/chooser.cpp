@@ -58,7 +58,7 @@ void InitFrmSelectLetter(Zarvek& z) {
 void OpenSelectLetter(Zarvek& z) {
   z.frmSelectLetter.Top = 410;
   z.frmSelectLetter.Visible = true;
-  MysndPlaySound(z, "sounds\\sound6.wav", 1, z.FlagPlaySound);
+  MysndPlaySound(z, Sound::sound6, 1, z.FlagPlaySound);
   for (int top = 1125; top >= 25; top -= 100) MoveChooserTo(z, top);
 }
 
@@ -88,7 +88,7 @@ void lblSelLetter_MouseMove(Zarvek& z, int j) {
 void lblSelLetter_MouseUp(Zarvek& z, int j) {
   ChooserCell& cell = z.frmSelectLetter.lblSelLetter[j];
   cell.foreColor = kWhite;
-  MysndPlaySound(z, "sounds\\sound6_1.wav", 1, z.FlagPlaySound);
+  MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
   SlideSelectLetterDown(z, 100, 1100);
   if (!z.SelectedWord.empty()) {
     RebuildSelectedWord(z);
@@ -105,7 +105,7 @@ void Timer1_Timer(Zarvek& z) {
     c.imgLamp1Visible = !c.imgLamp1Visible;
     c.imgLamp2Visible = !c.imgLamp1Visible;
     z.ui.Refresh(View::Menu);
-    MysndPlaySound(z, "sounds\\sound1_2.wav", 1, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound1_2, 1, z.FlagPlaySound);
   }
   if (z.FlagBeginChange) SelectLabel(z, "lblChange", true, true);
 }

@@ -50,7 +50,7 @@ void MakeOld(Zarvek& z, const std::vector<int>& cells) {
 void Flash(Zarvek& z, bool FlagPlaySnd) {
   const std::vector<int> cells = WordCells(z);
   if (!cells.empty()) {
-    if (FlagPlaySnd) MysndPlaySound(z, "sounds\\flash1.wav", 1, z.FlagPlaySound);
+    if (FlagPlaySnd) MysndPlaySound(z, Sound::flash1, 1, z.FlagPlaySound);
     for (int level = 255; level >= 0; level -= 15) FadeRound(z, cells, level);
     MakeOld(z, cells);
   }

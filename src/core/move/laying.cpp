@@ -19,7 +19,7 @@ namespace zarvek {
 
 namespace {
 
-constexpr const char* kLaySound = "sounds\\sound2_1.wav";
+constexpr Sound kLaySound = Sound::sound2_1;
 
 void EmptySlot(HandSlot& slot) {
   slot.letter.clear();
@@ -317,7 +317,7 @@ void TakeBackCell(Zarvek& z, int i) {
     if (cell.IsStar()) FreeStarSlot(z, StarSlotOf(z, i));
     cell = Cell{};
     CellChanged(z, i);
-    MysndPlaySound(z, "sounds\\sound7_1.wav", 1, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound7_1, 1, z.FlagPlaySound);
   } else if (cell.State() == CellState::Old && cell.selected) {
     cell.selected = false;
   }
@@ -350,7 +350,7 @@ void GiveTileDragIcons(Zarvek& z) {
 
 void DblClickOnEmptyCell(Zarvek& z) {
   if (z.frmSelectLetter.Visible) {
-    MysndPlaySound(z, "sounds\\sound6_1.wav", 1, z.FlagPlaySound);
+    MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
     SlideSelectLetterDown(z, 120, 1080);
   }
   ShowMessage(z, "", kTakeBackColour);
@@ -371,7 +371,7 @@ void ExchangePick(Zarvek& z, int player, int slot) {
   PutLetter(z, tile.letter);
   EmptySlotOf(z, player, slot);
   z.ui.Refresh(View::Hands);
-  MysndPlaySound(z, "sounds\\sound1.wav", 1, z.FlagPlaySound);
+  MysndPlaySound(z, Sound::sound1, 1, z.FlagPlaySound);
 }
 
 void SlotChanged(Zarvek& z, int player, int slot) {

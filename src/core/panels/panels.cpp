@@ -7,7 +7,7 @@ namespace zarvek {
 
 namespace {
 
-constexpr const char* kSlideSound = "sounds\\sound6.wav";
+constexpr Sound kSlideSound = Sound::sound6;
 constexpr int kHelpStep = 160;
 constexpr int kHelpOut = 1600;
 constexpr int kHelpDelay = 2;

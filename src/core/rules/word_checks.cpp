@@ -79,7 +79,7 @@ bool WordInUse(Zarvek& z, const std::string& word, bool showError) {
   const int start = static_cast<int>(blank) + 1;
   const int length = static_cast<int>(word.size());
   SelectInWordList(z, start, length);
-  MysndPlaySound(z, "sounds\\sound3.wav", 1, z.FlagPlaySound);
+  MysndPlaySound(z, Sound::sound3, 1, z.FlagPlaySound);
   BlinkInWordList(z, start, length);
   SleepMy(z, kAfterBlinksMs);
   ShowMessage(z, z.StrDoubleClickEmpty, kYellow);

@@ -15,17 +15,17 @@ struct Zarvek;
 
 struct GameSteps {
   // Of the game flow.
-  void (*InitLanguage)(Zarvek&) = nullptr;                 // storage: a loaded game's language
-  void (*ExitGame)(Zarvek&) = nullptr;                     // console: Escape in the main menu
-  void (*ExitCurGame)(Zarvek&) = nullptr;                  // console: Escape during a game
-  void (*RequestExitCurGame)(Zarvek&) = nullptr;  // console: the same while input is refused
-  void (*TakeExitRequest)(Zarvek&) = nullptr;     // computer: a kept Escape, at a yield point
-  void (*ResetGameState)(Zarvek&) = nullptr;               // net: the client's game starts
-  void (*NewPeopleGame)(Zarvek&) = nullptr;                // net: the server's game starts
-  void (*EnableTurnItems)(Zarvek&, bool) = nullptr;        // move, computer
-  void (*EndOfGame)(Zarvek&) = nullptr;                    // move, computer
-  void (*PassTurnToOtherPlayer)(Zarvek&) = nullptr;        // move
-  void (*NewPCGame)(Zarvek&) = nullptr;                    // computer: the demo's next game
+  void (*InitLanguage)(Zarvek&) = nullptr;           // storage: a loaded game's language
+  void (*ExitGame)(Zarvek&) = nullptr;               // console: Escape in the main menu
+  void (*ExitCurGame)(Zarvek&) = nullptr;            // console: Escape during a game
+  void (*RequestExitCurGame)(Zarvek&) = nullptr;     // console: the same while input is refused
+  void (*TakeExitRequest)(Zarvek&) = nullptr;        // computer: a kept Escape, at a yield point
+  void (*ResetGameState)(Zarvek&) = nullptr;         // net: the client's game starts
+  void (*NewPeopleGame)(Zarvek&) = nullptr;          // net: the server's game starts
+  void (*EnableTurnItems)(Zarvek&, bool) = nullptr;  // move, computer
+  void (*EndOfGame)(Zarvek&) = nullptr;              // move, computer
+  void (*PassTurnToOtherPlayer)(Zarvek&) = nullptr;  // move
+  void (*NewPCGame)(Zarvek&) = nullptr;              // computer: the demo's next game
   void (*EndForEmptyHand)(Zarvek&, int player) = nullptr;  // computer
   // Of the settings dialog: the peer's player name arrived (net).
   void (*txtPlayer_Change)(Zarvek&, int player, std::string_view text) = nullptr;

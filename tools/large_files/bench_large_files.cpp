@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/flow/language.h"
 #include "core/model/desk.h"
-#include "core/model/language.h"
 #include "core/model/view.h"
 #include "core/rules/dictionary.h"
 #include "core/storage/config_file.h"

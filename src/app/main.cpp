@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   zarvek::Zarvek z(port, seed);
   z.ShippedFolder = folders->shipped.toStdString();
   port.Sounds().SetShippedFolder(z.ShippedFolder);
-  zarvek::QtNetPort net(z);
+  zarvek::shell::QtNetPort net(z);
   net.StartHeartbeat(1000);
   const zarvek::shell::Pictures pictures = zarvek::shell::StoredPictures();
   zarvek::shell::MainWindow window(z, port, pictures);

@@ -13,7 +13,7 @@
 #include "core/net/net_receive.h"
 #include "core/zarvek.h"
 
-namespace zarvek {
+namespace zarvek::shell {
 
 namespace {
 
@@ -310,4 +310,4 @@ void QtNetPort::ReadAnnouncements() {
   }
 }
 
-}  // namespace zarvek
+}  // namespace zarvek::shell

@@ -16,8 +16,10 @@
 #include "core/net/net_port.h"
 
 namespace zarvek {
-
 struct Zarvek;
+}  // namespace zarvek
+
+namespace zarvek::shell {
 
 class QtNetPort : public QObject, public NetPort {
   Q_OBJECT
@@ -83,4 +85,4 @@ class QtNetPort : public QObject, public NetPort {
   int announcePort_;
 };
 
-}  // namespace zarvek
+}  // namespace zarvek::shell

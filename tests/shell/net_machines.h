@@ -68,7 +68,7 @@ struct Machine {
   }
   CountingPort port;
   Zarvek z;
-  QtNetPort net{z, QHostAddress::LocalHost};
+  shell::QtNetPort net{z, QHostAddress::LocalHost};
 };
 
 }  // namespace zarvek::testing

@@ -22,14 +22,16 @@ std::string ItemText(const PackedDictionary& pack, std::size_t i) {
 
 // As the ordinary scoring counts it: desk letters at face value, new letters
 // with their square's letter bonus, then every new letter's word bonus.
-class TableReading final : public PlacementReading {
+// The cells are made only when they are laid, in the painted mode.
+class TableReading {
  public:
+  static constexpr bool kReadsDesk = false;
   TableReading(const std::array<int, 256>& value, const std::uint8_t* w, const FastLine& line,
                int s, int n, std::uint32_t fresh, std::uint32_t stars)
       : value_(value), w_(w), line_(line), s_(s), n_(n), fresh_(fresh), stars_(stars) {}
-  bool ReadsDesk() const override { return false; }
-  int Points() const override;
-  std::string Captions() const override;
+  std::vector<CandidateCell> Cells() const;
+  int Points() const;
+  std::string Captions() const;
 
  private:
   const std::array<int, 256>& value_;
@@ -41,7 +43,16 @@ class TableReading final : public PlacementReading {
   std::uint32_t stars_;
 };
 
-int TableReading::Points() const {
+std::vector<CandidateCell> TableReading::Cells() const {
+  std::vector<CandidateCell> cells;
+  for (std::uint32_t b = fresh_; b != 0; b &= b - 1) {
+    const int p = std::countr_zero(b);
+    cells.push_back({line_.cell[p], static_cast<char>(w_[p - s_]), (stars_ >> p & 1) != 0});
+  }
+  return cells;
+}
+
+[[gnu::always_inline]] inline int TableReading::Points() const {
   int total = line_.deskPointsBefore[s_ + n_] - line_.deskPointsBefore[s_];
   int factor = 1;
   for (std::uint32_t b = fresh_; b != 0; b &= b - 1) {
@@ -72,7 +83,7 @@ class FastSearch {
   // TryWord would emit nothing. Only asked of tried items.
   bool Quiet(std::size_t i) const { return !(active_[i / 64] >> (i % 64) & 1); }
   QuietRun QuietRunFrom(std::size_t k, int room);
-  // Emits emit(Placement, PlacementReading) for every acceptable placement of
+  // Emits emit(Placement, TableReading) for every acceptable placement of
   // item i, which has two letters or more, in the scan's order.
   template <class Emit>
   void TryWord(std::size_t i, Emit&& emit);
@@ -185,16 +196,9 @@ void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n, const Fas
   if (position_.pureRule && !CrossRuleHolds(line, s, n, fresh)) return;
   if (Used(i)) return;
 
-  std::array<CandidateCell, kDeskSize> cells;
-  std::size_t count = 0;
-  for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
-    const int p = std::countr_zero(b);
-    cells[count++] = {line.cell[p], static_cast<char>(w[p - s]), (stars >> p & 1) != 0};
-  }
   const CandidatePlace place{s + 1, s + n, line.number, line.horizontal, !line.horizontal};
   const std::string_view word(reinterpret_cast<const char*>(w), static_cast<std::size_t>(n));
-  emit(Placement{place, word, lenNeed, {cells.data(), count}},
-       TableReading(position_.value, w, line, s, n, fresh, stars));
+  emit(Placement{place, word, lenNeed}, TableReading(position_.value, w, line, s, n, fresh, stars));
 }
 
 bool FastSearch::CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const {
@@ -268,7 +272,7 @@ bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const Sea
   const SearchPosition position = PositionOf(z, hand);
   FastSearch search(*pack, *tried, position);
   const std::uint8_t* length = pack->length.data();
-  auto offer = [&z](const Placement& p, const PlacementReading& reading) {
+  auto offer = [&z](const Placement& p, const TableReading& reading) {
     OfferPlacement(z, p, reading);
   };
   return ScanDictionary(

@@ -97,7 +97,7 @@ void TryFilledSpan(Zarvek& z, const Pass& pass, const Attempt& a, int line, int 
     cells.push_back({CellIndex(pass.X(line, pos, k), pass.Y(line, pos, k)), letter, star});
   }
   const CandidatePlace place{pos, pos + a.len - 1, line, pass.horizontal, !pass.horizontal};
-  OfferPlacement(z, {place, wrd, lenNeed, cells}, DeskReading(z, place));
+  OfferPlacement(z, {place, wrd, lenNeed}, DeskReading(z, place, cells));
 }
 
 void TryPosition(Zarvek& z, const Pass& pass, const Attempt& a, int line, int pos) {

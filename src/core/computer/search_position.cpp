@@ -21,20 +21,11 @@ UsedWords::UsedWords(std::string txtWords) : txtWords_(std::move(txtWords)) {
   }
 }
 
-bool UsedWords::IsPiece(std::string_view word) const {
-  if (!word.empty() && word.size() < firsts_.size() &&
-      !(firsts_[word.size()] >> (static_cast<std::uint8_t>(word.front()) & 31) & 1)) {
-    return false;
-  }
-  return pieces_.contains(word);
-}
-
-bool UsedWords::Holds(std::string_view word) const {
-  if (word.empty()) return false;
-  // The list holds the word between blanks only if it is one of the list's
-  // blank-separated pieces (or the word has a blank itself): otherwise the
-  // check cannot say yes.
-  const bool listed = word.find(' ') != std::string_view::npos || IsPiece(word);
+// The list holds the word between blanks only if it is one of the list's
+// blank-separated pieces (or the word has a blank itself): otherwise the
+// check cannot say yes.
+bool UsedWords::Listed(std::string_view word) const {
+  const bool listed = word.find(' ') != std::string_view::npos || pieces_.contains(word);
   return listed && FindInWordList(txtWords_, std::string(word)) != std::string::npos;
 }
 

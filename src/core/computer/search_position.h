@@ -22,11 +22,20 @@ struct Zarvek;
 class UsedWords {
  public:
   explicit UsedWords(std::string txtWords);
-  // As WordInUse (without its messages) for an upper-case word.
-  bool Holds(std::string_view word) const;
+  // As WordInUse (without its messages) for an upper-case word. Inline:
+  // the search asks it of every word it offers, and most are ruled out by
+  // length and first letter.
+  bool Holds(std::string_view word) const {
+    if (word.empty()) return false;
+    if (word.size() < firsts_.size() && word.find(' ') == std::string_view::npos &&
+        !(firsts_[word.size()] >> (static_cast<std::uint8_t>(word.front()) & 31) & 1)) {
+      return false;
+    }
+    return Listed(word);
+  }
 
  private:
-  bool IsPiece(std::string_view word) const;
+  bool Listed(std::string_view word) const;
 
   struct Hash {
     using is_transparent = void;

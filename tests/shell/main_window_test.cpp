@@ -14,10 +14,10 @@
 
 #include "core/computer/full_turn.h"
 #include "core/computer/learn.h"
+#include "core/flow/language.h"
 #include "core/model/cp1251.h"
 #include "core/model/desk.h"
 #include "core/model/texts.h"
-#include "core/flow/language.h"
 #include "core/model/view.h"
 #include "core/storage/files.h"
 #include "core/storage/help_file.h"

@@ -19,6 +19,7 @@
 #include "core/model/desk.h"
 #include "core/model/texts.h"
 #include "core/model/view.h"
+#include "core/panels/panels.h"
 #include "core/storage/files.h"
 #include "core/storage/help_file.h"
 #include "core/zarvek.h"

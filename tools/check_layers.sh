@@ -8,7 +8,7 @@
 #   tools/check_layers.sh [SRC_CORE_DIR]
 set -euo pipefail
 core=${1:-$(cd "$(dirname "$0")/.." && pwd)/src/core}
-layers=(model panels console storage rules net move computer flow)
+layers=(model panels console storage rules net move computer flow keys)
 
 rank_of() {
   local i

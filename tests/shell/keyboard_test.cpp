@@ -7,11 +7,11 @@
 #include <fstream>
 #include <memory>
 
-#include "core/flow/players.h"
+#include "core/flow/language.h"
 #include "core/keys/menu_keys.h"
 #include "core/model/desk.h"
 #include "core/model/heap.h"
-#include "core/model/language.h"
+#include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/zarvek.h"
 #include "shell/main_window.h"

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
-#include "core/flow/players.h"
 #include "core/model/cp1251.h"
+#include "core/model/players.h"
 #include "core/move/laying.h"
+#include "core/net/net_game.h"
 #include "core/zarvek.h"
 
 namespace zarvek {

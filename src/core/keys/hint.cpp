@@ -7,9 +7,10 @@
 #include <memory>
 
 #include "core/computer/search.h"
-#include "core/flow/players.h"
 #include "core/model/cp1251.h"
+#include "core/model/players.h"
 #include "core/move/laying.h"
+#include "core/net/net_game.h"
 #include "core/quiet_port.h"
 #include "core/zarvek.h"
 

@@ -4,11 +4,12 @@
 #include "core/keys/play_keys.h"
 
 #include "core/console/keys.h"
-#include "core/flow/players.h"
 #include "core/keys/desk_keys.h"
 #include "core/keys/hint.h"
 #include "core/keys/mark_keys.h"
 #include "core/keys/menu_keys.h"
+#include "core/model/players.h"
+#include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
 

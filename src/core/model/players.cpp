@@ -1,6 +1,5 @@
 #include "core/model/players.h"
 
-#include "core/net/net_game.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -21,12 +20,6 @@ void Disbl_EnablPlayer(Zarvek& z, int player, bool flag) {
   // Tiles of empty slots are never draggable.
   for (int i = 1; i <= kHandSlots; ++i) hand[i].draggable = flag && !hand[i].letter.empty();
   z.ui.Refresh(View::Hands);
-}
-
-bool HumanToMove(const Zarvek& z) {
-  if (z.FlagGameMode == 1) return z.ActivePlayer == 1;
-  if (z.FlagGameMode == 5) return NetHoldsHand(z, z.ActivePlayer);
-  return z.FlagGameMode == 2 && (z.ActivePlayer == 1 || z.ActivePlayer == 2);
 }
 
 std::string PlayerName(const Zarvek& z, int player) {

@@ -13,9 +13,6 @@ inline constexpr unsigned kInactiveGrey = 0xC0C0C0;
 void SelectPlayer(Zarvek& z, int player, int delay = 0);
 // Enables or disables dragging every filled slot of that player's hand.
 void Disbl_EnablPlayer(Zarvek& z, int player, bool flag);
-// A human player may move now: a one-player game on player 1's turn, a
-// two-player game, or a network game while this machine holds the move.
-bool HumanToMove(const Zarvek& z);
 // Player1Name or Player2Name; "" for anyone else.
 std::string PlayerName(const Zarvek& z, int player);
 // The name captions of both players.

@@ -292,4 +292,10 @@ void NetOnTurn(Zarvek& z) {
   z.ui.ShowStatistic();
 }
 
+bool HumanToMove(const Zarvek& z) {
+  if (z.FlagGameMode == 1) return z.ActivePlayer == 1;
+  if (z.FlagGameMode == 5) return NetHoldsHand(z, z.ActivePlayer);
+  return z.FlagGameMode == 2 && (z.ActivePlayer == 1 || z.ActivePlayer == 2);
+}
+
 }  // namespace zarvek

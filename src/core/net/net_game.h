@@ -34,6 +34,9 @@ bool NetRefusesLocalInput(Zarvek& z);
 // Whether this machine's player may drag the tiles of `player`'s hand as
 // its letters change (network game only).
 bool NetHoldsHand(const Zarvek& z, int player);
+// A human player may move now: a one-player game on player 1's turn, a
+// two-player game, or a network game while this machine holds the move.
+bool HumanToMove(const Zarvek& z);
 
 // What a save writes at the waiting machine: the last shared state, not
 // the mirror of a move still being made; nullopt elsewhere.

@@ -10,9 +10,9 @@
 
 #include "computer_fixture.h"
 #include "core/computer/search.h"
-#include "core/flow/players.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/model/texts.h"
 #include "core/move/laying.h"
 #include "support/game_fingerprint.h"

@@ -9,11 +9,11 @@
 
 #include "core/console/keys.h"
 #include "core/flow/exchange.h"
-#include "core/flow/players.h"
 #include "core/flow/turns.h"
 #include "core/keys/menu_keys.h"
 #include "core/keys/play_keys.h"
 #include "core/model/heap.h"
+#include "core/model/players.h"
 #include "core/model/texts.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"

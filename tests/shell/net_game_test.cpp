@@ -108,6 +108,17 @@ class NetGameTest : public ::testing::Test {
     EXPECT_NE(a.find("Don't modify this file !"), std::string::npos);
   }
 
+  void ExpectBothEnded(const std::string& winner) {
+    ASSERT_TRUE(PumpUntil([&] { return guest.z.netGameEnded && host.z.netGameEnded; }));
+    for (Seat* seat : {&host, &guest}) {
+      const auto cyan = seat->port().Messages(kCyan);
+      EXPECT_NE(std::find(cyan.begin(), cyan.end(), winner), cyan.end());
+      EXPECT_EQ(seat->z.ActivePlayer, 0);
+    }
+    EXPECT_EQ(guest.z.ScorePlayer1, host.z.ScorePlayer1);
+    EXPECT_EQ(guest.z.txtWords, host.z.txtWords);
+  }
+
   Seat host{11};
   Seat guest{22};
 };
@@ -159,6 +170,24 @@ TEST_F(NetGameTest, AWholeGameKeepsBothMachinesInStep) {
     EXPECT_NE(std::find(cyan.begin(), cyan.end(), winner), cyan.end());
   }
   ExpectSameSaves();
+}
+
+// The other ends than four passes: a word that reaches the points limit,
+// and a player to move next without letters.
+TEST_F(NetGameTest, AWordThatReachesTheLimitEndsTheGameOnBothMachines) {
+  host.z.PointsLimit = 3;
+  host.GiveHand(1, "CATQQXZ");
+  host.PlayWord("CAT", 7, 8);
+  ExpectBothEnded("1 - player win ( Host )");
+}
+
+TEST_F(NetGameTest, APlayerWithoutLettersToMoveEndsTheGameOnBothMachines) {
+  host.z.HeapEng.fill(0);
+  for (int slot = 1; slot <= kHandSlots; ++slot) host.z.letter2[slot] = HandSlot{};
+  host.GiveHand(1, "CATQQXZ");
+  host.PlayWord("CAT", 7, 8);
+  NextMove(host.z);
+  ExpectBothEnded("1 - player win ( Host )");
 }
 
 TEST_F(NetGameTest, APlayerLeavingEndsTheGameOnTheOtherMachine) {

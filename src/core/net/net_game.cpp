@@ -251,6 +251,7 @@ void NetOnState(Zarvek& z, std::string_view message) {
   z.netLastState = std::string(message);
   // Before this player has pressed OK the state waits for the start.
   if (NetTwoWay(z)) ApplyState(z, *state);
+  z.netStateFresh = true;
 }
 
 void NetOnEnd(Zarvek& z, std::string_view message) {
@@ -275,12 +276,17 @@ void NetOnLeft(Zarvek& z, std::string_view message) {
 void NetOnTurn(Zarvek& z) {
   if (!NetTwoWay(z) || z.netGameEnded) return;
   const int me = NetMyPlayer(z);
+  const bool fresh = z.netStateFresh;
+  z.netStateFresh = false;
   if (z.ActivePlayer != me) {
     z.NetFlagActivePlayer = false;
     DisableBothHands(z);
     SelectPlayer(z, z.ActivePlayer, 0);
     return;
   }
+  // A move taken over without its state would start from the mirror of the
+  // other player's move: back to the last shared state first.
+  if (!fresh) RestoreLastState(z);
   z.NetFlagActivePlayer = true;
   Disbl_EnablPlayer(z, me, true);
   Disbl_EnablPlayer(z, 3 - me, false);

@@ -66,6 +66,7 @@ struct NetState {
   std::string netLastState;
   std::int64_t netLastHeard = 0;
   bool netGameEnded = false;
+  bool netStateFresh = false;  // a state came since the last active player
   // Games announced on the local network, offered to a client (announce.h).
   std::vector<HeardGame> netHeardGames;
 

@@ -59,6 +59,20 @@ TEST_F(NetGameCoreTest, TheStateThenThePlayerHandTheMoveOver) {
   EXPECT_NE(ConsoleText().find("Net: ignored S message, not expected now"), std::string::npos);
 }
 
+TEST_F(NetGameCoreTest, AMoveHandedOverWithoutItsStateStartsFromTheLastSharedOne) {
+  BeWaitingClient();
+  Arrive(StateFromServer(1) + "P1");
+  // The server lays a letter, then names this machine without a state.
+  std::string desk = EncodeDesk(z.Label1);
+  desk.replace(1 + 3 * CellIndex(8, 8), 3, "Q00");
+  Arrive(desk);
+  EXPECT_EQ(z.Label1[CellIndex(8, 8)].caption, "Q");
+  Arrive("P2");
+  EXPECT_TRUE(z.NetFlagActivePlayer);
+  EXPECT_EQ(z.Label1[CellIndex(8, 8)].caption, "");
+  EXPECT_EQ(z.letter1[1].letter, "C");
+}
+
 TEST_F(NetGameCoreTest, WaitingMachineRefusesItsPlayersInputInYellow) {
   BeWaitingClient();
   Arrive(StateFromServer(1) + "P1");

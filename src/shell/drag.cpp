@@ -6,6 +6,7 @@
 
 #include "core/model/heap.h"
 #include "core/move/laying.h"
+#include "core/net/net_game.h"
 #include "core/zarvek.h"
 #include "shell/pictures.h"
 
@@ -57,7 +58,11 @@ std::optional<DragSource> OwnTileDrag(const QDropEvent& event, const QWidget* ta
 }
 
 void StartTileDrag(const ShellContext& c, QWidget* widget, const DragSource& source) {
-  if (!CanStartDrag(c.z, source)) return;
+  if (!CanStartDrag(c.z, source)) {
+    // A tile of a network game while the other machine moves: say why.
+    if (!DraggedLetter(c.z, source).empty()) NetRefusesLocalInput(c.z);
+    return;
+  }
   auto* data = new QMimeData;
   data->setData(kMime, Encode(source));
   auto* drag = new QDrag(widget);

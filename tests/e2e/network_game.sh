@@ -59,6 +59,9 @@ sleep 1.5
 # Acting on copy WHO: its main window, or its settings dialog.
 on() { E2E_WIN=${WIN[$1]}; }
 click_in() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep "${4:-0.6}"; }
+# In a dialog: below its caption bar and inside its border.
+TOP=21
+click_dialog() { click_in "$1" $(( $2 + 1 )) $(( $3 + TOP )) "${4:-0.6}"; }
 dialog_of() {
   local id=
   for _ in $(seq 40); do
@@ -74,13 +77,14 @@ focus() {
 }
 # Replaces the text of the box at (X, Y) of window W.
 type_into() {
-  click_in "$1" "$2" "$3" 0.3
+  click_dialog "$1" "$2" "$3" 0.3
   xdotool key ctrl+a
   xdotool type --delay 60 "$4"
   sleep 0.3
 }
 
-# Controls of the dialog, from the page's top left at (6, 6).
+# Controls of the dialog, from the page's top left at (6, 6) below the
+# dialog's own caption (TOP pixels, with a one-pixel border).
 PAGE_NEXT=(455 282)
 CONNECTION=(187 133)
 CREATE=(99 165)
@@ -105,28 +109,28 @@ open_network_page() {
   e2e_log "copy $who: window ${WIN[$who]}, dialog $d" >&2
   e2e_shot "dialog-$who"
   focus "$d"
-  click_in "$d" "${PAGE_NEXT[@]}" 0.4
-  click_in "$d" "${PAGE_NEXT[@]}" 0.4
-  click_in "$d" "${CONNECTION[@]}" 0.6
+  click_dialog "$d" "${PAGE_NEXT[@]}" 0.4
+  click_dialog "$d" "${PAGE_NEXT[@]}" 0.4
+  click_dialog "$d" "${CONNECTION[@]}" 0.6
   xdotool key Down Return
   sleep 0.6
-  click_in "$d" "$bx" "$by" 0.8
+  click_dialog "$d" "$bx" "$by" 0.8
   echo "$d"
 }
 
 dA=$(open_network_page A "${CREATE[@]}")
 dA=${dA##*$'\n'}
 type_into "$dA" "${SERVER_PORT[@]}" "$port"
-click_in "$dA" "${START_SERVER[@]}" 1
+click_dialog "$dA" "${START_SERVER[@]}" 1
 e2e_shot server-started
 dB=$(open_network_page B "${JOIN[@]}")
 dB=${dB##*$'\n'}
 type_into "$dB" "${CONNECT_ADDRESS[@]}" 127.0.0.1
 type_into "$dB" "${CONNECT_PORT[@]}" "$port"
-click_in "$dB" "${CONNECT[@]}" 2
+click_dialog "$dB" "${CONNECT[@]}" 2
 e2e_shot connected
-click_in "$dA" "${OK[@]}" 2
-click_in "$dB" "${OK[@]}" 2
+click_dialog "$dA" "${OK[@]}" 2
+click_dialog "$dB" "${OK[@]}" 2
 e2e_shot game-started
 
 # Menu items of the game, and the hands of the two players.

@@ -55,6 +55,9 @@ run "$build/zarvek" >/dev/null
 run "$build/bare-window" >/dev/null
 : >"$work/zarvek.ms" >"$work/bare.ms"
 for _ in $(seq "$runs"); do
+  # map-wait kills each copy; a player's game closes and takes its lock
+  # along, so no start here pays for clearing a dead copy's lock.
+  rm -f "$work"/data/saves/zarvek.lock
   run "$build/zarvek" >>"$work/zarvek.ms"
   run "$build/bare-window" >>"$work/bare.ms"
 done

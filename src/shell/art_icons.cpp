@@ -270,19 +270,19 @@ void MakeIconPictures(Pictures& p) {
   p.pointer = Pointer();
   p.arrowPointer = ArrowPointer();
   for (std::size_t i = 0; i < kTraySizes.size(); ++i) p.trayFaces[i] = TrayFace(kTraySizes[i]);
-  AssembleTrayIcon(p);
 }
 
 // The game has one icon, the SVG its desktop entry shows: the icon theme's
 // when the game is installed where the theme looks, else the copy built into
 // the program from the same file. The drawn faces stand in only where no SVG
 // can be drawn (Qt's SVG icon engine missing).
-void AssembleTrayIcon(Pictures& p) {
-  p.trayIcon =
+QIcon GameIcon(const Pictures& p) {
+  QIcon icon =
       QIcon::fromTheme(QStringLiteral("zarvek"), QIcon(QStringLiteral(":/zarvek/zarvek.svg")));
-  if (!p.trayIcon.pixmap(16, 16).isNull()) return;
-  p.trayIcon = QIcon();
-  for (const QPixmap& face : p.trayFaces) p.trayIcon.addPixmap(face);
+  if (!icon.pixmap(16, 16).isNull()) return icon;
+  icon = QIcon();
+  for (const QPixmap& face : p.trayFaces) icon.addPixmap(face);
+  return icon;
 }
 
 }  // namespace zarvek::shell

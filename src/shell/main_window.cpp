@@ -58,7 +58,6 @@ void HideLetterInfoTick(Zarvek& z) {
 MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), c_{z, port, pictures} {
   setWindowTitle(QString::fromLatin1(kWindowTitle));
-  setWindowIcon(pictures.trayIcon);
   setFixedSize(layout::kWindowSize, layout::kWindowSize);
   setAttribute(Qt::WA_TranslucentBackground, false);
   setFocusPolicy(Qt::StrongFocus);
@@ -106,7 +105,7 @@ void MainWindow::Tick(void (*tick)(Zarvek&)) {
 // icon joins the window once it is up.
 void MainWindow::MakeTrayIcon() {
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-  tray_ = new QSystemTrayIcon(c_.pictures.trayIcon, this);
+  tray_ = new QSystemTrayIcon(windowIcon(), this);
   tray_->setContextMenu(trayMenu_.get());
   connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
     if (trayBusy_ || r != QSystemTrayIcon::DoubleClick) return;
@@ -255,6 +254,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (!everShown_) {
     QTimer::singleShot(0, this, [this] {
       side_->MakeTextBoxes();
+      setWindowIcon(GameIcon(c_.pictures));
       if (!unloaded_) MakeTrayIcon();
     });
   }

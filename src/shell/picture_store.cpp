@@ -112,7 +112,6 @@ std::optional<Pictures> LoadPictures(QByteArrayView store) {
     }
   }
   if (!in.AtEnd()) return std::nullopt;
-  AssembleTrayIcon(pictures);
   return pictures;
 }
 

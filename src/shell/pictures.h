@@ -47,14 +47,14 @@ struct Pictures {
   QPixmap aboutBack;       // the about box's background
 
   std::array<QPixmap, 4> trayFaces;  // the tray icon at 16, 22, 32 and 48 pixels
-  QIcon trayIcon;                    // made of trayFaces
 };
 
 // Draws every picture; needs a QGuiApplication for the fonts.
 Pictures MakePictures();
 
-// The tray icon from its faces, once they are drawn or loaded.
-void AssembleTrayIcon(Pictures& p);
+// The window and tray icon. Made after the window is up: building an icon
+// loads Qt's icon engines, the icon theme and with them the fonts.
+QIcon GameIcon(const Pictures& p);
 
 // A hand tile with its letter and value, as a drag shows it (imgBut1).
 QPixmap TileWithLetter(const Pictures& pictures, const QString& letter, const QString& value);

@@ -21,12 +21,13 @@ TEST(GameIconTest, TheProgramCarriesTheInstalledSvg) {
 
 TEST(GameIconTest, WindowIconIsTheSvgAtEverySize) {
   const Pictures pictures = MakePictures();
+  const QIcon gameIcon = GameIcon(pictures);
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    const QImage icon = pictures.trayIcon.pixmap(size).toImage();
+    const QImage icon = gameIcon.pixmap(size).toImage();
     EXPECT_EQ(icon.size(), QSize(size, size)) << "at " << size;
   }
   // Not the drawn face of the same size.
-  EXPECT_FALSE(pictures.trayIcon.pixmap(48).toImage() == pictures.trayFaces[3].toImage());
+  EXPECT_FALSE(gameIcon.pixmap(48).toImage() == pictures.trayFaces[3].toImage());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST(PictureStoreTest, BuiltInPicturesAreTheDrawnOnes) {
   }
   // The icon is the same at every size.
   for (int size : {16, 22, 32, 48}) {
-    EXPECT_TRUE(stored->trayIcon.pixmap(size).toImage() == drawn.trayIcon.pixmap(size).toImage())
+    EXPECT_TRUE(GameIcon(*stored).pixmap(size).toImage() == GameIcon(drawn).pixmap(size).toImage())
         << "tray icon at " << size;
   }
 }

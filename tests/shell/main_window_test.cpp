@@ -126,6 +126,18 @@ TEST_F(MainWindowTest, TextBoxesAreMadeOnceTheWindowIsShown) {
   EXPECT_TRUE(texts.contains(QStringLiteral("How to play\nLay the tiles.")));
 }
 
+// Building an icon loads the icon engines and the fonts: the window carries
+// its icon from the first turn after it is shown.
+TEST_F(MainWindowTest, GameIconJoinsTheWindowOnceItIsShown) {
+  EXPECT_TRUE(window->windowIcon().isNull());
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  QCoreApplication::processEvents();
+  const QImage icon = window->windowIcon().pixmap(32).toImage();
+  EXPECT_EQ(icon.size(), QSize(32, 32));
+  EXPECT_TRUE(icon == GameIcon(SharedPictures()).pixmap(32).toImage());
+}
+
 TEST_F(MainWindowTest, LaterWorkWaitsForTheFirstShowOnly) {
   int runs = 0;
   port.Later([&] { ++runs; });

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Fails when a file of the core includes a header of a layer above its own.
-# The layers, lowest first; each may include its own and the ones before it
-# (docs/ARCHITECTURE.md says why this order). The headers directly in
+# The layers, lowest first, are ZARVEK_LAYERS of the top CMakeLists.txt, which
+# also links them in that order; each may include its own and the ones before
+# it (docs/ARCHITECTURE.md says why this order). The headers directly in
 # src/core (zarvek.h, which joins every layer's plain state structs, port.h,
 # steps.h, types.h) belong to no layer and may be included anywhere.
 #
 #   tools/check_layers.sh [SRC_CORE_DIR]
 set -euo pipefail
-core=${1:-$(cd "$(dirname "$0")/.." && pwd)/src/core}
-layers=(model panels console storage rules net move computer flow keys)
+root=$(cd "$(dirname "$0")/.." && pwd)
+core=${1:-$root/src/core}
+read -r -a layers < <(sed -nE 's/^set\(ZARVEK_LAYERS ([a-z_ ]+)\)$/\1/p' "$root/CMakeLists.txt")
+[ "${#layers[@]}" -gt 0 ] || { echo "no set(ZARVEK_LAYERS ...) line in $root/CMakeLists.txt" >&2; exit 1; }
 
 rank_of() {
   local i
@@ -24,7 +27,7 @@ for dir in */; do
   dir=${dir%/}
   own=$(rank_of "$dir")
   if [ "$own" -lt 0 ]; then
-    echo "src/core/$dir: a folder with no place in the layer order of tools/check_layers.sh" >&2
+    echo "src/core/$dir: a folder with no place in ZARVEK_LAYERS of CMakeLists.txt" >&2
     status=1
     continue
   fi

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/net/connections.h"
+#include "core/net/messages.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -14,16 +15,8 @@ namespace {
 
 constexpr std::string_view kMagic = "ZARVEK1";
 
-std::string Padded(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.resize(width, ' ');
-  return out;
-}
-
 std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+  return std::string(TrimSpaces(text));
 }
 
 // Printable bytes only: a name or address that is shown in the dialog.

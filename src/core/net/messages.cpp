@@ -9,12 +9,6 @@
 
 namespace zarvek {
 
-namespace {
-
-constexpr std::size_t kEnglishHeapCounts = 27;
-constexpr std::size_t kRussianHeapCounts = 33;
-
-// Left-aligned in `width` characters: blank-padded, or cut when longer.
 std::string Padded(std::string_view text, std::size_t width) {
   std::string out(text.substr(0, width));
   out.resize(width, ' ');
@@ -26,6 +20,11 @@ std::string_view TrimSpaces(std::string_view text) {
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+namespace {
+
+constexpr std::size_t kEnglishHeapCounts = 27;
+constexpr std::size_t kRussianHeapCounts = 33;
 
 // The part of `body` at [from, from + width), as much of it as there is.
 std::string Field(std::string_view body, std::size_t from, std::size_t width) {

@@ -32,6 +32,12 @@ inline constexpr std::size_t kPeerNameWidth = 10;
 inline constexpr std::size_t kPeerAddressWidth = 15;
 inline constexpr std::size_t kPeerPortWidth = 4;
 
+// Left-aligned in `width` characters: blank-padded, or cut when longer. The
+// fixed-width fields of the messages and the announcements are written so.
+std::string Padded(std::string_view text, std::size_t width);
+// `text` without its leading and trailing blanks.
+std::string_view TrimSpaces(std::string_view text);
+
 // A blank, a star or a capital of either alphabet: what a slot or a cell
 // can show.
 bool IsNetTileChar(char c);

@@ -27,7 +27,6 @@ constexpr const char* kHeader = "Don't modify this file !";
 constexpr const char* kCrLf = "\r\n";
 constexpr char kEmptyCell = '-';
 constexpr std::size_t kNameLength = 10;
-constexpr int kMaxHeapCount = 99;  // two digits in the file
 // A game logs a few kilobytes of words; files and lists far beyond that are
 // not worth holding the window for.
 constexpr std::size_t kMaxFileBytes = 256u << 20;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/menu_items.h"
 #include "core/types.h"
 
 namespace zarvek {
@@ -48,7 +49,7 @@ class Port {
   // first up, the shell runs it once the window is shown; otherwise at once.
   virtual void Later(std::function<void()> work) { work(); }
   // Enables or disables a menu item and fades its icon.
-  virtual void EnbDisMnu(const std::string& item, bool enable) = 0;
+  virtual void EnbDisMnu(MenuItem item, bool enable) = 0;
   virtual void ShowStatistic() = 0;
   virtual void ShowLettersStat() = 0;
   // Something in the view state changed and should be repainted now.

@@ -17,7 +17,7 @@ class QuietPort : public Port {
   void PlaySound(const std::string&, bool) override {}
   void SleepMy(int) override {}
   void DoEvents() override {}
-  void EnbDisMnu(const std::string&, bool) override {}
+  void EnbDisMnu(MenuItem, bool) override {}
   void ShowStatistic() override {}
   void ShowLettersStat() override {}
   void Refresh(View) override {}

@@ -69,7 +69,7 @@ void AboutBox::TakeFocus() {
 
 void AboutBox::CloseBox() {
   hide();
-  EnbDisMnu(c_.z, "lblAbout", true);
+  EnbDisMnu(c_.z, zarvek::MenuItem::lblAbout, true);
   EnableMainWindow(c_.z, true);
 }
 

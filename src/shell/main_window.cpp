@@ -210,7 +210,7 @@ void MainWindow::AnimateMessage(const std::string& text, Rgb colour) {
   SyncEnabled();
 }
 
-void MainWindow::FadeMenuItem(const std::string& item, bool enable) {
+void MainWindow::FadeMenuItem(zarvek::MenuItem item, bool enable) {
   if (MenuItem* menuItem = side_->Item(item)) menuItem->Fade(enable);
 }
 
@@ -284,8 +284,7 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   KeyDown(c_.z, code, typed);
   ArmLeaveTimer();
   // A menu item chosen with the keys runs as its click does.
-  const std::string item = TakeMenuRun(c_.z);
-  if (MenuItem* menuItem = item.empty() ? nullptr : side_->Item(item)) menuItem->Click();
+  if (const auto item = TakeMenuRun(c_.z)) side_->Item(*item)->Click();
 }
 
 // Tab is a game key (the direction of the move), not a focus move.
@@ -341,10 +340,10 @@ bool MainWindow::KeepLeaveRequest(QObject* watched, QEvent* event) {
     if (isEnabled() || key->key() != Qt::Key_Escape || key->isAutoRepeat()) return false;
     Form_KeyDown(c_.z, VirtualKeyCode(*key));
   } else {
-    const MenuItem* exit = side_->Item("lblExitGame");
+    const MenuItem* exit = side_->Item(zarvek::MenuItem::lblExitGame);
     const auto* press = static_cast<QMouseEvent*>(event);
     if (watched != exit || press->button() != Qt::LeftButton || exit->isEnabled() ||
-        !c_.z.MenuEnabled("lblExitGame")) {
+        !c_.z.MenuEnabled(zarvek::MenuItem::lblExitGame)) {
       return false;
     }
     RequestExitCurGame(c_.z);
@@ -399,7 +398,7 @@ void MainWindow::HideWindow() {
 }
 
 void MainWindow::OpenAbout() {
-  EnbDisMnu(c_.z, "lblAbout", false);
+  EnbDisMnu(c_.z, zarvek::MenuItem::lblAbout, false);
   EnableMainWindow(c_.z, false);
   if (!about_) about_ = std::make_unique<AboutBox>(c_, c_.port.Month(), this);
   about_->Open();

@@ -47,7 +47,7 @@ class MainWindow : public QWidget, public WindowActions {
 
   void Refresh(View what);
   void AnimateMessage(const std::string& text, Rgb colour);
-  void FadeMenuItem(const std::string& item, bool enable);
+  void FadeMenuItem(zarvek::MenuItem item, bool enable);
   void SlideMenu(bool show);
   void ShowStatistic();
   void ShowLettersStat();

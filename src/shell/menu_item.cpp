@@ -29,11 +29,11 @@ QFont ItemFont(int size) {
 
 }  // namespace
 
-MenuItem::MenuItem(const ShellContext& c, std::string name, QString fallback, QWidget* parent)
-    : QWidget(parent), c_(c), name_(std::move(name)), fallback_(std::move(fallback)) {
+MenuItem::MenuItem(const ShellContext& c, zarvek::MenuItem item, QString fallback, QWidget* parent)
+    : QWidget(parent), c_(c), item_(item), fallback_(std::move(fallback)) {
   setAttribute(Qt::WA_Hover);
   setCursor(Qt::PointingHandCursor);
-  frame_ = c_.z.MenuEnabled(name_) ? kLastFrame : kFirstFrame;
+  frame_ = c_.z.MenuEnabled(item_) ? kLastFrame : kFirstFrame;
 }
 
 QRect MenuItem::TextRect() const {
@@ -41,7 +41,7 @@ QRect MenuItem::TextRect() const {
 }
 
 QString MenuItem::Text() const {
-  const auto caption = c_.z.captions.find(name_);
+  const auto caption = c_.z.captions.find(MenuItemName(item_));
   return caption != c_.z.captions.end() && !caption->second.empty() ? FromGame(caption->second)
                                                                     : fallback_;
 }
@@ -55,7 +55,7 @@ int MenuItem::FittingSize() const {
 }
 
 void MenuItem::Sync() {
-  setEnabled(c_.z.MenuEnabled(name_));
+  setEnabled(c_.z.MenuEnabled(item_));
   update();
 }
 
@@ -86,8 +86,7 @@ void MenuItem::paintEvent(QPaintEvent*) {
   p.drawPixmap(1, (height() - icon.height()) / 2, icon);
   const QString text = Text();
   QColor colour = QColor(241, 227, 192);
-  const auto pulse = c_.z.labelForeColor.find(name_);
-  if (pulse != c_.z.labelForeColor.end()) colour = ToQColor(pulse->second);
+  if (const auto& pulse = c_.z.labelForeColor[MenuIndex(item_)]) colour = ToQColor(*pulse);
   // Only the item's own state greys it; a disabled panel around it does not.
   if (!isEnabledTo(parentWidget())) {
     colour = QColor(128, 108, 88);
@@ -95,7 +94,7 @@ void MenuItem::paintEvent(QPaintEvent*) {
     colour = QColor(255, 214, 110);
   }
   const QRect textRect = TextRect();
-  if (HighlightedMenuItem(c_.z) == name_) {
+  if (HighlightedMenuItem(c_.z) == item_) {
     // The keyboard's highlight: a gold-rimmed inlay across the item.
     const QRectF inlay = QRectF(rect()).adjusted(0.5, 1.5, -0.5, -1.5);
     p.setPen(QPen(QColor(214, 170, 96), 1));

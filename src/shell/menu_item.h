@@ -4,19 +4,17 @@
 
 #include <QWidget>
 #include <functional>
-#include <string>
 
+#include "core/model/menu_items.h"
 #include "shell/shell_context.h"
 
 namespace zarvek::shell {
 
 class MenuItem : public QWidget {
  public:
-  // `name` is the label's control name ("lblNewGame"); `fallback` the caption
-  // shown until the language tables name it.
-  MenuItem(const ShellContext& c, std::string name, QString fallback, QWidget* parent);
+  // `fallback` is the caption shown until the language tables name the item.
+  MenuItem(const ShellContext& c, zarvek::MenuItem item, QString fallback, QWidget* parent);
 
-  const std::string& Name() const { return name_; }
   void OnClick(std::function<void()> action) { action_ = std::move(action); }
   // What a click runs: the command, if the item is enabled.
   void Click();
@@ -50,7 +48,7 @@ class MenuItem : public QWidget {
   QRect TextRect() const;
 
   ShellContext c_;
-  std::string name_;
+  zarvek::MenuItem item_;
   QString fallback_;
   std::function<void()> action_;
   std::function<void()> beforePaint_;

@@ -128,7 +128,7 @@ void QtPort::DoEvents() {
   QCoreApplication::processEvents();
 }
 
-void QtPort::EnbDisMnu(const std::string& item, bool enable) {
+void QtPort::EnbDisMnu(zarvek::MenuItem item, bool enable) {
   if (window_) window_->FadeMenuItem(item, enable);
 }
 

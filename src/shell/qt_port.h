@@ -35,7 +35,7 @@ class QtPort : public Port {
   void SleepMy(int ms) override;
   void DoEvents() override;
   void Later(std::function<void()> work) override;
-  void EnbDisMnu(const std::string& item, bool enable) override;
+  void EnbDisMnu(zarvek::MenuItem item, bool enable) override;
   void ShowStatistic() override;
   void ShowLettersStat() override;
   void Refresh(View what) override;

@@ -408,7 +408,7 @@ void SettingsDialog::EditDictionary() {
 }
 
 void OpenSettingsDialog(QWidget* parent, Zarvek& z) {
-  EnbDisMnu(z, "lblSettings", false);
+  EnbDisMnu(z, zarvek::MenuItem::lblSettings, false);
   SettingsDialog dialog(z, parent);
   dialog.exec();
 }

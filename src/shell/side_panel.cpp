@@ -347,53 +347,48 @@ SidePanel::SidePanel(const ShellContext& c, WindowActions& window, QWidget* pare
   menu_ = new MenuPanel(c_, window, this);
   help_ = new HelpPanel(c_, this);
   struct Entry {
-    const char* name;
+    zarvek::MenuItem item;
     const char* fallback;
     void (*run)(Zarvek&);
   };
   static constexpr Entry kMenu[] = {
-      {"lblNewGame", "One player", lblNewGame_Click},
-      {"lblPeople", "Two Players", lblPeople_Click},
-      {"lblLoadGame", "Load game", LoadGame},
-      {"lblSettings", "Settings", nullptr},
-      {"lblDemo", "Demo mode", lblDemo_Click},
-      {"lblLearn", "Learn mode", lblLearn_Click},
-      {"lblHelp", "Help", lblHelp_Click},
-      {"lblAbout", "About", nullptr},
-      {"lblExitProgramm", "Exit", ExitGame},
+      {zarvek::MenuItem::lblNewGame, "One player", lblNewGame_Click},
+      {zarvek::MenuItem::lblPeople, "Two Players", lblPeople_Click},
+      {zarvek::MenuItem::lblLoadGame, "Load game", LoadGame},
+      {zarvek::MenuItem::lblSettings, "Settings", nullptr},
+      {zarvek::MenuItem::lblDemo, "Demo mode", lblDemo_Click},
+      {zarvek::MenuItem::lblLearn, "Learn mode", lblLearn_Click},
+      {zarvek::MenuItem::lblHelp, "Help", lblHelp_Click},
+      {zarvek::MenuItem::lblAbout, "About", nullptr},
+      {zarvek::MenuItem::lblExitProgramm, "Exit", ExitGame},
   };
   for (int k = 0; k < static_cast<int>(std::size(kMenu)); ++k) {
-    MenuItem* item = AddItem(menu_, kMenu[k].name, kMenu[k].fallback, ItemTop(k));
+    MenuItem* item = AddItem(menu_, kMenu[k].item, kMenu[k].fallback, ItemTop(k));
     if (kMenu[k].run) item->OnClick([this, run = kMenu[k].run] { run(c_.z); });
   }
-  items_["lblSettings"]->OnClick([&window] { window.OpenSettings(); });
-  items_["lblAbout"]->OnClick([&window] { window.OpenAbout(); });
+  Item(zarvek::MenuItem::lblSettings)->OnClick([&window] { window.OpenSettings(); });
+  Item(zarvek::MenuItem::lblAbout)->OnClick([&window] { window.OpenAbout(); });
   static constexpr Entry kMoves[] = {
-      {"lblNext", "Next player move", lblNext_Click},
-      {"lblChange", "Change letters", lblChange_Click},
-      {"lblSaveGame", "Save this game", SaveGame},
-      {"lblExitGame", "Exit this game", lblExitGame_Click},
+      {zarvek::MenuItem::lblNext, "Next player move", lblNext_Click},
+      {zarvek::MenuItem::lblChange, "Change letters", lblChange_Click},
+      {zarvek::MenuItem::lblSaveGame, "Save this game", SaveGame},
+      {zarvek::MenuItem::lblExitGame, "Exit this game", lblExitGame_Click},
   };
   for (int k = 0; k < static_cast<int>(std::size(kMoves)); ++k) {
-    MenuItem* item = AddItem(moves_, kMoves[k].name, kMoves[k].fallback, 206 + kItemHeight * k);
+    MenuItem* item = AddItem(moves_, kMoves[k].item, kMoves[k].fallback, 206 + kItemHeight * k);
     item->OnClick([this, run = kMoves[k].run] { run(c_.z); });
   }
-  MenuItem* back = AddItem(help_, "lblBackHelp", "Back", 264);
+  MenuItem* back = AddItem(help_, zarvek::MenuItem::lblBackHelp, "Back", 264);
   back->resize(68, kItemHeight);
   back->OnClick([this] { lblBackHelp_Click(c_.z); });
 }
 
-MenuItem* SidePanel::AddItem(QWidget* panel, const char* name, const char* fallback, int top) {
+MenuItem* SidePanel::AddItem(QWidget* panel, zarvek::MenuItem name, const char* fallback, int top) {
   auto* item = new MenuItem(c_, name, QString::fromLatin1(fallback), panel);
   item->BeforePaint([this] { FitItemFonts(); });
   item->setGeometry(2, top, panel->width() - 4, kItemHeight);
-  items_[name] = item;
+  items_[MenuIndex(name)] = item;
   return item;
-}
-
-MenuItem* SidePanel::Item(const std::string& name) const {
-  const auto it = items_.find(name);
-  return it == items_.end() ? nullptr : it->second;
 }
 
 void SidePanel::PlaceMenu(int leftTwips) {
@@ -422,7 +417,7 @@ void SidePanel::Sync() {
   help_->setEnabled(c_.z.frmHelpEnabled);
   help_->SyncText();
   help_->update();
-  for (auto& [name, item] : items_) item->Sync();
+  for (MenuItem* item : items_) item->Sync();
   fontsFitted_ = false;
   moves_->SyncWords();
   moves_->SyncArrow();
@@ -435,12 +430,12 @@ void SidePanel::FitItemFonts() {
   if (fontsFitted_) return;
   fontsFitted_ = true;
   std::map<QWidget*, int> sizes;
-  for (auto& [name, item] : items_) {
+  for (MenuItem* item : items_) {
     const int fits = item->FittingSize();
     const auto it = sizes.find(item->parentWidget());
     sizes[item->parentWidget()] = it == sizes.end() ? fits : std::min(it->second, fits);
   }
-  for (auto& [name, item] : items_) item->SetFontSize(sizes[item->parentWidget()]);
+  for (MenuItem* item : items_) item->SetFontSize(sizes[item->parentWidget()]);
 }
 
 }  // namespace zarvek::shell

@@ -5,6 +5,7 @@
 
 #include <QPlainTextEdit>
 #include <QWidget>
+#include <array>
 #include <map>
 #include <string>
 
@@ -93,13 +94,13 @@ class SidePanel : public QWidget {
   void SyncWords() { moves_->SyncWords(); }
   // The menu slide: eleven positions 160 twips apart, 2 ms each.
   void SlideMenu(bool show);
-  MenuItem* Item(const std::string& name) const;
+  MenuItem* Item(zarvek::MenuItem item) const { return items_[MenuIndex(item)]; }
   HelpPanel* Help() const { return help_; }
   MovesPanel* Moves() const { return moves_; }
   int MenuLeftTwips() const { return menuLeftTwips_; }
 
  private:
-  MenuItem* AddItem(QWidget* panel, const char* name, const char* fallback, int top);
+  MenuItem* AddItem(QWidget* panel, zarvek::MenuItem item, const char* fallback, int top);
   // The items of one panel share the largest caption size that fits them all.
   void FitItemFonts();
   void PlaceMenu(int leftTwips);
@@ -108,7 +109,8 @@ class SidePanel : public QWidget {
   MovesPanel* moves_;
   MenuPanel* menu_;
   HelpPanel* help_;
-  std::map<std::string, MenuItem*> items_;
+  // Every item has its widget once the panel is made.
+  std::array<MenuItem*, kMenuItemCount> items_{};
   int menuLeftTwips_ = 0;
   bool fontsFitted_ = false;
   bool textBoxesMade_ = false;

@@ -92,7 +92,7 @@ TEST_F(DesktopInputTest, DoubleClickOnAnEmptyCellTakesTheMoveBack) {
 }
 
 TEST_F(DesktopInputTest, BackClosesTheHelpPanelEveryTime) {
-  MenuItem* back = window->Side()->Item("lblBackHelp");
+  MenuItem* back = window->Side()->Item(zarvek::MenuItem::lblBackHelp);
   ASSERT_NE(back, nullptr);
   for (int round = 0; round < 3; ++round) {
     lblHelp_Click(z);
@@ -127,7 +127,7 @@ TEST_F(DesktopInputTest, HideWindowWithoutTrayKeepsTheWindowReachable) {
 // back at rest, and only once.
 TEST_F(DesktopInputTest, LeaveAskedWhileTheWindowRefusedInputIsAskedOnceAtRest) {
   lblPeople_Click(z);
-  MenuItem* exit = window->Side()->Item("lblExitGame");
+  MenuItem* exit = window->Side()->Item(zarvek::MenuItem::lblExitGame);
   ASSERT_NE(exit, nullptr);
   int asked = 0;
   QTimer answer;  // cancels every question it finds

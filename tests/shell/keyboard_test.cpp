@@ -58,7 +58,7 @@ class KeyboardWindowTest : public ::testing::Test {
 TEST_F(KeyboardWindowTest, StartsAGameAndLaysAndAcceptsAWordWithKeysOnly) {
   QTest::keyClick(window.get(), Qt::Key_Down);
   QTest::keyClick(window.get(), Qt::Key_Down);
-  EXPECT_EQ(HighlightedMenuItem(z), "lblPeople");
+  EXPECT_EQ(HighlightedMenuItem(z), zarvek::MenuItem::lblPeople);
   QTest::keyClick(window.get(), Qt::Key_Return);
   ASSERT_EQ(z.FlagGameMode, 2);
   GiveHand("CATXOEE");

@@ -176,20 +176,20 @@ TEST_F(MainWindowTest, MessageLineClosesSwapsAndEndsWhereItStarted) {
 }
 
 TEST_F(MainWindowTest, FadeRunsFramesOnlyWhenTheIconMustChange) {
-  MenuItem* item = window->Side()->Item("lblDemo");
+  MenuItem* item = window->Side()->Item(zarvek::MenuItem::lblDemo);
   ASSERT_NE(item, nullptr);
   ASSERT_EQ(item->Frame(), 4);
   std::vector<int> frames;
   const auto record = [&] {
     if (frames.empty() || frames.back() != item->Frame()) frames.push_back(item->Frame());
   };
-  EXPECT_EQ(RunProbing([&] { EnbDisMnu(z, "lblDemo", true); }, record), 0);
+  EXPECT_EQ(RunProbing([&] { EnbDisMnu(z, zarvek::MenuItem::lblDemo, true); }, record), 0);
   EXPECT_TRUE(frames.empty());
-  RunProbing([&] { EnbDisMnu(z, "lblDemo", false); }, record);
+  RunProbing([&] { EnbDisMnu(z, zarvek::MenuItem::lblDemo, false); }, record);
   EXPECT_EQ(frames, (std::vector<int>{4, 3, 2, 1, 0}));
   EXPECT_FALSE(item->isEnabledTo(item->parentWidget()));
   frames.clear();
-  RunProbing([&] { EnbDisMnu(z, "lblDemo", true); }, record);
+  RunProbing([&] { EnbDisMnu(z, zarvek::MenuItem::lblDemo, true); }, record);
   EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4}));
   EXPECT_TRUE(item->isEnabledTo(item->parentWidget()));
 }
@@ -403,13 +403,13 @@ TEST_F(AboutBoxTest, EscapeClosesAndGivesTheMenuItemBack) {
   AboutBox* about = window->About();
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
-  EXPECT_FALSE(z.MenuEnabled("lblAbout"));
+  EXPECT_FALSE(z.MenuEnabled(zarvek::MenuItem::lblAbout));
   EXPECT_FALSE(z.frmZarvekEnabled);
   QTest::keyClick(about, Qt::Key_A);
   EXPECT_TRUE(about->isVisible());
   QTest::keyClick(about, Qt::Key_Escape);
   EXPECT_FALSE(about->isVisible());
-  EXPECT_TRUE(z.MenuEnabled("lblAbout"));
+  EXPECT_TRUE(z.MenuEnabled(zarvek::MenuItem::lblAbout));
   EXPECT_TRUE(z.frmZarvekEnabled);
 }
 
@@ -425,7 +425,7 @@ TEST_F(AboutBoxTest, OpeningTakesTheKeyboardFocus) {
   EXPECT_EQ(QApplication::focusWidget(), about);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_FALSE(about->isVisible());
-  EXPECT_TRUE(z.MenuEnabled("lblAbout"));
+  EXPECT_TRUE(z.MenuEnabled(zarvek::MenuItem::lblAbout));
 }
 
 TEST_F(AboutBoxTest, EscapeDoesNothingWhileTheMainWindowIsHidden) {

@@ -51,8 +51,8 @@ void Move(std::ostringstream& out, const Zarvek& z) {
   out << "words '" << z.txtWords << "'\n"
       << "chooser " << z.frmSelectLetter.Visible << " for " << z.ChooserStarCell << "\n"
       << "window " << z.frmZarvekEnabled << z.frmAddPanelEnabled << z.MenuPanelShown << "\n";
-  for (const auto& [item, enabled] : z.menuEnabled)
-    out << "item " << item << " " << enabled << "\n";
+  for (MenuItem item : AllMenuItems())
+    out << "item " << MenuItemName(item) << " " << z.MenuEnabled(item) << "\n";
 }
 
 }  // namespace

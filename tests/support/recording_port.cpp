@@ -32,8 +32,8 @@ void RecordingPort::DoEvents() {
   if (onYield) onYield();
 }
 
-void RecordingPort::EnbDisMnu(const std::string& item, bool enable) {
-  calls.push_back("EnbDisMnu|" + item + "|" + (enable ? "1" : "0"));
+void RecordingPort::EnbDisMnu(MenuItem item, bool enable) {
+  calls.push_back(std::string("EnbDisMnu|") + MenuItemName(item) + "|" + (enable ? "1" : "0"));
 }
 
 void RecordingPort::ShowStatistic() {

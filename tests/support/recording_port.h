@@ -18,7 +18,7 @@ class RecordingPort : public NullPort {
   void PlaySound(const std::string& file, bool wait) override;
   void SleepMy(int ms) override;
   void DoEvents() override;
-  void EnbDisMnu(const std::string& item, bool enable) override;
+  void EnbDisMnu(MenuItem item, bool enable) override;
   void ShowStatistic() override;
   void ShowLettersStat() override;
   void Refresh(View what) override;

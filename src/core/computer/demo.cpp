@@ -126,12 +126,12 @@ Turn PlayTurn(Zarvek& z, int p) {
 
 void lblDemo_Click(Zarvek& z) {
   z.FlagGameMode = kDemoMode;
-  EnbDisMnu(z, "lblDemo", false);
+  EnbDisMnu(z, MenuItem::lblDemo, false);
   ShowHideLearnPanel(z, 0);
   z.steps.NewPCGame(z);
-  EnbDisMnu(z, "lblNext", false);
-  EnbDisMnu(z, "lblChange", false);
-  EnbDisMnu(z, "lblSaveGame", false);
+  EnbDisMnu(z, MenuItem::lblNext, false);
+  EnbDisMnu(z, MenuItem::lblChange, false);
+  EnbDisMnu(z, MenuItem::lblSaveGame, false);
   if (FrmStatisticShown(z)) HideFrmStatistic(z);
   PCDemoMode(z);
 }
@@ -143,7 +143,7 @@ void PCDemoMode(Zarvek& z) {
   z.FlagGameInAction = true;
   ShowStatistic(z);
   DisableHands(z);
-  SelectLabel(z, "lblDemo", true, true);
+  SelectLabel(z, MenuItem::lblDemo, true, true);
   for (int p = 1;; p = 3 - p) {
     if (PlayTurn(z, p) == Turn::Over) return;
   }

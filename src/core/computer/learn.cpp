@@ -67,20 +67,20 @@ void BlinkCells(Zarvek& z, std::span<const int> cellNumbers, const std::string& 
 }
 
 void DisableTurnItems(Zarvek& z) {
-  EnbDisMnu(z, "lblNext", false);
-  EnbDisMnu(z, "lblChange", false);
-  EnbDisMnu(z, "lblSaveGame", false);
+  EnbDisMnu(z, MenuItem::lblNext, false);
+  EnbDisMnu(z, MenuItem::lblChange, false);
+  EnbDisMnu(z, MenuItem::lblSaveGame, false);
 }
 
 void SetUp(Zarvek& z) {
   z.FlagGameMode = 4;
   AddCommentToConsole(z, "Started learn mode.");
   HideConsole(z);
-  EnbDisMnu(z, "lblLearn", false);
+  EnbDisMnu(z, MenuItem::lblLearn, false);
   ShowHideLearnPanel(z, -1);
   if (FrmStatisticShown(z)) HideFrmStatistic(z);
   HideMenuPanel(z);
-  EnbDisMnu(z, "lblLearn", true);
+  EnbDisMnu(z, MenuItem::lblLearn, true);
   Disbl_EnablPlayer(z, 1, false);
   DisableTurnItems(z);
   z.FlagLearn = 0;
@@ -233,7 +233,7 @@ bool ExplainScoring(Zarvek& z) {
 
 void Finish(Zarvek& z) {
   ShowMessage(z, z.StrLearn22, kCyan);
-  SelectLabel(z, "lblExitGame", true, true);
+  SelectLabel(z, MenuItem::lblExitGame, true, true);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ bool Escape(Zarvek& z) {
     }
     return false;
   }
-  if (z.MenuPanelShown && z.MenuEnabled("lblDemo")) {
+  if (z.MenuPanelShown && z.MenuEnabled(MenuItem::lblDemo)) {
     z.steps.ExitGame(z);
     return false;
   }

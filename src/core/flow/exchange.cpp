@@ -34,8 +34,8 @@ void OpenExchange(Zarvek& z, int player, int emptySlots) {
     return;
   }
   z.FlagBeginChange = true;
-  EnbDisMnu(z, "lblNext", false);
-  EnbDisMnu(z, "lblSaveGame", false);
+  EnbDisMnu(z, MenuItem::lblNext, false);
+  EnbDisMnu(z, MenuItem::lblSaveGame, false);
   z.ui.ShowStatistic();
   z.txtWords += "\r\nchange letters::pl" + std::to_string(z.FlagGameMode == 1 ? 1 : z.ActivePlayer);
   txtWords_Change(z);
@@ -59,7 +59,7 @@ void HandOverAfterExchange(Zarvek& z) {
 void CloseExchange(Zarvek& z, int player) {
   z.FlagBeginChange = false;
   z.ui.ShowStatistic();
-  EnbDisMnu(z, "lblChange", false);
+  EnbDisMnu(z, MenuItem::lblChange, false);
   SetChangeCaption(z, z.StrMenu9);
   const Hand& hand = HandOf(z, player);
   for (int s = 1; s <= kHandSlots; ++s) {

@@ -158,7 +158,7 @@ void Form_Load(Zarvek& z) {
 }
 
 void Form_Unload(Zarvek& z) {
-  EnbDisMnu(z, "lblSettings", true);
+  EnbDisMnu(z, MenuItem::lblSettings, true);
   z.ui.ShowLettersStat();
 }
 

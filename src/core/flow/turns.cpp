@@ -22,9 +22,7 @@ namespace zarvek {
 
 namespace {
 
-constexpr const char* kTurnItems[] = {"lblNext", "lblChange", "lblSaveGame"};
-
-void StartMenuCommand(Zarvek& z, const char* item) {
+void StartMenuCommand(Zarvek& z, MenuItem item) {
   EnbDisMnu(z, item, false);
   EnableTurnItems(z, true);
   if (FrmStatisticShown(z)) HideFrmStatistic(z);
@@ -129,13 +127,13 @@ void ResetGameState(Zarvek& z) {
 
 void lblNewGame_Click(Zarvek& z) {
   z.FlagGameMode = 1;
-  StartMenuCommand(z, "lblNewGame");
+  StartMenuCommand(z, MenuItem::lblNewGame);
   NewPCGame(z);
 }
 
 void lblPeople_Click(Zarvek& z) {
   if (z.FlagGameMode != 5) z.FlagGameMode = 2;
-  StartMenuCommand(z, "lblPeople");
+  StartMenuCommand(z, MenuItem::lblPeople);
   NewPeopleGame(z);
 }
 
@@ -211,7 +209,7 @@ void ExitCurGame(Zarvek& z) {
   z.ui.ShowStatistic();
   if (z.FlagBeginChange) {
     z.captions["lblChange"] = z.StrMenu9;
-    EnbDisMnu(z, "lblChange", false);
+    EnbDisMnu(z, MenuItem::lblChange, false);
   }
   z.FlagGameMode = 0;
   SelectPlayer(z, 0, 0);
@@ -221,7 +219,8 @@ void ExitCurGame(Zarvek& z) {
     MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
     SlideSelectLetterDown(z, 120, 1125);
   }
-  for (const char* item : {"lblNewGame", "lblDemo", "lblPeople", "lblLoadGame"}) {
+  for (MenuItem item :
+       {MenuItem::lblNewGame, MenuItem::lblDemo, MenuItem::lblPeople, MenuItem::lblLoadGame}) {
     EnbDisMnu(z, item, true);
   }
   ShowMenuPanel(z);
@@ -243,7 +242,7 @@ void TakeExitRequest(Zarvek& z) {
 }
 
 void EnableTurnItems(Zarvek& z, bool enable) {
-  for (const char* item : kTurnItems) EnbDisMnu(z, item, enable);
+  for (MenuItem item : kTurnItems) EnbDisMnu(z, item, enable);
 }
 
 void PassTurnToOtherPlayer(Zarvek& z) {

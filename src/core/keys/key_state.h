@@ -5,10 +5,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/desk.h"
+#include "core/model/menu_items.h"
 
 namespace zarvek {
 
@@ -27,7 +29,7 @@ struct KeyState {
   bool menuHighlightMain = true;
   // An item the keys asked to run; the shell clicks it, so that it runs
   // exactly what a mouse click runs.
-  std::string menuRun;
+  std::optional<MenuItem> menuRun;
   KeyFocus keyFocus = KeyFocus::Desk;
 
   int cursorCell = kCentreIndex;

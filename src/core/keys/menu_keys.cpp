@@ -15,7 +15,7 @@ bool OnMainMenu(const Zarvek& z) {
   return z.MenuPanelShown;
 }
 
-const std::vector<std::string>& ItemsInPlace(const Zarvek& z) {
+std::span<const MenuItem> ItemsInPlace(const Zarvek& z) {
   return MenuKeyItems(OnMainMenu(z));
 }
 
@@ -29,22 +29,23 @@ int HighlightInPlace(const Zarvek& z) {
 
 }  // namespace
 
-const std::vector<std::string>& MenuKeyItems(bool mainMenu) {
-  static const std::vector<std::string> kMain = {"lblNewGame",  "lblPeople", "lblLoadGame",
-                                                 "lblSettings", "lblDemo",   "lblLearn",
-                                                 "lblHelp",     "lblAbout",  "lblExitProgramm"};
-  static const std::vector<std::string> kMoves = {"lblNext", "lblChange", "lblSaveGame",
-                                                  "lblExitGame"};
-  return mainMenu ? kMain : kMoves;
+std::span<const MenuItem> MenuKeyItems(bool mainMenu) {
+  using enum MenuItem;
+  static constexpr MenuItem kMain[] = {lblNewGame, lblPeople, lblLoadGame, lblSettings,    lblDemo,
+                                       lblLearn,   lblHelp,   lblAbout,    lblExitProgramm};
+  static constexpr MenuItem kMoves[] = {lblNext, lblChange, lblSaveGame, lblExitGame};
+  if (mainMenu) return kMain;
+  return kMoves;
 }
 
-std::string HighlightedMenuItem(const Zarvek& z) {
+std::optional<MenuItem> HighlightedMenuItem(const Zarvek& z) {
   const int k = HighlightInPlace(z);
-  return k < 0 ? "" : ItemsInPlace(z)[k];
+  if (k < 0) return std::nullopt;
+  return ItemsInPlace(z)[k];
 }
 
 void MoveMenuHighlight(Zarvek& z, int step) {
-  const std::vector<std::string>& items = ItemsInPlace(z);
+  const std::span<const MenuItem> items = ItemsInPlace(z);
   const int n = static_cast<int>(items.size());
   int k = HighlightInPlace(z);
   if (k < 0) k = step > 0 ? n - 1 : 0;
@@ -58,8 +59,8 @@ void MoveMenuHighlight(Zarvek& z, int step) {
 }
 
 bool RunHighlightedMenuItem(Zarvek& z) {
-  const std::string item = HighlightedMenuItem(z);
-  if (item.empty() || !z.MenuEnabled(item)) return false;
+  const std::optional<MenuItem> item = HighlightedMenuItem(z);
+  if (!item || !z.MenuEnabled(*item)) return false;
   z.menuRun = item;
   return true;
 }
@@ -70,8 +71,8 @@ void HideMenuHighlight(Zarvek& z) {
   z.ui.Refresh(View::Menu);
 }
 
-std::string TakeMenuRun(Zarvek& z) {
-  return std::exchange(z.menuRun, std::string());
+std::optional<MenuItem> TakeMenuRun(Zarvek& z) {
+  return std::exchange(z.menuRun, std::nullopt);
 }
 
 }  // namespace zarvek

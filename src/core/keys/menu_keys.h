@@ -4,17 +4,19 @@
 // Nothing is highlighted until a key is used.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <optional>
+#include <span>
+
+#include "core/model/menu_items.h"
 
 namespace zarvek {
 
 struct Zarvek;
 
 // The items of the main menu or of the in-game panel, top to bottom.
-const std::vector<std::string>& MenuKeyItems(bool mainMenu);
-// The highlighted item of the panel in place, "" when none is shown.
-std::string HighlightedMenuItem(const Zarvek& z);
+std::span<const MenuItem> MenuKeyItems(bool mainMenu);
+// The highlighted item of the panel in place, none when none is shown.
+std::optional<MenuItem> HighlightedMenuItem(const Zarvek& z);
 // Moves the highlight by one enabled item (step -1 up, +1 down), wrapping;
 // the first key shows it on the first (or last) enabled item.
 void MoveMenuHighlight(Zarvek& z, int step);
@@ -22,6 +24,6 @@ void MoveMenuHighlight(Zarvek& z, int step);
 bool RunHighlightedMenuItem(Zarvek& z);
 void HideMenuHighlight(Zarvek& z);
 // The item the keys asked to run, taken once.
-std::string TakeMenuRun(Zarvek& z);
+std::optional<MenuItem> TakeMenuRun(Zarvek& z);
 
 }  // namespace zarvek

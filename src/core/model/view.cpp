@@ -24,8 +24,8 @@ void DoEvents(Zarvek& z) {
   if (!z.Unloading) z.ui.DoEvents();
 }
 
-void EnbDisMnu(Zarvek& z, const std::string& item, bool enable) {
-  z.menuEnabled[item] = enable;
+void EnbDisMnu(Zarvek& z, MenuItem item, bool enable) {
+  z.menuEnabled[MenuIndex(item)] = enable;
   z.ui.EnbDisMnu(item, enable);
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/model/menu_items.h"
 #include "core/model/sounds.h"
 #include "core/port.h"
 #include "core/types.h"
@@ -17,8 +18,12 @@ struct ViewState {
   // Language-dependent captions by control name ("lblNewGame", "btnOK",
   // "cmbTactic.2", ...).
   std::map<std::string, std::string> captions;
-  // Menu items by label name; absent means enabled.
-  std::map<std::string, bool> menuEnabled;
+  // Whether each menu item takes clicks; all do at start.
+  std::array<bool, kMenuItemCount> menuEnabled = [] {
+    std::array<bool, kMenuItemCount> all{};
+    all.fill(true);
+    return all;
+  }();
 
   std::string lblComment;
   Rgb lblCommentColor = kCommentInitial;
@@ -43,10 +48,7 @@ struct ViewState {
   // and no search starts, so whatever activity runs returns at once.
   bool Unloading = false;
 
-  bool MenuEnabled(const std::string& item) const {
-    const auto it = menuEnabled.find(item);
-    return it == menuEnabled.end() || it->second;
-  }
+  bool MenuEnabled(MenuItem item) const { return menuEnabled[MenuIndex(item)]; }
 };
 
 struct Zarvek;
@@ -57,6 +59,6 @@ void ShowMessage(Zarvek& z, const std::string& text, Rgb colour);
 void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff);
 void SleepMy(Zarvek& z, int ms);
 void DoEvents(Zarvek& z);
-void EnbDisMnu(Zarvek& z, const std::string& item, bool enable);
+void EnbDisMnu(Zarvek& z, MenuItem item, bool enable);
 
 }  // namespace zarvek

@@ -107,12 +107,12 @@ void Timer1_Timer(Zarvek& z) {
     z.ui.Refresh(View::Menu);
     MysndPlaySound(z, Sound::sound1_2, 1, z.FlagPlaySound);
   }
-  if (z.FlagBeginChange) SelectLabel(z, "lblChange", true, true);
+  if (z.FlagBeginChange) SelectLabel(z, MenuItem::lblChange, true, true);
 }
 
-void SelectLabel(Zarvek& z, const std::string& label, bool fadeIn, bool fadeOut) {
+void SelectLabel(Zarvek& z, MenuItem label, bool fadeIn, bool fadeOut) {
   const auto show = [&](int v) {
-    z.labelForeColor[label] = MakeRgb(v, v, v);
+    z.labelForeColor[MenuIndex(label)] = MakeRgb(v, v, v);
     z.ui.Refresh(View::Menu);
     DoEvents(z);
     SleepMy(z, 2);

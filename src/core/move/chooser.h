@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "core/model/menu_items.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -24,6 +26,6 @@ void lblSelLetter_MouseUp(Zarvek& z, int j);
 // Every 1000 ms, whether or not the chooser is open.
 void Timer1_Timer(Zarvek& z);
 // Pulses a label's text colour through grey levels: out to black, then in.
-void SelectLabel(Zarvek& z, const std::string& label, bool fadeIn, bool fadeOut);
+void SelectLabel(Zarvek& z, MenuItem label, bool fadeIn, bool fadeOut);
 
 }  // namespace zarvek

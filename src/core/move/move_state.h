@@ -6,10 +6,12 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "core/model/desk.h"
 #include "core/model/hands.h"
+#include "core/model/menu_items.h"
 #include "core/types.h"
 
 namespace zarvek {
@@ -69,8 +71,9 @@ struct MoveState {
   std::array<DragIcon, kHandSlots + 1> letter1DragIcon{};
   std::array<DragIcon, kHandSlots + 1> letter2DragIcon{};
 
-  // Text colours of labels that pulse (lblChange while exchanging).
-  std::map<std::string, Rgb> labelForeColor;
+  // Text colours of menu items that pulse (lblChange while exchanging); an
+  // item never pulsed keeps its own.
+  std::array<std::optional<Rgb>, kMenuItemCount> labelForeColor{};
 
   bool frmZarvekEnabled = true;    // input reaches the main window
   bool frmAddPanelEnabled = true;  // the side panel with "Exit this game"

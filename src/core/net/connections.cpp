@@ -241,10 +241,10 @@ void NetCreateGame(Zarvek& z) {
 }
 
 void NetStartGame(Zarvek& z) {
-  EnbDisMnu(z, "lblPeople", false);
-  EnbDisMnu(z, "lblNext", true);
-  EnbDisMnu(z, "lblChange", true);
-  EnbDisMnu(z, "lblSaveGame", true);
+  EnbDisMnu(z, MenuItem::lblPeople, false);
+  EnbDisMnu(z, MenuItem::lblNext, true);
+  EnbDisMnu(z, MenuItem::lblChange, true);
+  EnbDisMnu(z, MenuItem::lblSaveGame, true);
   if (FrmStatisticShown(z)) HideFrmStatistic(z);
   ShowHideLearnPanel(z, 0);
   switch (NetRoleOf(z)) {

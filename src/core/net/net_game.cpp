@@ -224,9 +224,9 @@ void NetConnectionLost(Zarvek& z) {
   z.netGameEnded = true;
   DisableBothHands(z);
   Disbl_EnablDragStarsInDesk(z, -1);
-  EnbDisMnu(z, "lblNext", false);
-  EnbDisMnu(z, "lblChange", false);
-  EnbDisMnu(z, "lblSaveGame", true);
+  EnbDisMnu(z, MenuItem::lblNext, false);
+  EnbDisMnu(z, MenuItem::lblChange, false);
+  EnbDisMnu(z, MenuItem::lblSaveGame, true);
   ShowMessage(z, z.StrConnectionLost, kYellow);
   EndNetworkGame(z);
 }

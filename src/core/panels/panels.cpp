@@ -66,7 +66,7 @@ void ShowHelpPanel(Zarvek& z) {
   if (HelpPanelShown(z)) return;
   MysndPlaySound(z, kSlideSound, 1, z.FlagPlaySound);
   for (int left = kHelpOut; left >= 0; left -= kHelpStep) MoveHelp(z, left);
-  EnbDisMnu(z, "lblBackHelp", true);
+  EnbDisMnu(z, MenuItem::lblBackHelp, true);
 }
 
 void HideHelpPanel(Zarvek& z) {
@@ -76,13 +76,13 @@ void HideHelpPanel(Zarvek& z) {
 }
 
 void lblHelp_Click(Zarvek& z) {
-  EnbDisMnu(z, "lblHelp", false);
+  EnbDisMnu(z, MenuItem::lblHelp, false);
   ShowHelpPanel(z);
 }
 
 void lblBackHelp_Click(Zarvek& z) {
-  EnbDisMnu(z, "lblBackHelp", false);
-  EnbDisMnu(z, "lblHelp", true);
+  EnbDisMnu(z, MenuItem::lblBackHelp, false);
+  EnbDisMnu(z, MenuItem::lblHelp, true);
   HideHelpPanel(z);
 }
 

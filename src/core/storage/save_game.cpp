@@ -357,8 +357,6 @@ std::optional<SavedGame> ParseSavedGame(std::string_view bytes, std::string* err
 
 namespace {
 
-constexpr const char* kTurnItems[] = {"lblNext", "lblChange", "lblSaveGame"};
-
 // The message line has no named text for a failed file; these stand beside
 // the language's own texts.
 std::string SaveFailedText(const Zarvek& z) {
@@ -421,7 +419,7 @@ void PutSavedGame(Zarvek& z, const SavedGame& g) {
   z.txtWords = g.txtWords;
   z.ui.Refresh(View::Words);
   const bool lettersLeft = IHaveNLetters(z, 1) > 0 || IHaveNLetters(z, 2) > 0;
-  for (const char* item : kTurnItems) EnbDisMnu(z, item, lettersLeft);
+  for (MenuItem item : kTurnItems) EnbDisMnu(z, item, lettersLeft);
 }
 
 // Cut at a line end, so that the list keeps whole entries.
@@ -443,7 +441,7 @@ void WriteSaveFile(Zarvek& z) {
   SavedGame game;
   if (!z.steps.NetSharedGame(z, game)) game = CaptureSavedGame(z);
   const bool written = ReplaceFileAtomically(z.SavePath, WriteSavedGame(game));
-  EnbDisMnu(z, "lblSaveGame", true);
+  EnbDisMnu(z, MenuItem::lblSaveGame, true);
   if (!written) {
     return ReportFailure(z, "Game not saved: cannot write " + z.SavePath, SaveFailedText(z));
   }
@@ -459,7 +457,7 @@ void ApplySavedGame(Zarvek& z, const SavedGame& game) {
 }
 
 void SaveGame(Zarvek& z) {
-  EnbDisMnu(z, "lblSaveGame", false);
+  EnbDisMnu(z, MenuItem::lblSaveGame, false);
   if (z.FlagBeginChange) {
     ShowMessage(z, z.StrFinishChange, kYellow);
   } else if (z.LettersOnDesk > 0) {
@@ -467,7 +465,7 @@ void SaveGame(Zarvek& z) {
   } else if (z.ui.MessageBox(z.StrSaveGame, MsgBoxKind::OkCancel, "") == MsgBoxAnswer::Ok) {
     return WriteSaveFile(z);
   }
-  EnbDisMnu(z, "lblSaveGame", true);
+  EnbDisMnu(z, MenuItem::lblSaveGame, true);
 }
 
 // The file is read and checked before anything changes, so a bad file
@@ -482,7 +480,7 @@ void LoadGame(Zarvek& z) {
     return ReportFailure(z, "Game not loaded: " + z.SavePath + ": " + error, LoadFailedText(z));
   }
   CutWordList(z, game->txtWords);
-  EnbDisMnu(z, "lblLoadGame", false);
+  EnbDisMnu(z, MenuItem::lblLoadGame, false);
   ClearDesk(z);
   if (z.MenuPanelShown) {
     ShowHideLearnPanel(z, 0);

@@ -40,9 +40,9 @@ TEST_F(DemoTest, ThreeTurnsWithoutAWordEndTheDemo) {
   UseDictionary({"zzzzzzzz"});
   lblDemo_Click(z);
 
-  EXPECT_FALSE(z.MenuEnabled("lblDemo"));
-  for (const char* item : {"lblNext", "lblChange", "lblSaveGame"}) {
-    EXPECT_FALSE(z.MenuEnabled(item)) << item;
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblDemo));
+  for (MenuItem item : kTurnItems) {
+    EXPECT_FALSE(z.MenuEnabled(item)) << MenuItemName(item);
   }
   EXPECT_FALSE(z.learnPanelVisible);
   EXPECT_EQ(z.FlagGameMode, 3);

@@ -70,7 +70,7 @@ TEST_F(FullTurnTest, PointsLimitStopsTheWordsAtOnce) {
     EXPECT_EQ(WordsLogged(), c.words);
     EXPECT_EQ(Ended(), c.ended);
     EXPECT_EQ(Shown("Maximum points ..."), c.ended);
-    EXPECT_EQ(z.MenuEnabled("lblNext"), !c.ended);
+    EXPECT_EQ(z.MenuEnabled(MenuItem::lblNext), !c.ended);
     EXPECT_EQ(z.ActivePlayer, c.ended ? 0 : 1);
   }
 }
@@ -97,7 +97,7 @@ TEST_F(FullTurnTest, FullHandThatLaysNothingIsExchanged) {
   EXPECT_EQ(IHaveNLetters(z, 2), 7);
   EXPECT_EQ(z.ActivePlayer, 1);
   EXPECT_TRUE(Shown("Your move, Player-1"));
-  EXPECT_TRUE(z.MenuEnabled("lblNext"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblNext));
   EXPECT_TRUE(z.frmAddPanelEnabled);
   EXPECT_FALSE(Ended());
 }

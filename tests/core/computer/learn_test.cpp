@@ -124,9 +124,9 @@ TEST_F(LearnTest, ShowsItsTextsInOrder) {
   EXPECT_EQ(z.FlagGameMode, 4);
   EXPECT_TRUE(z.learnPanelVisible);
   EXPECT_FALSE(z.arrowClickable);
-  EXPECT_TRUE(z.MenuEnabled("lblLearn"));
-  for (const char* item : {"lblNext", "lblChange", "lblSaveGame"}) {
-    EXPECT_FALSE(z.MenuEnabled(item)) << item;
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblLearn));
+  for (MenuItem item : kTurnItems) {
+    EXPECT_FALSE(z.MenuEnabled(item)) << MenuItemName(item);
   }
   // A full step waits its 4000 ms between the arrow's two runs of 250 ms.
   EXPECT_EQ(SleptAfter("And you can create words from this letters"), 250 + 4010 + 250);

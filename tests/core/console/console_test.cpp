@@ -207,7 +207,7 @@ using KeyTest = ConsoleTest;
 TEST_F(KeyTest, F1ShowsTheHelpOnceAndOnlyDisablesTheItemAgain) {
   Form_KeyDown(z, vk::kF1);
   EXPECT_TRUE(HelpPanelShown(z));
-  EXPECT_FALSE(z.MenuEnabled("lblHelp"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblHelp));
   port.calls.clear();
   Form_KeyDown(z, vk::kF1);
   EXPECT_EQ(port.calls, std::vector<std::string>{"EnbDisMnu|lblHelp|0"});
@@ -218,8 +218,8 @@ TEST_F(KeyTest, EscapeClosesTheHelpFirst) {
   Form_KeyDown(z, vk::kF1);
   Form_KeyDown(z, vk::kEscape);
   EXPECT_FALSE(HelpPanelShown(z));
-  EXPECT_TRUE(z.MenuEnabled("lblHelp"));
-  EXPECT_FALSE(z.MenuEnabled("lblBackHelp"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblHelp));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblBackHelp));
   EXPECT_TRUE(port.CallsStartingWith("MessageBox|").empty());  // the game goes on
 }
 
@@ -234,10 +234,10 @@ TEST_F(KeyTest, EscapeInAGameAsksToLeaveIt) {
 
 TEST_F(KeyTest, EscapeInTheMainMenuEndsTheProgramUnlessADemoRuns) {
   z.MenuPanelShown = true;
-  EnbDisMnu(z, "lblDemo", false);
+  EnbDisMnu(z, MenuItem::lblDemo, false);
   Form_KeyDown(z, vk::kEscape);
   EXPECT_FALSE(port.quit);
-  EnbDisMnu(z, "lblDemo", true);
+  EnbDisMnu(z, MenuItem::lblDemo, true);
   Form_KeyDown(z, vk::kEscape);
   EXPECT_TRUE(port.quit);
 }

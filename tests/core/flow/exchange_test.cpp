@@ -45,8 +45,8 @@ TEST_F(ExchangeTest, TwoPlayersExchangeAndTheTurnPasses) {
   EXPECT_EQ(z.txtWords, "\r\nchange letters::pl1");
   EXPECT_EQ(z.captions["lblChange"], "Ok, i'm finish ");
   EXPECT_EQ(port.Messages(), std::vector<std::string>{"Select changed letters"});
-  EXPECT_FALSE(z.MenuEnabled("lblNext"));
-  EXPECT_FALSE(z.MenuEnabled("lblSaveGame"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblNext));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblSaveGame));
   for (int s = 1; s <= kHandSlots; ++s) EXPECT_FALSE(z.letter1[s].draggable);
 
   NextMove(z);
@@ -67,8 +67,8 @@ TEST_F(ExchangeTest, TwoPlayersExchangeAndTheTurnPasses) {
   EXPECT_EQ(z.ActivePlayer, 2);
   EXPECT_TRUE(z.letter2[1].draggable);
   EXPECT_FALSE(z.letter1[1].draggable);
-  EXPECT_TRUE(z.MenuEnabled("lblNext"));
-  EXPECT_TRUE(z.MenuEnabled("lblChange"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblNext));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblChange));
   EXPECT_EQ(z.FlagEndGame, 2);  // an exchange is not a pass
 }
 
@@ -95,7 +95,7 @@ TEST_F(ExchangeTest, AgainstTheComputerTheComputerMovesNext) {
   // The turn items go before the computer's turn and come back with it.
   ASSERT_GE(IndexOf("EnbDisMnu|lblNext|0"), 0);
   EXPECT_LT(IndexOf("EnbDisMnu|lblNext|0"), IndexOf("ShowMessage|You are miss one move|FFFF00"));
-  EXPECT_TRUE(z.MenuEnabled("lblNext"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblNext));
 }
 
 TEST_F(ExchangeTest, WhenTheOtherPlayerHasNoLettersTheGameEnds) {
@@ -105,7 +105,7 @@ TEST_F(ExchangeTest, WhenTheOtherPlayerHasNoLettersTheGameEnds) {
   EXPECT_EQ(z.FlagEndGame, 4);
   EXPECT_TRUE(Shown("You haven't more letters ( Player-2 ) "));
   EXPECT_EQ(z.ActivePlayer, 0);
-  EXPECT_FALSE(z.MenuEnabled("lblNext"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblNext));
 }
 
 }  // namespace

@@ -25,12 +25,12 @@ class TurnsTest : public PlayTest {
 TEST_F(TurnsTest, AGameStartsWithAFreshDealAndPlayerOneToMove) {
   struct Case {
     void (*start)(Zarvek&);
-    const char* item;
+    MenuItem item;
     int mode;
     const char* line;
   };
-  const Case cases[] = {{lblNewGame_Click, "lblNewGame", 1, "Begin new game (One player)."},
-                        {lblPeople_Click, "lblPeople", 2, "Begin new game (Two players)."}};
+  const Case cases[] = {{lblNewGame_Click, MenuItem::lblNewGame, 1, "Begin new game (One player)."},
+                        {lblPeople_Click, MenuItem::lblPeople, 2, "Begin new game (Two players)."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     z.ScorePlayer2 = 9;
@@ -60,9 +60,9 @@ TEST_F(TurnsTest, AGameStartsWithAFreshDealAndPlayerOneToMove) {
     EXPECT_EQ(z.SelectedWord, "");
     EXPECT_EQ(z.AddWordAnswer, "");
     EXPECT_FALSE(z.MenuEnabled(c.item));
-    EXPECT_TRUE(z.MenuEnabled("lblNext"));
-    EXPECT_TRUE(z.MenuEnabled("lblChange"));
-    EXPECT_TRUE(z.MenuEnabled("lblSaveGame"));
+    EXPECT_TRUE(z.MenuEnabled(MenuItem::lblNext));
+    EXPECT_TRUE(z.MenuEnabled(MenuItem::lblChange));
+    EXPECT_TRUE(z.MenuEnabled(MenuItem::lblSaveGame));
     EXPECT_FALSE(FrmStatisticShown(z));
     EXPECT_NE(IndexOf("HideMenuPanel"), -1);
     EXPECT_FALSE(z.MenuPanelShown);
@@ -137,9 +137,9 @@ TEST_F(TurnsTest, FourPassesInARowEndTheGameWithoutAWinner) {
   EXPECT_EQ(port.Messages(), std::vector<std::string>{"-   E n d   o f   g a m e   -"});
   EXPECT_TRUE(port.CallsStartingWith("Sleep").empty());  // nobody scored
   EXPECT_EQ(z.ActivePlayer, 0);
-  EXPECT_FALSE(z.MenuEnabled("lblNext"));
-  EXPECT_FALSE(z.MenuEnabled("lblChange"));
-  EXPECT_FALSE(z.MenuEnabled("lblSaveGame"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblNext));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblChange));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblSaveGame));
   for (int s = 1; s <= kHandSlots; ++s) {
     EXPECT_FALSE(z.letter1[s].draggable);
     EXPECT_FALSE(z.letter2[s].draggable);
@@ -202,7 +202,7 @@ TEST_F(TurnsTest, AgainstTheComputerPassesOfBothSidesCount) {
   EXPECT_EQ(port.Messages().back(), "Your move, Player-1");
   EXPECT_TRUE(z.letter1[1].draggable);
   EXPECT_FALSE(z.letter2[1].draggable);
-  EXPECT_TRUE(z.MenuEnabled("lblNext"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblNext));
   NextMove(z);
   EXPECT_EQ(z.FlagEndGame, 4);
   EXPECT_EQ(z.ActivePlayer, 0);
@@ -247,11 +247,12 @@ TEST_F(TurnsTest, LeavingTheGameReturnsToTheMenu) {
   EXPECT_EQ(At(8, 8).State(), CellState::Empty);
   EXPECT_EQ(HandLetters(1), "");
   EXPECT_EQ(z.captions["lblChange"], "Change letters");
-  EXPECT_FALSE(z.MenuEnabled("lblChange"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblChange));
   EXPECT_FALSE(z.frmSelectLetter.Visible);
   EXPECT_EQ(port.CallsStartingWith("Sleep|10").size(), 10u);
-  for (const char* item : {"lblNewGame", "lblDemo", "lblPeople", "lblLoadGame"}) {
-    EXPECT_TRUE(z.MenuEnabled(item));
+  for (MenuItem item :
+       {MenuItem::lblNewGame, MenuItem::lblDemo, MenuItem::lblPeople, MenuItem::lblLoadGame}) {
+    EXPECT_TRUE(z.MenuEnabled(item)) << MenuItemName(item);
   }
   EXPECT_NE(IndexOf("ShowMenuPanel"), -1);
   EXPECT_TRUE(z.MenuPanelShown);

@@ -47,18 +47,24 @@ struct Table {
   Zarvek z{port, 4242};
 };
 
+// The highlighted item's name, "" for none.
+std::string Highlighted(const Zarvek& z) {
+  const std::optional<MenuItem> item = HighlightedMenuItem(z);
+  return item ? MenuItemName(*item) : "";
+}
+
 // What the side panel binds to each item's click.
 void RunClicked(Zarvek& z) {
-  static const std::map<std::string, void (*)(Zarvek&)> kClicks = {
-      {"lblNewGame", lblNewGame_Click},
-      {"lblPeople", lblPeople_Click},
-      {"lblNext", lblNext_Click},
-      {"lblExitGame", lblExitGame_Click},
+  static const std::map<MenuItem, void (*)(Zarvek&)> kClicks = {
+      {MenuItem::lblNewGame, lblNewGame_Click},
+      {MenuItem::lblPeople, lblPeople_Click},
+      {MenuItem::lblNext, lblNext_Click},
+      {MenuItem::lblExitGame, lblExitGame_Click},
   };
-  const std::string item = TakeMenuRun(z);
-  if (item.empty()) return;
-  const auto it = kClicks.find(item);
-  ASSERT_NE(it, kClicks.end()) << item;
+  const std::optional<MenuItem> item = TakeMenuRun(z);
+  if (!item) return;
+  const auto it = kClicks.find(*item);
+  ASSERT_NE(it, kClicks.end()) << MenuItemName(*item);
   it->second(z);
 }
 
@@ -114,7 +120,7 @@ class KeyboardPlay : public ::testing::Test {
 TEST_F(KeyboardPlay, KeysPlayTheFirstMovesAsTheMouseDoes) {
   // "Two players" is the second item of the main menu.
   Keys(keys.z, vk::kDown, 2);
-  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblPeople");
+  EXPECT_EQ(Highlighted(keys.z), "lblPeople");
   Key(keys.z, vk::kEnter);
   lblPeople_Click(mouse.z);
   ASSERT_EQ(keys.z.FlagGameMode, 2);
@@ -166,7 +172,7 @@ TEST_F(KeyboardPlay, KeysPlayTheFirstMovesAsTheMouseDoes) {
 
   // "Next player move" from the in-game panel.
   Key(keys.z, vk::kPageDown);
-  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblNext");
+  EXPECT_EQ(Highlighted(keys.z), "lblNext");
   Key(keys.z, vk::kEnter);
   lblNext_Click(mouse.z);
   ASSERT_EQ(keys.z.ActivePlayer, 2);
@@ -236,23 +242,23 @@ TEST_F(KeyboardPlay, ArrowsLeaveTheDeskForTheInGamePanelAndComeBack) {
   Key(keys.z, vk::kRight);  // shows the cursor at the centre
   Keys(keys.z, vk::kRight, 7);
   EXPECT_EQ(keys.z.cursorCell, CellIndex(15, 8));
-  EXPECT_EQ(HighlightedMenuItem(keys.z), "");
+  EXPECT_EQ(Highlighted(keys.z), "");
   Key(keys.z, vk::kRight);
   EXPECT_EQ(keys.z.keyFocus, KeyFocus::Panel);
-  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblNext");
+  EXPECT_EQ(Highlighted(keys.z), "lblNext");
   // Up wraps to the last item; a letter goes back to the desk and is laid.
   Key(keys.z, vk::kUp);
-  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblExitGame");
+  EXPECT_EQ(Highlighted(keys.z), "lblExitGame");
   Type(keys.z, "E");
   EXPECT_EQ(keys.z.keyFocus, KeyFocus::Desk);
   EXPECT_EQ(keys.z.Label1[CellIndex(15, 8)].caption, "E");
-  EXPECT_EQ(HighlightedMenuItem(keys.z), "");
+  EXPECT_EQ(Highlighted(keys.z), "");
 }
 
 TEST_F(KeyboardPlay, MenuHighlightSkipsDisabledItemsAndEscapeKeepsItsMeaning) {
-  EnbDisMnu(keys.z, "lblPeople", false);
+  EnbDisMnu(keys.z, MenuItem::lblPeople, false);
   Keys(keys.z, vk::kDown, 2);
-  EXPECT_EQ(HighlightedMenuItem(keys.z), "lblLoadGame");
+  EXPECT_EQ(Highlighted(keys.z), "lblLoadGame");
   keys.port.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
   Key(keys.z, vk::kEscape);  // the main menu in place: the program ends
   EXPECT_TRUE(keys.port.quit);

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/menu_items.h"
+
 namespace zarvek {
 namespace {
 
@@ -304,6 +306,14 @@ void ExpectUniqueControls(const std::vector<Caption>& captions) {
 TEST(Captions, EachControlAppearsOnce) {
   ExpectUniqueControls(SettingsCaptions());
   ExpectUniqueControls(MainCaptions());
+}
+
+// A menu item finds its caption by its name: a misspelt name would leave the
+// item on its fallback caption in every language.
+TEST(Captions, EveryMenuItemHasAMainCaption) {
+  for (MenuItem item : AllMenuItems()) {
+    EXPECT_NE(FindCaption(MainCaptions(), MenuItemName(item)), nullptr) << MenuItemName(item);
+  }
 }
 
 // The dialog composes the strength label and the page caption itself.

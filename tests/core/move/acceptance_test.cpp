@@ -294,7 +294,7 @@ TEST_F(AcceptanceTest, AScoreAtThePointsLimitEndsTheGame) {
     EXPECT_EQ(Shown("Maximum points ..."), c.ends);
     EXPECT_EQ(Shown("-   E n d   o f   g a m e   -"), c.ends);
     EXPECT_EQ(z.ActivePlayer, c.ends ? 0 : 1);
-    EXPECT_EQ(z.MenuEnabled("lblNext"), !c.ends);
+    EXPECT_EQ(z.MenuEnabled(MenuItem::lblNext), !c.ends);
   }
 }
 
@@ -323,7 +323,7 @@ TEST_F(BonusTest, TheBonusIsCountedPointByPointWithASoundEach) {
   EXPECT_EQ(HandLetters(1), "");
   EXPECT_EQ(z.ActivePlayer, 2);
   EXPECT_TRUE(Shown("Your move, Player-2"));
-  EXPECT_TRUE(z.MenuEnabled("lblNext"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblNext));
   EXPECT_TRUE(z.letter2[1].draggable);
 }
 

@@ -205,9 +205,9 @@ TEST_F(NetConnectionsTest, StartWithoutRoleOnlyTouchesMenuAndPanels) {
   NetStartGame(z);
   EXPECT_FALSE(FrmStatisticShown(z));
   EXPECT_FALSE(z.learnPanelVisible);
-  EXPECT_FALSE(z.MenuEnabled("lblPeople"));
-  EXPECT_TRUE(z.MenuEnabled("lblNext"));
-  EXPECT_TRUE(z.MenuEnabled("lblSaveGame"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblPeople));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblNext));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblSaveGame));
   EXPECT_EQ(z.Label1[0].caption, "A");
   EXPECT_EQ(z.letter1[1].letter, "X");
   EXPECT_EQ(z.ScorePlayer1, 30);

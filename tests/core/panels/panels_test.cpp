@@ -14,8 +14,8 @@ TEST_F(PanelsTest, HelpSlidesInElevenStepsThenEnablesBack) {
   lblHelp_Click(z);
   EXPECT_EQ(z.frmHelpLeft, 0);
   EXPECT_TRUE(HelpPanelShown(z));
-  EXPECT_FALSE(z.MenuEnabled("lblHelp"));
-  EXPECT_TRUE(z.MenuEnabled("lblBackHelp"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblHelp));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblBackHelp));
   EXPECT_EQ(port.CallsStartingWith("Sleep|2").size(), 11u);
   EXPECT_EQ(port.CallsStartingWith("PlaySound|sounds\\sound6.wav|0").size(), 1u);
 }
@@ -26,7 +26,7 @@ TEST_F(PanelsTest, HelpShownTwiceDoesNotMoveAgain) {
   lblHelp_Click(z);
   EXPECT_TRUE(port.CallsStartingWith("Sleep").empty());
   EXPECT_TRUE(port.CallsStartingWith("PlaySound").empty());
-  EXPECT_FALSE(z.MenuEnabled("lblHelp"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblHelp));
 }
 
 TEST_F(PanelsTest, BackHidesTheHelpAndSwapsTheItems) {
@@ -35,8 +35,8 @@ TEST_F(PanelsTest, BackHidesTheHelpAndSwapsTheItems) {
   lblBackHelp_Click(z);
   EXPECT_EQ(z.frmHelpLeft, 1600);
   EXPECT_FALSE(HelpPanelShown(z));
-  EXPECT_FALSE(z.MenuEnabled("lblBackHelp"));
-  EXPECT_TRUE(z.MenuEnabled("lblHelp"));
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblBackHelp));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblHelp));
   EXPECT_EQ(port.CallsStartingWith("Sleep|2").size(), 11u);
   port.calls.clear();
   HideHelpPanel(z);

@@ -22,7 +22,7 @@ struct Snapshot {
   std::array<HandSlot, 8> hand1, hand2;
   std::array<int, 27> heapEng;
   std::array<int, 33> heapRus;
-  std::map<std::string, bool> menu;
+  std::array<bool, kMenuItemCount> menu;
   bool menuShown;
 
   bool operator==(const Snapshot& o) const {
@@ -118,7 +118,7 @@ TEST_F(SaveGameTest, WritesTheFileByteForByte) {
   expected += Lines({"3", "\"1) bed 6\r\n2) bat 5\r\n\""});
   EXPECT_EQ(ReadWholeFile(z.SavePath), expected);
 
-  EXPECT_TRUE(z.MenuEnabled("lblSaveGame"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblSaveGame));
   EXPECT_EQ(ConsoleLines(), std::vector<std::string>{"Game saved."});
   EXPECT_EQ(port.CallsStartingWith("MessageBox|"),
             std::vector<std::string>{"MessageBox|Save this game ?"});
@@ -165,8 +165,8 @@ TEST_F(SaveGameTest, RoundTripRestoresTheGameAtTheStartOfTheMove) {
   EXPECT_EQ(z.HeapEng, saved.heapEng);
   EXPECT_EQ(z.WordNumber, 3);
   EXPECT_EQ(z.txtWords, "1) bed 6\r\n2) bat 5\r\n");
-  for (const char* item : {"lblNext", "lblChange", "lblSaveGame"}) EXPECT_TRUE(z.MenuEnabled(item));
-  EXPECT_FALSE(z.MenuEnabled("lblLoadGame"));
+  for (MenuItem item : kTurnItems) EXPECT_TRUE(z.MenuEnabled(item)) << MenuItemName(item);
+  EXPECT_FALSE(z.MenuEnabled(MenuItem::lblLoadGame));
   EXPECT_FALSE(z.MenuPanelShown);
   EXPECT_EQ(port.CallsStartingWith("HideMenuPanel").size(), 1u);
   EXPECT_EQ(z.ConLines[z.ConCurLine - 1], "Game loaded.");
@@ -244,7 +244,7 @@ TEST_P(SaveGameRefusalTest, WritesNothingAndEnablesTheItemAgain) {
   port.msgBoxAnswers = {GetParam().answer};
   SaveGame(z);
   EXPECT_FALSE(ReadWholeFile(z.SavePath));
-  EXPECT_TRUE(z.MenuEnabled("lblSaveGame"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblSaveGame));
   EXPECT_EQ(port.CallsStartingWith("EnbDisMnu|lblSaveGame"),
             (std::vector<std::string>{"EnbDisMnu|lblSaveGame|0", "EnbDisMnu|lblSaveGame|1"}));
   const auto messages = port.Messages();
@@ -271,7 +271,7 @@ TEST_F(SaveGameTest, FailedWriteKeepsTheOldFileAndSaysSo) {
   SetEnglishGame();
   z.SavePath = dir.File("missing-folder/save.sav");
   SaveGame(z);
-  EXPECT_TRUE(z.MenuEnabled("lblSaveGame"));
+  EXPECT_TRUE(z.MenuEnabled(MenuItem::lblSaveGame));
   ASSERT_EQ(ConsoleLines().size(), 1u);
   EXPECT_NE(ConsoleLines()[0].find("not saved"), std::string::npos);
   EXPECT_EQ(z.lblCommentColor, kRed);

@@ -1,6 +1,8 @@
 // Small value types shared by every subsystem of the core.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zarvek {
@@ -23,6 +25,33 @@ inline constexpr Rgb kButtonFace = MakeRgb(240, 240, 240);
 inline constexpr Rgb kVersionColour = MakeRgb(178, 181, 241);
 inline constexpr Rgb kTakeBackColour = MakeRgb(209, 190, 241);
 inline constexpr Rgb kCommentInitial = MakeRgb(192, 192, 255);
+
+// A std::array indexed by an enum of names, so that only a name of that enum
+// reaches an element: a misspelt control does not compile.
+template <typename Name, typename T, std::size_t N>
+struct EnumArray {
+  std::array<T, N> items{};
+
+  constexpr T& operator[](Name name) { return items[static_cast<std::size_t>(name)]; }
+  constexpr const T& operator[](Name name) const { return items[static_cast<std::size_t>(name)]; }
+  constexpr void fill(const T& value) { items.fill(value); }
+  bool operator==(const EnumArray&) const = default;
+};
+
+// Item `index` of a control array (the items of a list, a group of option
+// buttons) whose items follow each other in their enum.
+template <typename Name>
+constexpr Name ItemOf(Name first, int index) {
+  return static_cast<Name>(static_cast<int>(first) + index);
+}
+
+// Every name of an enum of N names, in order.
+template <typename Name, std::size_t N>
+constexpr std::array<Name, N> AllNames() {
+  std::array<Name, N> all{};
+  for (std::size_t k = 0; k < N; ++k) all[k] = static_cast<Name>(k);
+  return all;
+}
 
 inline constexpr const char* kVersion = "version 1.2 -beta-";
 inline constexpr const char* kWindowTitle = "Zarvek/Tesselka v1.2 [beta]";

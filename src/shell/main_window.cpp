@@ -43,10 +43,9 @@ constexpr int kTimer1Ms = 1000;
 constexpr int kUnVisTimerMs = 5000;
 constexpr int kLeaveRetryMs = 50;
 
-QString Caption(const Zarvek& z, const char* control, const char* fallback) {
-  const auto it = z.captions.find(control);
-  return it != z.captions.end() && !it->second.empty() ? FromGame(it->second)
-                                                       : QString::fromLatin1(fallback);
+QString TrayCaption(const Zarvek& z, Caption control, const char* fallback) {
+  const std::string& caption = z.captions[control];
+  return caption.empty() ? QString::fromLatin1(fallback) : FromGame(caption);
 }
 
 void HideLetterInfoTick(Zarvek& z) {
@@ -122,9 +121,9 @@ void MainWindow::SyncTray() {
   trayMenu_->addAction(
       FromGame(c_.z.trayAboutItem.empty() ? std::string("Z/T ") + kVersion : c_.z.trayAboutItem));
   trayMenu_->addSeparator();
-  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuHide", "Hide window"), this,
+  trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuHide, "Hide window"), this,
                        [this] { HideWindow(); });
-  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuShow", "Show window"), this,
+  trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuShow, "Show window"), this,
                        [this] { ShowWindowAgain(); });
   trayMenu_->addSeparator();
   hintAction_ = trayMenu_->addAction(
@@ -132,7 +131,7 @@ void MainWindow::SyncTray() {
       this, [this] { ShowHint(c_.z); });
   hintAction_->setEnabled(HintAvailable(c_.z));
   trayMenu_->addSeparator();
-  trayMenu_->addAction(Caption(c_.z, "mnuPopMenuExit", "Exit from menu"));
+  trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuExit, "Exit from menu"));
   if (!tray_) return;
   tray_->setToolTip(FromGame(c_.z.trayTip.substr(0, 63)));
   tray_->setVisible(c_.z.trayIconShown);

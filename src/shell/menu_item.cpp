@@ -41,9 +41,8 @@ QRect MenuItem::TextRect() const {
 }
 
 QString MenuItem::Text() const {
-  const auto caption = c_.z.captions.find(MenuItemName(item_));
-  return caption != c_.z.captions.end() && !caption->second.empty() ? FromGame(caption->second)
-                                                                    : fallback_;
+  const std::string& caption = c_.z.captions[MenuCaption(item_)];
+  return caption.empty() ? fallback_ : FromGame(caption);
 }
 
 int MenuItem::FittingSize() const {

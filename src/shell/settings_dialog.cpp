@@ -45,24 +45,22 @@ constexpr int kEnter = 13;
 
 // The built-in captions, which a window keeps until a language routine runs
 // (the custom language never does).
-const std::map<std::string, std::string>& BuiltInCaptions() {
-  static const std::map<std::string, std::string> captions = [] {
+const Captions& BuiltInCaptions() {
+  static const Captions captions = [] {
     LanguageTexts english;
     AssignEnglishTexts(english);
-    std::map<std::string, std::string> byControl;
+    Captions byControl;
     for (const auto* table : {&SettingsCaptions(), &MainCaptions()}) {
-      for (const Caption& c : *table) byControl[c.control] = english.*(c.text);
+      for (const CaptionRow& c : *table) byControl[c.control] = english.*(c.text);
     }
     return byControl;
   }();
   return captions;
 }
 
-QString CaptionOf(const Zarvek& z, const std::string& control) {
-  const auto it = z.captions.find(control);
-  if (it != z.captions.end()) return FromGame(it->second);
-  const auto builtIn = BuiltInCaptions().find(control);
-  return builtIn == BuiltInCaptions().end() ? QString() : FromGame(builtIn->second);
+QString CaptionOf(const Zarvek& z, Caption control) {
+  const std::string& text = z.captions[control];
+  return FromGame(text.empty() ? BuiltInCaptions()[control] : text);
 }
 
 void SetCaption(QWidget* widget, const QString& text) {
@@ -73,10 +71,8 @@ void SetCaption(QWidget* widget, const QString& text) {
   }
 }
 
-void SetItems(const Zarvek& z, QComboBox* box, const std::string& control) {
-  for (int i = 0; i < box->count(); ++i) {
-    box->setItemText(i, CaptionOf(z, control + "." + std::to_string(i)));
-  }
+void SetItems(const Zarvek& z, QComboBox* box, Caption firstItem) {
+  for (int i = 0; i < box->count(); ++i) box->setItemText(i, CaptionOf(z, ItemOf(firstItem, i)));
 }
 
 void SetText(QLabel* label, const std::string& text) {
@@ -301,13 +297,13 @@ void SettingsDialog::Sync() {
 }
 
 void SettingsDialog::SyncCaptions() {
-  const QString title = CaptionOf(z_, "frmSettings");
+  const QString title = CaptionOf(z_, Caption::frmSettings);
   if (windowTitle() != title) setWindowTitle(title);
   for (const auto& [widget, control] : w_.captioned) SetCaption(widget, CaptionOf(z_, control));
   QSignalBlocker tactic(w_.cmbTactic);
   QSignalBlocker connection(w_.cmbConnection);
-  SetItems(z_, w_.cmbTactic, "cmbTactic");
-  SetItems(z_, w_.cmbConnection, "cmbConnection");
+  SetItems(z_, w_.cmbTactic, Caption::cmbTactic_0);
+  SetItems(z_, w_.cmbConnection, Caption::cmbConnection_0);
 }
 
 void SettingsDialog::SyncValues() {
@@ -393,10 +389,12 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void SettingsDialog::SyncEnabled() {
-  for (const auto& [widget, control] : w_.tracked) {
+  const auto sync = [this](QWidget* widget, auto control) {
     const bool enabled = sd::ControlEnabled(z_, control);
     if (widget->isEnabled() != enabled) widget->setEnabled(enabled);
-  }
+  };
+  for (const auto& [widget, control] : w_.tracked) sync(widget, control);
+  for (const auto& [widget, control] : w_.trackedNet) sync(widget, control);
 }
 
 void SettingsDialog::EditDictionary() {

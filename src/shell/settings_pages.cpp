@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <optional>
 
 #include "core/flow/settings_dialog.h"
 #include "shell/settings_widgets.h"
@@ -42,9 +43,7 @@ T* Place(QWidget* parent, const char* name, const QRect& where) {
 }
 
 // The game's section headings: white text on a grey bar across the page.
-// Headings of the network log have fixed captions, not from the tables.
-QLabel* Heading(QWidget* page, SettingsWidgets& w, const char* name, int y,
-                const char* fixedCaption = nullptr) {
+QLabel* StyledHeading(QWidget* page, const char* name, int y) {
   auto* label = Place<QLabel>(page, name, QRect(0, y, kPageWidth, kHeadingHeight));
   label->setAutoFillBackground(true);
   QPalette palette = label->palette();
@@ -54,20 +53,42 @@ QLabel* Heading(QWidget* page, SettingsWidgets& w, const char* name, int y,
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
-  if (fixedCaption != nullptr) {
-    label->setText(QString::fromLatin1(fixedCaption));
-  } else {
-    w.captioned.emplace_back(label, name);
-  }
   return label;
 }
 
+QLabel* Heading(QWidget* page, SettingsWidgets& w, Caption caption, int y) {
+  QLabel* label = StyledHeading(page, CaptionName(caption), y);
+  w.captioned.emplace_back(label, caption);
+  return label;
+}
+
+// Headings of the network log have fixed captions, not from the tables.
+QLabel* FixedHeading(QWidget* page, const char* name, int y, const char* caption) {
+  QLabel* label = StyledHeading(page, name, y);
+  label->setText(QString::fromLatin1(caption));
+  return label;
+}
+
+void Track(SettingsWidgets& w, QWidget* widget, DialogControl control) {
+  w.tracked.emplace_back(widget, control);
+}
+
+void Track(SettingsWidgets& w, QWidget* widget, NetControl control) {
+  w.trackedNet.emplace_back(widget, control);
+}
+
+const char* NameOf(DialogControl control) {
+  return DialogControlName(control);
+}
+
+const char* NameOf(NetControl control) {
+  return NetControlName(control);
+}
+
 // A caption from the language tables on a plain label.
-QLabel* Caption(QWidget* parent, SettingsWidgets& w, const char* name, const QRect& where,
-                bool track = false) {
-  auto* label = Place<QLabel>(parent, name, where);
-  w.captioned.emplace_back(label, name);
-  if (track) w.tracked.emplace_back(label, name);
+QLabel* CaptionLabel(QWidget* parent, SettingsWidgets& w, Caption caption, const QRect& where) {
+  auto* label = Place<QLabel>(parent, CaptionName(caption), where);
+  w.captioned.emplace_back(label, caption);
   return label;
 }
 
@@ -87,12 +108,13 @@ void Embossed(QWidget* parent, const char* darkName, const char* lightName, cons
       QStringLiteral("color: %1; background: transparent;").arg(kEmbossDark.name()));
 }
 
-template <typename T>
-T* Control(QWidget* parent, SettingsWidgets& w, const char* name, const QRect& where,
-           bool captioned) {
-  T* widget = Place<T>(parent, name, where);
-  if (captioned) w.captioned.emplace_back(widget, name);
-  w.tracked.emplace_back(widget, name);
+// A control whose enabled state the core keeps; its caption, if any, shares its name.
+template <typename T, typename Name>
+T* Control(QWidget* parent, SettingsWidgets& w, Name control, const QRect& where,
+           std::optional<Caption> caption = std::nullopt) {
+  T* widget = Place<T>(parent, NameOf(control), where);
+  if (caption) w.captioned.emplace_back(widget, *caption);
+  Track(w, widget, control);
   return widget;
 }
 
@@ -116,8 +138,8 @@ QLabel* ValueLabel(QWidget* parent, const char* name, const QRect& where) {
   return label;
 }
 
-QLabel* WrappedCaption(QWidget* parent, SettingsWidgets& w, const char* name, const QRect& where) {
-  QLabel* label = Caption(parent, w, name, where);
+QLabel* WrappedCaption(QWidget* parent, SettingsWidgets& w, Caption caption, const QRect& where) {
+  QLabel* label = CaptionLabel(parent, w, caption, where);
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
@@ -133,24 +155,29 @@ QWidget* Page(SettingsWidgets& w, const char* name) {
 
 void BuildPage1(SettingsWidgets& w) {
   QWidget* page = Page(w, "frmPage1");
-  Heading(page, w, "lblLanguage", 0);
-  const char* options[] = {"Option1.0", "Option1.1", "Option1.2"};
+  Heading(page, w, Caption::lblLanguage, 0);
   for (int i = 0; i < 3; ++i) {
-    w.Option1[i] =
-        Control<QRadioButton>(page, w, options[i], QRect(10 + 118 * i, 22, 114, kRowHeight), true);
+    w.Option1[i] = Control<QRadioButton>(page, w, ItemOf(DialogControl::Option1_0, i),
+                                         QRect(10 + 118 * i, 22, 114, kRowHeight),
+                                         ItemOf(Caption::Option1_0, i));
     w.Option1[i]->setAutoExclusive(false);  // the core decides which one is set
   }
 
-  Heading(page, w, "lblInterface", 50);
-  w.chkPlaySound = Control<QCheckBox>(page, w, "chkPlaySound", QRect(10, 72, 350, 20), true);
-  w.chHideToTray = Control<QCheckBox>(page, w, "chHideToTray", QRect(10, 94, 350, 20), true);
-  w.chkUpdateDesk = Control<QCheckBox>(page, w, "chkUpdateDesk", QRect(10, 116, 350, 20), true);
+  Heading(page, w, Caption::lblInterface, 50);
+  w.chkPlaySound = Control<QCheckBox>(page, w, DialogControl::chkPlaySound, QRect(10, 72, 350, 20),
+                                      Caption::chkPlaySound);
+  w.chHideToTray = Control<QCheckBox>(page, w, DialogControl::chHideToTray, QRect(10, 94, 350, 20),
+                                      Caption::chHideToTray);
+  w.chkUpdateDesk = Control<QCheckBox>(page, w, DialogControl::chkUpdateDesk,
+                                       QRect(10, 116, 350, 20), Caption::chkUpdateDesk);
 
-  Heading(page, w, "lblBRules", 146);
-  w.chkPCPureRule = Control<QCheckBox>(page, w, "chkPCPureRule", QRect(10, 168, 350, 20), true);
-  w.chkPCRetStars = Control<QCheckBox>(page, w, "chkPCRetStars", QRect(10, 190, 350, 20), true);
-  w.chkPlayerPureRule =
-      Control<QCheckBox>(page, w, "chkPlayerPureRule", QRect(10, 212, 350, 20), true);
+  Heading(page, w, Caption::lblBRules, 146);
+  w.chkPCPureRule = Control<QCheckBox>(page, w, DialogControl::chkPCPureRule,
+                                       QRect(10, 168, 350, 20), Caption::chkPCPureRule);
+  w.chkPCRetStars = Control<QCheckBox>(page, w, DialogControl::chkPCRetStars,
+                                       QRect(10, 190, 350, 20), Caption::chkPCRetStars);
+  w.chkPlayerPureRule = Control<QCheckBox>(page, w, DialogControl::chkPlayerPureRule,
+                                           QRect(10, 212, 350, 20), Caption::chkPlayerPureRule);
 }
 
 // One cell of page 2: a scroll bar on the left, its value and caption beside it.
@@ -158,7 +185,7 @@ struct SliderCell {
   const char* slider;
   sd::Slider which;
   const char* value;
-  const char* caption;
+  std::optional<Caption> caption;
   QPoint at;
 };
 
@@ -167,36 +194,41 @@ void BuildSliderCell(QWidget* page, SettingsWidgets& w, const SliderCell& cell,
   const QPoint o = cell.at;
   slider = VerticalScrollBar(page, cell.slider, cell.which, QRect(o.x() + 8, o.y() + 2, 17, 84));
   value = ValueLabel(page, cell.value, QRect(o.x() + 34, o.y() + 2, 52, 22));
-  if (cell.caption != nullptr) {
-    WrappedCaption(page, w, cell.caption, QRect(o.x() + 34, o.y() + 26, 140, 58));
-  }
+  if (cell.caption) WrappedCaption(page, w, *cell.caption, QRect(o.x() + 34, o.y() + 26, 140, 58));
 }
 
 void BuildPage2(SettingsWidgets& w) {
   QWidget* page = Page(w, "frmPage2");
-  Heading(page, w, "lblMoreRules", 0);
-  BuildSliderCell(page, w, {"scrIQ", sd::Slider::IQ, "lblIQ2", nullptr, {0, 21}}, w.scrIQ,
+  Heading(page, w, Caption::lblMoreRules, 0);
+  BuildSliderCell(page, w, {"scrIQ", sd::Slider::IQ, "lblIQ2", std::nullopt, {0, 21}}, w.scrIQ,
                   w.lblIQ2);
-  Caption(page, w, "lblIQ1", QRect(78, 27, 96, 16));
+  CaptionLabel(page, w, Caption::lblIQ1, QRect(78, 27, 96, 16));
   w.lblIQ3 = Place<QLabel>(page, "lblIQ3", QRect(34, 47, 140, 16));
-  w.btnDic = Control<QPushButton>(page, w, "btnDic", QRect(34, 74, 140, kButtonHeight), true);
+  w.btnDic = Control<QPushButton>(page, w, DialogControl::btnDic, QRect(34, 74, 140, kButtonHeight),
+                                  Caption::btnDic);
 
-  BuildSliderCell(
-      page, w,
-      {"scrPointsLimit", sd::Slider::PointsLimit, "lblPointsLimit1", "scrPointsLimit2", {186, 21}},
-      w.scrPointsLimit, w.lblPointsLimit1);
-  BuildSliderCell(page, w, {"scrMinLen", sd::Slider::MinLen, "lblMinLen1", "lblMinLen2", {0, 113}},
+  BuildSliderCell(page, w,
+                  {"scrPointsLimit",
+                   sd::Slider::PointsLimit,
+                   "lblPointsLimit1",
+                   Caption::scrPointsLimit2,
+                   {186, 21}},
+                  w.scrPointsLimit, w.lblPointsLimit1);
+  BuildSliderCell(page, w,
+                  {"scrMinLen", sd::Slider::MinLen, "lblMinLen1", Caption::lblMinLen2, {0, 113}},
                   w.scrMinLen, w.lblMinLen1);
-  BuildSliderCell(page, w, {"scrBonus", sd::Slider::Bonus, "lblBonus1", "lblBonus2", {186, 113}},
+  BuildSliderCell(page, w,
+                  {"scrBonus", sd::Slider::Bonus, "lblBonus1", Caption::lblBonus2, {186, 113}},
                   w.scrBonus, w.lblBonus1);
 
-  Heading(page, w, "lblTactic", 208);
-  w.cmbTactic = Control<QComboBox>(page, w, "cmbTactic", QRect(0, 230, kPageWidth, 22), false);
+  Heading(page, w, Caption::lblTactic, 208);
+  w.cmbTactic =
+      Control<QComboBox>(page, w, DialogControl::cmbTactic, QRect(0, 230, kPageWidth, 22));
   for (int i = 0; i < 4; ++i) w.cmbTactic->addItem(QString());
 }
 
-QLineEdit* NameBox(QWidget* page, SettingsWidgets& w, const char* name, int y) {
-  auto* box = Control<QLineEdit>(page, w, name, QRect(178, y, 130, 21), false);
+QLineEdit* NameBox(QWidget* page, SettingsWidgets& w, NetControl name, int y) {
+  auto* box = Control<QLineEdit>(page, w, name, QRect(178, y, 130, 21));
   box->setMaxLength(static_cast<int>(sd::kNameMaxLength));
   // The saved game cannot hold a comma or a double quote in a name.
   box->setValidator(
@@ -206,46 +238,59 @@ QLineEdit* NameBox(QWidget* page, SettingsWidgets& w, const char* name, int y) {
 
 void BuildPage3(SettingsWidgets& w) {
   QWidget* page = Page(w, "frmPage3");
-  Heading(page, w, "lblNames", 0);
-  Caption(page, w, "lblPlayer1", QRect(10, 26, 164, 21), true);
-  w.txtPlayer1 = NameBox(page, w, "txtPlayer1", 26);
-  Caption(page, w, "lblPlayer2", QRect(10, 54, 164, 21), true);
-  w.txtPlayer2 = NameBox(page, w, "txtPlayer2", 54);
+  Heading(page, w, Caption::lblNames, 0);
+  Track(w, CaptionLabel(page, w, Caption::lblPlayer1, QRect(10, 26, 164, 21)),
+        NetControl::lblPlayer1);
+  w.txtPlayer1 = NameBox(page, w, NetControl::txtPlayer1, 26);
+  Track(w, CaptionLabel(page, w, Caption::lblPlayer2, QRect(10, 54, 164, 21)),
+        NetControl::lblPlayer2);
+  w.txtPlayer2 = NameBox(page, w, NetControl::txtPlayer2, 54);
 
-  Heading(page, w, "lblConnect", 92);
-  w.cmbConnection = Control<QComboBox>(page, w, "cmbConnection", QRect(10, 116, 342, 22), false);
+  Heading(page, w, Caption::lblConnect, 92);
+  w.cmbConnection = Control<QComboBox>(page, w, NetControl::cmbConnection, QRect(10, 116, 342, 22));
   for (int i = 0; i < 2; ++i) w.cmbConnection->addItem(QString());
   w.btnCreateGame =
-      Control<QPushButton>(page, w, "btnCreateGame", QRect(10, 148, 166, kButtonHeight), true);
+      Control<QPushButton>(page, w, NetControl::btnCreateGame, QRect(10, 148, 166, kButtonHeight),
+                           Caption::btnCreateGame);
   w.btnJoinToGame =
-      Control<QPushButton>(page, w, "btnJoinToGame", QRect(186, 148, 166, kButtonHeight), true);
+      Control<QPushButton>(page, w, NetControl::btnJoinToGame, QRect(186, 148, 166, kButtonHeight),
+                           Caption::btnJoinToGame);
 }
 
-QLineEdit* AddressBox(QWidget* page, SettingsWidgets& w, const char* name, const QRect& where,
+QLineEdit* AddressBox(QWidget* page, SettingsWidgets& w, NetControl name, const QRect& where,
                       int maxLength) {
-  auto* box = Control<QLineEdit>(page, w, name, where, false);
+  auto* box = Control<QLineEdit>(page, w, name, where);
   box->setMaxLength(maxLength);
   return box;
 }
 
+void PortLabel(QWidget* page, SettingsWidgets& w, Caption caption, NetControl control,
+               const QRect& where) {
+  QLabel* label = CaptionLabel(page, w, caption, where);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Track(w, label, control);
+}
+
 void BuildPage4(SettingsWidgets& w) {
   QWidget* page = Page(w, "frmPage4");
-  Heading(page, w, "lblListGames", 0);
+  Heading(page, w, Caption::lblListGames, 0);
   w.lstGamesList =
-      Control<QListWidget>(page, w, "lstGamesList", QRect(0, 20, kPageWidth, 52), false);
+      Control<QListWidget>(page, w, NetControl::lstGamesList, QRect(0, 20, kPageWidth, 52));
   w.btnStartServer =
-      Control<QPushButton>(page, w, "btnStartServer", QRect(0, 78, 140, kButtonHeight), true);
-  w.txtServerAdress = AddressBox(page, w, "txtServerAdress", QRect(146, 79, 106, 21), 15);
-  Caption(page, w, "lblServerPort", QRect(254, 79, 36, 21), true)
-      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  w.txtServerPort = AddressBox(page, w, "txtServerPort", QRect(294, 79, 68, 21), 4);
+      Control<QPushButton>(page, w, NetControl::btnStartServer, QRect(0, 78, 140, kButtonHeight),
+                           Caption::btnStartServer);
+  w.txtServerAdress = AddressBox(page, w, NetControl::txtServerAdress, QRect(146, 79, 106, 21), 15);
+  PortLabel(page, w, Caption::lblServerPort, NetControl::lblServerPort, QRect(254, 79, 36, 21));
+  w.txtServerPort = AddressBox(page, w, NetControl::txtServerPort, QRect(294, 79, 68, 21), 4);
 
-  Heading(page, w, "lblListPlayers", 118);
+  Heading(page, w, Caption::lblListPlayers, 118);
   w.lstPlayersList =
-      Control<QListWidget>(page, w, "lstPlayersList", QRect(0, 138, kPageWidth, 52), false);
+      Control<QListWidget>(page, w, NetControl::lstPlayersList, QRect(0, 138, kPageWidth, 52));
   w.btnConnectToServer =
-      Control<QPushButton>(page, w, "btnConnectToServer", QRect(0, 196, 140, kButtonHeight), true);
-  w.txtConnectToAdress = AddressBox(page, w, "txtConnectToAdress", QRect(146, 197, 106, 21), 15);
+      Control<QPushButton>(page, w, NetControl::btnConnectToServer,
+                           QRect(0, 196, 140, kButtonHeight), Caption::btnConnectToServer);
+  w.txtConnectToAdress =
+      AddressBox(page, w, NetControl::txtConnectToAdress, QRect(146, 197, 106, 21), 15);
   // Shows "name [address:port]" of each heard game and puts its address in.
   w.heardGamesModel = new QStandardItemModel(w.txtConnectToAdress);
   w.heardGames = new QCompleter(w.heardGamesModel, w.txtConnectToAdress);
@@ -253,9 +298,10 @@ void BuildPage4(SettingsWidgets& w) {
   w.heardGames->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   w.heardGames->setCompletionRole(Qt::EditRole);
   w.txtConnectToAdress->setCompleter(w.heardGames);
-  Caption(page, w, "lblConnectToPort", QRect(254, 197, 36, 21), true)
-      ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  w.txtConnectToPort = AddressBox(page, w, "txtConnectToPort", QRect(294, 197, 68, 21), 4);
+  PortLabel(page, w, Caption::lblConnectToPort, NetControl::lblConnectToPort,
+            QRect(254, 197, 36, 21));
+  w.txtConnectToPort =
+      AddressBox(page, w, NetControl::txtConnectToPort, QRect(294, 197, 68, 21), 4);
 }
 
 QLabel* Picture(QWidget* page, const char* name, const QRect& where, const QPixmap& pixmap) {
@@ -305,7 +351,7 @@ QLabel* FixedLabel(QWidget* page, const char* name, const QString& text, const Q
 // The network log. Its captions are not in the language tables.
 void BuildPage6(SettingsWidgets& w) {
   QWidget* page = Page(w, "frmPage6");
-  Heading(page, w, "lblChat", 0, " Chat");
+  FixedHeading(page, "lblChat", 0, " Chat");
   FixedLabel(page, "lblClientSay", QStringLiteral("Client say:"), QRect(0, 22, 70, 21));
   w.txtClientSay = Place<QLineEdit>(page, "txtClientSay", QRect(74, 22, 288, 21));
   FixedLabel(page, "lblServerSay", QStringLiteral("Server say:"), QRect(0, 46, 70, 21));
@@ -314,7 +360,7 @@ void BuildPage6(SettingsWidgets& w) {
   FixedLabel(page, "lblClientData", QStringLiteral("Client data"), QRect(184, 70, 178, 16));
   w.txtServerData = LogBox(page, "txtServerData", QRect(0, 86, 178, 82));
   w.txtClientData = LogBox(page, "txtClientData", QRect(184, 86, 178, 82));
-  Heading(page, w, "lblErrors", 174, " Errors");
+  FixedHeading(page, "lblErrors", 174, " Errors");
   w.txtErrors = LogBox(page, "txtErrors", QRect(0, 194, kPageWidth, 60));
 }
 
@@ -330,11 +376,13 @@ void BuildFrame(QWidget* dialog, SettingsWidgets& w) {
   Separator(dialog, QFrame::VLine, QRect(373, 6, 3, 258));
   Separator(dialog, QFrame::HLine, QRect(6, 265, 472, 3));
 
-  w.btnOK = Control<QPushButton>(dialog, w, "btnOK", QRect(382, 8, 96, kButtonHeight), true);
+  w.btnOK = Control<QPushButton>(dialog, w, DialogControl::btnOK, QRect(382, 8, 96, kButtonHeight),
+                                 Caption::btnOK);
   w.btnOK->setDefault(true);
-  w.btnCancel =
-      Control<QPushButton>(dialog, w, "btnCancel", QRect(382, 36, 96, kButtonHeight), true);
-  w.btnDef = Control<QPushButton>(dialog, w, "btnDef", QRect(382, 76, 96, kButtonHeight), true);
+  w.btnCancel = Control<QPushButton>(dialog, w, DialogControl::btnCancel,
+                                     QRect(382, 36, 96, kButtonHeight), Caption::btnCancel);
+  w.btnDef = Control<QPushButton>(dialog, w, DialogControl::btnDef,
+                                  QRect(382, 76, 96, kButtonHeight), Caption::btnDef);
   for (QPushButton* b : {w.btnOK, w.btnCancel, w.btnDef}) b->setAutoDefault(false);
   w.btnOK->setAutoDefault(true);
   Place<QLabel>(dialog, "imgEmblem", QRect(382, 112, 96, 146))->setPixmap(EmblemPicture(96, 146));
@@ -348,8 +396,8 @@ void BuildFrame(QWidget* dialog, SettingsWidgets& w) {
 
   w.lblNumPage = Place<QLabel>(dialog, "lblNumPage", QRect(262, 273, 114, 20));
   w.lblNumPage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  w.btnPage1 = Control<QPushButton>(dialog, w, "btnPage1", QRect(382, 271, 46, 22), false);
-  w.btnPage2 = Control<QPushButton>(dialog, w, "btnPage2", QRect(432, 271, 46, 22), false);
+  w.btnPage1 = Control<QPushButton>(dialog, w, DialogControl::btnPage1, QRect(382, 271, 46, 22));
+  w.btnPage2 = Control<QPushButton>(dialog, w, DialogControl::btnPage2, QRect(432, 271, 46, 22));
   w.btnPage1->setText(QStringLiteral("<<"));
   w.btnPage2->setText(QStringLiteral(">>"));
   for (QPushButton* b : {w.btnPage1, w.btnPage2}) b->setAutoDefault(false);

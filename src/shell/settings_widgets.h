@@ -8,9 +8,12 @@
 #include <QStandardItemModel>
 #include <QString>
 #include <array>
-#include <string>
 #include <utility>
 #include <vector>
+
+#include "core/flow/settings_dialog_state.h"
+#include "core/model/captions.h"
+#include "core/net/net_state.h"
 
 class QCheckBox;
 class QComboBox;
@@ -91,10 +94,12 @@ struct SettingsWidgets {
   QLabel* lblNumPage = nullptr;
 
   // Widgets whose caption the language tables give (labels, buttons, check
-  // and option boxes), by control name.
-  std::vector<std::pair<QWidget*, std::string>> captioned;
-  // Widgets whose enabled state the core keeps, by control name.
-  std::vector<std::pair<QWidget*, std::string>> tracked;
+  // and option boxes).
+  std::vector<std::pair<QWidget*, Caption>> captioned;
+  // Widgets whose enabled state the core keeps: the dialog's own and the
+  // network controls.
+  std::vector<std::pair<QWidget*, DialogControl>> tracked;
+  std::vector<std::pair<QWidget*, NetControl>> trackedNet;
 };
 
 // Lays out the six pages, the buttons, the arrows and the title of the

@@ -155,10 +155,9 @@ void StripView::PaintPlayers(QPainter& p) {
     const QPixmap& light = lit ? c_.pictures.lightOn : c_.pictures.lightOff;
     p.drawPixmap(Light1At(player), light);
     p.drawPixmap(Light2At(player), light);
-    const auto name = c_.z.captions.find(player == 1 ? "player1" : "player2");
+    const std::string& name = c_.z.captions[player == 1 ? Caption::player1 : Caption::player2];
     p.setFont(art::GameFont(10, true, true));
-    art::OutlinedText(p, NameRect(player), Qt::AlignLeft | Qt::AlignVCenter,
-                      name == c_.z.captions.end() ? QString() : FromGame(name->second), colour,
+    art::OutlinedText(p, NameRect(player), Qt::AlignLeft | Qt::AlignVCenter, FromGame(name), colour,
                       QColor(0, 0, 0, 110));
     p.setFont(art::GameFont(14, true));
     const int score = player == 1 ? c_.z.ScorePlayer1 : c_.z.ScorePlayer2;

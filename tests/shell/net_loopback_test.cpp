@@ -112,7 +112,7 @@ TEST_F(NetLoopbackTest, AClientAboutToJoinHearsTheWaitingServer) {
   server.net.SetAnnouncePort(announcePort);
   client.net.SetAnnouncePort(announcePort);
   StartServer();
-  client.z.netControls["btnConnectToServer"] = true;  // "Join to game" pressed
+  client.z.netControls[NetControl::btnConnectToServer] = true;  // "Join to game" pressed
   client.net.StartHeartbeat(50);
   server.net.StartHeartbeat(50);
   ASSERT_TRUE(PumpUntil([&] { return !client.z.netHeardGames.empty(); }));
@@ -122,7 +122,7 @@ TEST_F(NetLoopbackTest, AClientAboutToJoinHearsTheWaitingServer) {
   // Once connected the client stops listening and the server stops talking.
   NetCreateClient(client.z, "Guest", client.z.txtConnectToAdress, portText);
   ASSERT_TRUE(PumpUntil([&] { return server.z.FlagGameMode == 5; }));
-  client.z.netControls["btnConnectToServer"] = false;
+  client.z.netControls[NetControl::btnConnectToServer] = false;
   ASSERT_TRUE(PumpUntil([&] { return client.z.netHeardGames.empty(); }));
 }
 

@@ -162,7 +162,7 @@ TEST_F(SettingsWindowTest, RussianThenEscapeRestoresEveryCaption) {
   EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Настройки"));
   EXPECT_EQ(Find<QComboBox>("cmbTactic")->itemText(3).left(2), "3)");
   EXPECT_EQ(Text("lblIQ3"), QString::fromUtf8("7 слов"));
-  EXPECT_EQ(z.captions["lblSettings"], Utf8ToCp1251("Настройки"));  // the main window too
+  EXPECT_EQ(z.captions[Caption::lblSettings], Utf8ToCp1251("Настройки"));  // the main window too
 
   Key(dialog.get(), Qt::Key_Escape);
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -177,7 +177,7 @@ TEST_F(SettingsWindowTest, RussianThenOkKeepsRussian) {
   Click("btnOK");
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(z.FlagSelLanguage, 1);
-  EXPECT_EQ(z.captions["btnCancel"], Utf8ToCp1251("Отмена"));
+  EXPECT_EQ(z.captions[Caption::btnCancel], Utf8ToCp1251("Отмена"));
 }
 
 TEST_F(SettingsWindowTest, DefaultSettingsThenCancelChangesNothing) {
@@ -190,12 +190,12 @@ TEST_F(SettingsWindowTest, DefaultSettingsThenCancelChangesNothing) {
   EXPECT_EQ(Find<SettingScrollBar>("scrIQ")->Value(), 100);
   EXPECT_TRUE(Find<QAbstractButton>("chkPlaySound")->isChecked());
   EXPECT_EQ(Find<QLineEdit>("txtPlayer1")->text(), "Player-1");
-  EXPECT_EQ(z.captions["player1"], "Player-1");
+  EXPECT_EQ(z.captions[Caption::player1], "Player-1");
   Click("btnCancel");
   EXPECT_EQ(z.PC_IQ, 30);
   EXPECT_FALSE(z.FlagPlaySound);
   EXPECT_EQ(z.Player1Name, "Anna");
-  EXPECT_EQ(z.captions["player1"], "Anna");
+  EXPECT_EQ(z.captions[Caption::player1], "Anna");
 }
 
 TEST_F(SettingsWindowTest, NameBoxesRefuseCommaAndQuoteAndReachTheMainWindowAtOnce) {
@@ -206,7 +206,7 @@ TEST_F(SettingsWindowTest, NameBoxesRefuseCommaAndQuoteAndReachTheMainWindowAtOn
   Key(box, Qt::Key_Delete);
   Type(box, "Jo,\"hn Smith-Jones");
   EXPECT_EQ(box->text(), "John Smith");
-  EXPECT_EQ(z.captions["player1"], "John Smith");
+  EXPECT_EQ(z.captions[Caption::player1], "John Smith");
   EXPECT_EQ(z.Player1Name, "Player-1");
 }
 

@@ -24,7 +24,7 @@ int EmptySlots(const Hand& hand) {
 }
 
 void SetChangeCaption(Zarvek& z, const std::string& caption) {
-  z.captions["lblChange"] = caption;
+  z.captions[Caption::lblChange] = caption;
   z.ui.Refresh(View::Menu);
 }
 

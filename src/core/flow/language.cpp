@@ -35,8 +35,8 @@ std::string WordsForComputer(Zarvek& z) {
   return std::to_string(static_cast<long long>(z.PC_IQ) * size / 100);
 }
 
-void AssignCaptions(Zarvek& z, const std::vector<Caption>& captions) {
-  for (const Caption& c : captions) z.captions[c.control] = z.*(c.text);
+void AssignCaptions(Zarvek& z, const std::vector<CaptionRow>& captions) {
+  for (const CaptionRow& c : captions) z.captions[c.control] = z.*(c.text);
 }
 
 void InitLanguageWith(Zarvek& z, const LanguageFiles& files, void (*assignTexts)(LanguageTexts&)) {
@@ -68,8 +68,8 @@ void InitCusLanguage(Zarvek& z) {
   SetFiles(z, kCustomFiles);
 }
 
-void InitLanguage(Zarvek& z) {
-  switch (z.FlagSelLanguage) {
+void InitLanguageOf(Zarvek& z, int language) {
+  switch (language) {
     case 0:
       InitEngLanguage(z);
       break;
@@ -82,6 +82,10 @@ void InitLanguage(Zarvek& z) {
     default:
       break;
   }
+}
+
+void InitLanguage(Zarvek& z) {
+  InitLanguageOf(z, z.FlagSelLanguage);
 }
 
 }  // namespace zarvek

@@ -31,29 +31,12 @@ constexpr std::array<SliderRange, 4> kRanges = {{
 constexpr int kLastPage = 6;
 constexpr int kLanguages = 3;
 
-// Controls whose enabled state the network routines share.
-constexpr std::string_view kNetControls[] = {
-    "cmbConnection",  "btnCreateGame",      "btnJoinToGame",    "lblPlayer1",
-    "txtPlayer1",     "lblPlayer2",         "txtPlayer2",       "btnStartServer",
-    "lstGamesList",   "txtServerAdress",    "lblServerPort",    "txtServerPort",
-    "lstPlayersList", "txtConnectToAdress", "lblConnectToPort", "txtConnectToPort"};
-
-bool IsNetControl(std::string_view control) {
-  return std::find(std::begin(kNetControls), std::end(kNetControls), control) !=
-         std::end(kNetControls);
-}
-
 SettingsControls& Controls(Zarvek& z) {
   return z.frmSettings;
 }
 
-void SetEnabled(Zarvek& z, const char* control, bool enable) {
-  auto& map = IsNetControl(control) ? z.netControls : Controls(z).enabled;
-  map[control] = enable;
-}
-
-void SetEnabled(Zarvek& z, std::initializer_list<const char*> controls, bool enable) {
-  for (const char* control : controls) SetEnabled(z, control, enable);
+void SetEnabled(Zarvek& z, DialogControl control, bool enable) {
+  Controls(z).enabled[control] = enable;
 }
 
 void WritePageLabel(Zarvek& z) {
@@ -104,8 +87,8 @@ void CopyNamesToControls(Zarvek& z, const Settings& s) {
 // The name labels of the main window show what the boxes hold while the
 // dialog is open; the language routines write the stored names there.
 void CopyNamesToMainWindow(Zarvek& z) {
-  z.captions["player1"] = Controls(z).txtPlayer1;
-  z.captions["player2"] = Controls(z).txtPlayer2;
+  z.captions[Caption::player1] = Controls(z).txtPlayer1;
+  z.captions[Caption::player2] = Controls(z).txtPlayer2;
   z.ui.Refresh(View::Players);
 }
 
@@ -127,7 +110,10 @@ int SelectedLanguage(const Zarvek& z) {
 }
 
 void SetNameControls(Zarvek& z, bool enable) {
-  SetEnabled(z, {"lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2"}, enable);
+  EnableNetControls(z,
+                    {NetControl::lblPlayer1, NetControl::txtPlayer1, NetControl::lblPlayer2,
+                     NetControl::txtPlayer2},
+                    enable);
 }
 
 }  // namespace
@@ -136,9 +122,12 @@ SliderRange RangeOf(Slider slider) {
   return kRanges[static_cast<std::size_t>(slider)];
 }
 
-bool ControlEnabled(const Zarvek& z, const std::string& control) {
-  if (IsNetControl(control)) return z.NetControlEnabled(control);
+bool ControlEnabled(const Zarvek& z, DialogControl control) {
   return z.frmSettings.Enabled(control);
+}
+
+bool ControlEnabled(const Zarvek& z, NetControl control) {
+  return z.NetControlEnabled(control);
 }
 
 void Form_Load(Zarvek& z) {
@@ -165,8 +154,8 @@ void Form_Unload(Zarvek& z) {
 void ShowPage(Zarvek& z, int curPage, int prevPage) {
   (void)prevPage;  // the pages are panels; the one shown before needs no care
   const int page = std::clamp(curPage, 1, kLastPage);
-  SetEnabled(z, "btnPage1", page != 1);
-  SetEnabled(z, "btnPage2", page != z.PageCount);
+  SetEnabled(z, DialogControl::btnPage1, page != 1);
+  SetEnabled(z, DialogControl::btnPage2, page != z.PageCount);
   auto& visible = Controls(z).pageVisible;
   visible.fill(false);
   visible[static_cast<std::size_t>(page)] = true;
@@ -190,21 +179,11 @@ void btnPage2_Click(Zarvek& z) {
 
 void Option1_Click(Zarvek& z, int index) {
   if (index < 0 || index >= kLanguages) return;
-  if (!Controls(z).Enabled("Option1." + std::to_string(index))) return;
+  if (!Controls(z).Enabled(ItemOf(DialogControl::Option1_0, index))) return;
   auto& options = Controls(z).Option1;
   options.fill(false);
   options[static_cast<std::size_t>(index)] = true;
-  switch (index) {
-    case 0:
-      InitEngLanguage(z);
-      break;
-    case 1:
-      InitRusLanguage(z);
-      break;
-    default:
-      InitCusLanguage(z);
-      break;
-  }
+  InitLanguageOf(z, index);
   // The new dictionary has its own size and the label its own words.
   z.DictSize = SizeOfDict(z);
   WriteIQ3(z);
@@ -241,7 +220,7 @@ void txtPlayer_Change(Zarvek& z, int player, std::string_view text) {
   if (player != 1 && player != 2) return;
   std::string& box = player == 1 ? Controls(z).txtPlayer1 : Controls(z).txtPlayer2;
   box = FitPlayerName(text);
-  z.captions[player == 1 ? "player1" : "player2"] = box;
+  z.captions[player == 1 ? Caption::player1 : Caption::player2] = box;
   z.ui.Refresh(View::Players);
 }
 
@@ -294,9 +273,10 @@ void btnCancel_Click(Zarvek& z) {
 }
 
 void btnCreateGame_Click(Zarvek& z) {
-  SetEnabled(z, "btnCreateGame", false);
-  SetEnabled(z, {"btnStartServer", "lblServerPort", "txtServerPort"}, true);
-  SetEnabled(z, {"lblPlayer2", "txtPlayer2"}, false);
+  EnableNetControls(z, {NetControl::btnCreateGame}, false);
+  EnableNetControls(
+      z, {NetControl::btnStartServer, NetControl::lblServerPort, NetControl::txtServerPort}, true);
+  EnableNetControls(z, {NetControl::lblPlayer2, NetControl::txtPlayer2}, false);
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
   ShowPage(z, z.CurPage, z.PrevPage);
@@ -304,11 +284,12 @@ void btnCreateGame_Click(Zarvek& z) {
 }
 
 void btnJoinToGame_Click(Zarvek& z) {
-  SetEnabled(z, {"btnCreateGame", "btnJoinToGame"}, false);
-  SetEnabled(z,
-             {"btnConnectToServer", "txtConnectToAdress", "lblConnectToPort", "txtConnectToPort"},
-             true);
-  SetEnabled(z, {"lblPlayer1", "txtPlayer1"}, false);
+  EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, false);
+  EnableNetControls(z,
+                    {NetControl::btnConnectToServer, NetControl::txtConnectToAdress,
+                     NetControl::lblConnectToPort, NetControl::txtConnectToPort},
+                    true);
+  EnableNetControls(z, {NetControl::lblPlayer1, NetControl::txtPlayer1}, false);
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
   ShowPage(z, z.CurPage, z.PrevPage);
@@ -330,27 +311,29 @@ void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {
     z.NetFlagImServer = false;
     z.NetFlagServerStarted = false;
     z.NetFlagClientConnected = false;
-    SetEnabled(z, {"btnCreateGame", "btnJoinToGame"}, false);
+    EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, false);
     SetNameControls(z, true);
     z.FlagGameMode = 0;
   } else if (typeOfConnection == 1) {
     const bool serving = z.NetFlagServerStarted && z.NetFlagImServer;
     if (serving) {
-      SetEnabled(z, "btnCreateGame", false);
+      EnableNetControls(z, {NetControl::btnCreateGame}, false);
       z.txtServerAdress = z.net ? z.net->LocalAddress(NetSocket::Listen) : z.NetServerAdress;
       z.txtServerPort =
           z.net ? std::to_string(z.net->LocalPort(NetSocket::Listen)) : z.NetServerPort;
     } else if (!z.NetFlagServerStarted && !z.NetFlagImServer) {
-      SetEnabled(z, {"btnCreateGame", "btnJoinToGame"}, true);
+      EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, true);
     }
-    SetEnabled(z, "btnJoinToGame", !z.NetFlagClientConnected);
+    EnableNetControls(z, {NetControl::btnJoinToGame}, !z.NetFlagClientConnected);
     SetNameControls(z, false);
   }
-  SetEnabled(z,
-             {"btnStartServer", "lstGamesList", "txtServerAdress", "lblServerPort", "txtServerPort",
-              "lstPlayersList", "btnConnectToServer", "txtConnectToAdress", "lblConnectToPort",
-              "txtConnectToPort"},
-             false);
+  EnableNetControls(
+      z,
+      {NetControl::btnStartServer, NetControl::lstGamesList, NetControl::txtServerAdress,
+       NetControl::lblServerPort, NetControl::txtServerPort, NetControl::lstPlayersList,
+       NetControl::btnConnectToServer, NetControl::txtConnectToAdress, NetControl::lblConnectToPort,
+       NetControl::txtConnectToPort},
+      false);
   z.ui.ShowStatistic();
 }
 

@@ -10,6 +10,8 @@
 namespace zarvek {
 
 struct Zarvek;
+enum class DialogControl;
+enum class NetControl;
 
 namespace settings_dialog {
 
@@ -25,8 +27,9 @@ struct SliderRange {
 };
 SliderRange RangeOf(Slider slider);
 
-// Whether the control of that name takes input now.
-bool ControlEnabled(const Zarvek& z, const std::string& control);
+// Whether the control takes input now.
+bool ControlEnabled(const Zarvek& z, DialogControl control);
+bool ControlEnabled(const Zarvek& z, NetControl control);
 
 // Opening: page, controls from the settings, language, dictionary size,
 // names, connection type and the network lists.

@@ -5,10 +5,48 @@
 #pragma once
 
 #include <array>
-#include <map>
+#include <cstddef>
 #include <string>
 
+#include "core/types.h"
+
 namespace zarvek {
+
+// The dialog's own controls whose enabled state it keeps; the network
+// controls are NetControl. Option1_2 is "Option1.2".
+enum class DialogControl {
+  Option1_0,
+  Option1_1,
+  Option1_2,
+  chkPlaySound,
+  chHideToTray,
+  chkUpdateDesk,
+  chkPCPureRule,
+  chkPCRetStars,
+  chkPlayerPureRule,
+  btnDic,
+  cmbTactic,
+  btnOK,
+  btnCancel,
+  btnDef,
+  btnPage1,
+  btnPage2,
+};
+
+inline constexpr std::size_t kDialogControlCount = 16;
+
+inline constexpr std::array<const char*, kDialogControlCount> kDialogControlNames = {
+    "Option1.0",         "Option1.1",     "Option1.2",     "chkPlaySound",
+    "chHideToTray",      "chkUpdateDesk", "chkPCPureRule", "chkPCRetStars",
+    "chkPlayerPureRule", "btnDic",        "cmbTactic",     "btnOK",
+    "btnCancel",         "btnDef",        "btnPage1",      "btnPage2"};
+
+static_assert(static_cast<std::size_t>(DialogControl::btnPage2) + 1 == kDialogControlCount,
+              "one name for every dialog control");
+
+constexpr const char* DialogControlName(DialogControl control) {
+  return kDialogControlNames[static_cast<std::size_t>(control)];
+}
 
 // Everything the dialog loses when it closes: each opening starts from these
 // values and then copies the settings in.
@@ -39,13 +77,14 @@ struct SettingsControls {
   std::string lblNumPage;
   std::array<bool, 7> pageVisible{};  // 1..6
 
-  // Enabled state by control name; absent means enabled. The network
-  // controls keep theirs in NetState::netControls.
-  std::map<std::string, bool> enabled = {{"Option1.2", false}};
-  bool Enabled(const std::string& control) const {
-    const auto it = enabled.find(control);
-    return it == enabled.end() || it->second;
-  }
+  // Whether each control takes input; the custom language option does not.
+  EnumArray<DialogControl, bool, kDialogControlCount> enabled = [] {
+    EnumArray<DialogControl, bool, kDialogControlCount> all;
+    all.fill(true);
+    all[DialogControl::Option1_2] = false;
+    return all;
+  }();
+  bool Enabled(DialogControl control) const { return enabled[control]; }
 };
 
 struct SettingsDialogState {

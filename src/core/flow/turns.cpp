@@ -208,7 +208,7 @@ void ExitCurGame(Zarvek& z) {
   z.FlagLearn = 2;
   z.ui.ShowStatistic();
   if (z.FlagBeginChange) {
-    z.captions["lblChange"] = z.StrMenu9;
+    z.captions[Caption::lblChange] = z.StrMenu9;
     EnbDisMnu(z, MenuItem::lblChange, false);
   }
   z.FlagGameMode = 0;

@@ -29,8 +29,8 @@ std::string PlayerName(const Zarvek& z, int player) {
 }
 
 void UpdatePlayersNames(Zarvek& z) {
-  z.captions["player1"] = z.Player1Name;
-  z.captions["player2"] = z.Player2Name;
+  z.captions[Caption::player1] = z.Player1Name;
+  z.captions[Caption::player2] = z.Player2Name;
   z.ui.Refresh(View::Players);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/captions.h"
+
 namespace zarvek {
 
 struct LanguageTexts {
@@ -160,19 +162,18 @@ struct LanguageTexts {
 void AssignEnglishTexts(LanguageTexts& texts);
 void AssignRussianTexts(LanguageTexts& texts);
 
-// A window control and the text its caption shows. Items of a list or a group of option
-// buttons are named "control.index", e.g. "cmbTactic.2".
-struct Caption {
-  const char* control;
+// A window control and the text its caption shows.
+struct CaptionRow {
+  Caption control;
   std::string LanguageTexts::*text;
 };
 
 // Captions of the settings dialog. lblIQ3 and the page caption are missing: the dialog composes
 // them from StrSet28, StrSet27 and StrSet34 itself.
-const std::vector<Caption>& SettingsCaptions();
+const std::vector<CaptionRow>& SettingsCaptions();
 
 // Captions of the main window, the settings dialog's window caption, the back button of the help
 // panel and the tray menu.
-const std::vector<Caption>& MainCaptions();
+const std::vector<CaptionRow>& MainCaptions();
 
 }  // namespace zarvek

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "core/model/captions.h"
 #include "core/model/menu_items.h"
 #include "core/model/sounds.h"
 #include "core/port.h"
@@ -15,9 +16,8 @@
 namespace zarvek {
 
 struct ViewState {
-  // Language-dependent captions by control name ("lblNewGame", "btnOK",
-  // "cmbTactic.2", ...).
-  std::map<std::string, std::string> captions;
+  // Language-dependent captions of every window's controls.
+  Captions captions;
   // Whether each menu item takes clicks; all do at start.
   std::array<bool, kMenuItemCount> menuEnabled = [] {
     std::array<bool, kMenuItemCount> all{};

@@ -59,7 +59,7 @@ bool NetAnnounces(const Zarvek& z) {
 }
 
 bool NetListensForGames(const Zarvek& z) {
-  return !z.NetFlagClientConnected && z.NetControlEnabled("btnConnectToServer");
+  return !z.NetFlagClientConnected && z.NetControlEnabled(NetControl::btnConnectToServer);
 }
 
 std::string NetAnnouncement(const Zarvek& z) {

@@ -20,10 +20,11 @@ namespace {
 constexpr const char* kNoNetwork = "no network";
 constexpr const char* kCrLf = "\r\n";
 constexpr int kMaxPort = 65535;
-
-void SetControls(Zarvek& z, std::initializer_list<const char*> names, bool enable) {
-  for (const char* name : names) z.netControls[name] = enable;
-}
+// What a failed start gives back, so that another port or address can be tried.
+constexpr auto kServerControls = {NetControl::btnStartServer, NetControl::lblServerPort,
+                                  NetControl::txtServerPort};
+constexpr auto kClientControls = {NetControl::btnConnectToServer, NetControl::txtConnectToAdress,
+                                  NetControl::lblConnectToPort, NetControl::txtConnectToPort};
 
 void LogNet(Zarvek& z, const std::string& text) {
   AddCommentToConsole(z, "Net: " + text);
@@ -163,14 +164,14 @@ void NetInitClient(Zarvek& z) {
 
 void NetCreateServer(Zarvek& z, const std::string& gameName, const std::string& ip,
                      const std::string& port) {
-  SetControls(z, {"btnStartServer", "lblServerPort", "txtServerPort"}, false);
+  EnableNetControls(z, kServerControls, false);
   z.NetServerName = gameName;
   z.NetServerAdress = ip;
   z.NetServerPort = port;
   const std::string refused = Listen(z, port);
   if (!refused.empty()) {
     // Let the player try another port.
-    SetControls(z, {"btnStartServer", "lblServerPort", "txtServerPort"}, true);
+    EnableNetControls(z, kServerControls, true);
     ReportRefused(z, "cannot listen: " + refused);
     ShowStatistic(z);
     return;
@@ -196,14 +197,12 @@ void NetKillServer(Zarvek& z) {
 
 void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
                      const std::string& port) {
-  const auto controls = {"btnConnectToServer", "txtConnectToAdress", "lblConnectToPort",
-                         "txtConnectToPort"};
-  SetControls(z, controls, false);
+  EnableNetControls(z, kClientControls, false);
   CloseSocket(z, NetSocket::Main);
   const std::string refused = Connect(z, ip, port);
   if (!refused.empty()) {
     // The address or port text can be corrected and tried again.
-    SetControls(z, controls, true);
+    EnableNetControls(z, kClientControls, true);
     ReportRefused(z, "cannot connect: " + refused);
     ShowStatistic(z);
     return;

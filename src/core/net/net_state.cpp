@@ -2,20 +2,19 @@
 
 namespace zarvek {
 
-std::map<std::string, bool> DefaultNetControls() {
-  std::map<std::string, bool> controls;
-  for (const char* name :
-       {"btnCreateGame", "btnJoinToGame", "btnStartServer", "lstGamesList", "txtServerAdress",
-        "lblServerPort", "txtServerPort", "lstPlayersList", "btnConnectToServer",
-        "txtConnectToAdress", "lblConnectToPort", "txtConnectToPort"}) {
-    controls[name] = false;
-  }
+NetControls DefaultNetControls() {
+  NetControls controls;
   // The connection list is open: a network game is reachable from the dialog.
-  for (const char* name :
-       {"cmbConnection", "lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2"}) {
-    controls[name] = true;
+  for (const NetControl c :
+       {NetControl::cmbConnection, NetControl::lblPlayer1, NetControl::txtPlayer1,
+        NetControl::lblPlayer2, NetControl::txtPlayer2}) {
+    controls[c] = true;
   }
   return controls;
+}
+
+void EnableNetControls(NetState& net, std::initializer_list<NetControl> controls, bool enable) {
+  for (const NetControl c : controls) net.netControls[c] = enable;
 }
 
 }  // namespace zarvek

@@ -4,22 +4,64 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <map>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/net/announce.h"
 #include "core/net/net_port.h"
+#include "core/types.h"
 
 namespace zarvek {
 
 inline constexpr const char* kNetDefaultAddress = "255.255.255.255";
 inline constexpr const char* kNetDefaultPortText = "2600";
 
+// The settings dialog's controls whose enabled state the connection routines
+// share with the dialog (pages 3 and 4).
+enum class NetControl {
+  cmbConnection,
+  btnCreateGame,
+  btnJoinToGame,
+  lblPlayer1,
+  txtPlayer1,
+  lblPlayer2,
+  txtPlayer2,
+  btnStartServer,
+  lstGamesList,
+  txtServerAdress,
+  lblServerPort,
+  txtServerPort,
+  lstPlayersList,
+  btnConnectToServer,
+  txtConnectToAdress,
+  lblConnectToPort,
+  txtConnectToPort,
+};
+
+inline constexpr std::size_t kNetControlCount = 17;
+
+inline constexpr std::array<const char*, kNetControlCount> kNetControlNames = {
+    "cmbConnection",   "btnCreateGame",      "btnJoinToGame",      "lblPlayer1",
+    "txtPlayer1",      "lblPlayer2",         "txtPlayer2",         "btnStartServer",
+    "lstGamesList",    "txtServerAdress",    "lblServerPort",      "txtServerPort",
+    "lstPlayersList",  "btnConnectToServer", "txtConnectToAdress", "lblConnectToPort",
+    "txtConnectToPort"};
+
+static_assert(static_cast<std::size_t>(NetControl::txtConnectToPort) + 1 == kNetControlCount,
+              "one name for every network control");
+
+constexpr const char* NetControlName(NetControl control) {
+  return kNetControlNames[static_cast<std::size_t>(control)];
+}
+
+using NetControls = EnumArray<NetControl, bool, kNetControlCount>;
+
 // Enabled state of each network control of the settings dialog, as a fresh
 // dialog has it: the page-4 controls disabled, the name boxes enabled.
-std::map<std::string, bool> DefaultNetControls();
+NetControls DefaultNetControls();
 
 struct NetState {
   int NetConnectionType = 0;  // 0 none, 1 TCP/IP
@@ -48,8 +90,7 @@ struct NetState {
   std::string txtServerData;
   std::string txtClientData;
   std::string txtErrors;  // lines ended by CR LF
-  // Controls by name (btnCreateGame, txtServerPort, lblPlayer1, ...).
-  std::map<std::string, bool> netControls = DefaultNetControls();
+  NetControls netControls = DefaultNetControls();
 
   // The sockets; null when the program runs without a network, and then
   // every socket operation is skipped and logged.
@@ -70,10 +111,9 @@ struct NetState {
   // Games announced on the local network, offered to a client (announce.h).
   std::vector<HeardGame> netHeardGames;
 
-  bool NetControlEnabled(const std::string& name) const {
-    const auto it = netControls.find(name);
-    return it != netControls.end() && it->second;
-  }
+  bool NetControlEnabled(NetControl control) const { return netControls[control]; }
 };
+
+void EnableNetControls(NetState& net, std::initializer_list<NetControl> controls, bool enable);
 
 }  // namespace zarvek

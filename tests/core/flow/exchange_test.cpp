@@ -43,7 +43,7 @@ TEST_F(ExchangeTest, TwoPlayersExchangeAndTheTurnPasses) {
   lblChange_Click(z);
   EXPECT_TRUE(z.FlagBeginChange);
   EXPECT_EQ(z.txtWords, "\r\nchange letters::pl1");
-  EXPECT_EQ(z.captions["lblChange"], "Ok, i'm finish ");
+  EXPECT_EQ(z.captions[Caption::lblChange], "Ok, i'm finish ");
   EXPECT_EQ(port.Messages(), std::vector<std::string>{"Select changed letters"});
   EXPECT_FALSE(z.MenuEnabled(MenuItem::lblNext));
   EXPECT_FALSE(z.MenuEnabled(MenuItem::lblSaveGame));
@@ -61,7 +61,7 @@ TEST_F(ExchangeTest, TwoPlayersExchangeAndTheTurnPasses) {
   EXPECT_FALSE(z.FlagBeginChange);
   EXPECT_EQ(Sorted(HandLetters(1)), "ABCDEFG");
   EXPECT_EQ(port.CallsStartingWith("Sleep|100").size(), 3u);
-  EXPECT_EQ(z.captions["lblChange"], "Change letters");
+  EXPECT_EQ(z.captions[Caption::lblChange], "Change letters");
   EXPECT_EQ(port.Messages(),
             (std::vector<std::string>{"You are miss one move", "Your move, Player-2"}));
   EXPECT_EQ(z.ActivePlayer, 2);

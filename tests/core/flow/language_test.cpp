@@ -40,27 +40,29 @@ TEST_F(LanguageTest, EnglishCaptionsAndPaths) {
   InitEngLanguage(z);
   EXPECT_EQ(z.DictPath, "dicts\\dict_eng.txt");
   EXPECT_EQ(z.HelpPath, "help\\help_eng.txt");
-  EXPECT_EQ(z.captions["lblNewGame"], "One player");
-  EXPECT_EQ(z.captions["lblExitGame"], "Exit from game");
-  EXPECT_EQ(z.captions["btnOK"], "OK");
-  EXPECT_EQ(z.captions["mnuPopMenuExit"], "Exit from menu");
-  EXPECT_EQ(z.captions["player1"], "Player-1");
+  EXPECT_EQ(z.captions[Caption::lblNewGame], "One player");
+  EXPECT_EQ(z.captions[Caption::lblExitGame], "Exit from game");
+  EXPECT_EQ(z.captions[Caption::btnOK], "OK");
+  EXPECT_EQ(z.captions[Caption::mnuPopMenuExit], "Exit from menu");
+  EXPECT_EQ(z.captions[Caption::player1], "Player-1");
   EXPECT_EQ(z.StrSet28, "2");  // half of four words
   EXPECT_EQ(z.DictSize, 4);
 }
 
 TEST_F(LanguageTest, RussianAndBackRestoresEveryCaption) {
   InitEngLanguage(z);
-  const std::map<std::string, std::string> english = z.captions;
+  const Captions english = z.captions;
   InitRusLanguage(z);
   EXPECT_EQ(z.DictPath, "dicts\\dict_rus.txt");
-  EXPECT_EQ(z.captions["lblNewGame"], Utf8ToCp1251("Один игрок"));
-  EXPECT_EQ(z.captions["btnOK"], "\xCE\xCA");
+  EXPECT_EQ(z.captions[Caption::lblNewGame], Utf8ToCp1251("Один игрок"));
+  EXPECT_EQ(z.captions[Caption::btnOK], "\xCE\xCA");
   EXPECT_EQ(z.StrSet28, "2");
   EXPECT_EQ(z.DictSize, 2);
-  for (const auto& [control, text] : english) {
-    if (control == "player1" || control == "player2" || control == "lblIQ1") continue;
-    EXPECT_NE(z.captions[control], text) << control;
+  for (const Caption control : AllNames<Caption, kCaptionCount>()) {
+    if (control == Caption::player1 || control == Caption::player2 || control == Caption::lblIQ1) {
+      continue;
+    }
+    EXPECT_NE(z.captions[control], english[control]) << CaptionName(control);
   }
   InitEngLanguage(z);
   EXPECT_EQ(z.captions, english);

@@ -104,7 +104,7 @@ TEST_F(SettingsDialogTest, OkAppliesEveryControl) {
   sd::btnOK_Click(z);
   EXPECT_EQ(EditedOf(z), (Edited{1, 0, 55, 300, 5, 20, 0, false, true, true, true, false, true,
                                  "Vera", "Gleb"}));
-  EXPECT_EQ(z.captions["btnOK"], Utf8ToCp1251("ОК"));
+  EXPECT_EQ(z.captions[Caption::btnOK], Utf8ToCp1251("ОК"));
   EXPECT_EQ(z.DictPath, "dicts\\dict_rus.txt");
   EXPECT_EQ(port.CallsStartingWith("EnbDisMnu|lblSettings|1").size(), 1u);
 }
@@ -126,7 +126,7 @@ TEST_F(SettingsDialogTest, DefaultsThenCancelChangesNothing) {
   EXPECT_TRUE(c().chkPlaySound);
   EXPECT_TRUE(c().chkPCRetStars);
   EXPECT_EQ(c().Option1, (std::array<bool, 3>{false, true, false}));
-  EXPECT_EQ(z.captions["player1"], "Player-1");  // the name label follows the box at once
+  EXPECT_EQ(z.captions[Caption::player1], "Player-1");  // the name label follows the box at once
   EXPECT_EQ(EditedOf(z), before);
 
   sd::btnCancel_Click(z);
@@ -139,8 +139,8 @@ TEST_F(SettingsDialogTest, CancelUndoesALanguageChosenInTheDialog) {
   sd::Form_Load(z);
   sd::Option1_Click(z, 1);
   // Both windows are re-captioned at once, the dialog's own labels too.
-  EXPECT_EQ(z.captions["lblSettings"], Utf8ToCp1251("Настройки"));
-  EXPECT_EQ(z.captions["btnCancel"], Utf8ToCp1251("Отмена"));
+  EXPECT_EQ(z.captions[Caption::lblSettings], Utf8ToCp1251("Настройки"));
+  EXPECT_EQ(z.captions[Caption::btnCancel], Utf8ToCp1251("Отмена"));
   EXPECT_EQ(c().lblNumPage, Utf8ToCp1251("Страница: 1/5"));
   EXPECT_EQ(z.DictSize, 7);
   EXPECT_EQ(c().lblIQ3, Utf8ToCp1251("7 слов"));
@@ -155,16 +155,16 @@ TEST_F(SettingsDialogTest, ALanguageSwitchKeepsTheNamesBeingTyped) {
   sd::Form_Load(z);
   sd::txtPlayer_Change(z, 1, "Vera");
   sd::Option1_Click(z, 1);
-  EXPECT_EQ(z.captions["player1"], "Vera");
+  EXPECT_EQ(z.captions[Caption::player1], "Vera");
 }
 
 TEST_F(SettingsDialogTest, NamesReachTheMainWindowAtOnceAndCancelRestoresThem) {
   sd::Form_Load(z);
   sd::txtPlayer_Change(z, 2, "Gleb");
-  EXPECT_EQ(z.captions["player2"], "Gleb");
+  EXPECT_EQ(z.captions[Caption::player2], "Gleb");
   EXPECT_EQ(z.Player2Name, "Player-2");
   sd::btnCancel_Click(z);
-  EXPECT_EQ(z.captions["player2"], "Player-2");
+  EXPECT_EQ(z.captions[Caption::player2], "Player-2");
   EXPECT_EQ(z.Player2Name, "Player-2");
 }
 
@@ -228,8 +228,8 @@ TEST_F(SettingsDialogTest, WordsForTheComputerAreTruncatedPercentOfTheDictionary
 
 TEST_F(SettingsDialogTest, ArrowsStopAtTheFirstAndFifthPage) {
   sd::Form_Load(z);
-  EXPECT_FALSE(sd::ControlEnabled(z, "btnPage1"));
-  EXPECT_TRUE(sd::ControlEnabled(z, "btnPage2"));
+  EXPECT_FALSE(sd::ControlEnabled(z, DialogControl::btnPage1));
+  EXPECT_TRUE(sd::ControlEnabled(z, DialogControl::btnPage2));
   EXPECT_EQ(c().lblNumPage, "Page: 1/5");
   sd::btnPage1_Click(z);
   EXPECT_EQ(z.CurPage, 1);
@@ -239,8 +239,8 @@ TEST_F(SettingsDialogTest, ArrowsStopAtTheFirstAndFifthPage) {
   EXPECT_EQ(z.PrevPage, 4);
   EXPECT_TRUE(c().pageVisible[5]);
   EXPECT_FALSE(c().pageVisible[6]);
-  EXPECT_TRUE(sd::ControlEnabled(z, "btnPage1"));
-  EXPECT_FALSE(sd::ControlEnabled(z, "btnPage2"));
+  EXPECT_TRUE(sd::ControlEnabled(z, DialogControl::btnPage1));
+  EXPECT_FALSE(sd::ControlEnabled(z, DialogControl::btnPage2));
 
   sd::btnPage1_Click(z);
   EXPECT_EQ(c().lblNumPage, "Page: 4/5");
@@ -277,34 +277,35 @@ TEST_F(SettingsDialogTest, OnlyTheServerPortBoxIsFiltered) {
 TEST_F(SettingsDialogTest, WithoutAConnectionTheNetworkControlsStayDisabled) {
   z.NetFlagImServer = z.NetFlagServerStarted = z.NetFlagClientConnected = true;
   sd::Form_Load(z);
-  for (const char* control :
-       {"btnCreateGame", "btnJoinToGame", "btnStartServer", "txtServerPort", "btnConnectToServer",
-        "txtConnectToPort", "lstGamesList", "lstPlayersList"}) {
-    EXPECT_FALSE(sd::ControlEnabled(z, control)) << control;
+  using N = NetControl;
+  for (const N control :
+       {N::btnCreateGame, N::btnJoinToGame, N::btnStartServer, N::txtServerPort,
+        N::btnConnectToServer, N::txtConnectToPort, N::lstGamesList, N::lstPlayersList}) {
+    EXPECT_FALSE(sd::ControlEnabled(z, control)) << NetControlName(control);
   }
   // The connection list itself is open, so that TCP/IP can be chosen.
-  for (const char* control :
-       {"cmbConnection", "lblPlayer1", "txtPlayer1", "lblPlayer2", "txtPlayer2"}) {
-    EXPECT_TRUE(sd::ControlEnabled(z, control)) << control;
+  for (const N control :
+       {N::cmbConnection, N::lblPlayer1, N::txtPlayer1, N::lblPlayer2, N::txtPlayer2}) {
+    EXPECT_TRUE(sd::ControlEnabled(z, control)) << NetControlName(control);
   }
-  EXPECT_FALSE(sd::ControlEnabled(z, "Option1.2"));
+  EXPECT_FALSE(sd::ControlEnabled(z, DialogControl::Option1_2));
   EXPECT_FALSE(z.NetFlagImServer || z.NetFlagServerStarted || z.NetFlagClientConnected);
 }
 
 TEST_F(SettingsDialogTest, TcpConnectionOffersCreateAndJoinAndLocksTheNames) {
   sd::Form_Load(z);
   sd::cmbConnection_Click(z, 1);
-  EXPECT_TRUE(sd::ControlEnabled(z, "btnCreateGame"));
-  EXPECT_TRUE(sd::ControlEnabled(z, "btnJoinToGame"));
-  EXPECT_FALSE(sd::ControlEnabled(z, "txtPlayer1"));
-  EXPECT_FALSE(sd::ControlEnabled(z, "btnStartServer"));
+  EXPECT_TRUE(sd::ControlEnabled(z, NetControl::btnCreateGame));
+  EXPECT_TRUE(sd::ControlEnabled(z, NetControl::btnJoinToGame));
+  EXPECT_FALSE(sd::ControlEnabled(z, NetControl::txtPlayer1));
+  EXPECT_FALSE(sd::ControlEnabled(z, NetControl::btnStartServer));
 
   sd::btnCreateGame_Click(z);
   EXPECT_EQ(z.CurPage, 4);
-  EXPECT_FALSE(sd::ControlEnabled(z, "btnCreateGame"));
-  EXPECT_TRUE(sd::ControlEnabled(z, "btnStartServer"));
-  EXPECT_TRUE(sd::ControlEnabled(z, "txtServerPort"));
-  EXPECT_FALSE(sd::ControlEnabled(z, "txtPlayer2"));
+  EXPECT_FALSE(sd::ControlEnabled(z, NetControl::btnCreateGame));
+  EXPECT_TRUE(sd::ControlEnabled(z, NetControl::btnStartServer));
+  EXPECT_TRUE(sd::ControlEnabled(z, NetControl::txtServerPort));
+  EXPECT_FALSE(sd::ControlEnabled(z, NetControl::txtPlayer2));
 }
 
 TEST_F(SettingsDialogTest, NetworkListsShowTheServerAndTheClient) {
@@ -316,7 +317,7 @@ TEST_F(SettingsDialogTest, NetworkListsShowTheServerAndTheClient) {
   sd::Form_Load(z);
   EXPECT_EQ(z.lstGamesList, (std::vector<std::string>{"Anna [10.0.0.1:2600] server started"}));
   EXPECT_TRUE(z.lstPlayersList.empty());
-  EXPECT_FALSE(sd::ControlEnabled(z, "btnCreateGame"));
+  EXPECT_FALSE(sd::ControlEnabled(z, NetControl::btnCreateGame));
 
   // Reopening does not repeat the line; a network game lists both sides.
   z.FlagGameMode = 5;

@@ -43,7 +43,7 @@ TEST_F(StartupTest, EndsIdleWithBannerAndVersionMessage) {
   EXPECT_EQ(z.ConLines[6], "Started at [12:34:56]::[20.12.2026]");
   EXPECT_EQ(z.ConLines[7], rule);
   EXPECT_EQ(z.lblComment, "zarvek/tesselka version 1.2 -beta-");
-  EXPECT_EQ(z.captions["lblNewGame"], "One player");
+  EXPECT_EQ(z.captions[Caption::lblNewGame], "One player");
   EXPECT_EQ(z.ConCommands.size(), 8u);
   EXPECT_EQ(z.soundPaths[0], "sounds\\sound1.wav");
   EXPECT_FALSE(port.quit);

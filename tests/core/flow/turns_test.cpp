@@ -235,7 +235,7 @@ TEST_F(TurnsTest, LeavingTheGameReturnsToTheMenu) {
   StartTwoPlayers("ABCDEFG", "HIJKLMN");
   ASSERT_TRUE(Drop('A', 8, 8));
   z.FlagBeginChange = true;
-  z.captions["lblChange"] = z.StrMenu10;
+  z.captions[Caption::lblChange] = z.StrMenu10;
   z.frmSelectLetter.Visible = true;
   z.txtWords = "\r\n1) ab 4";
   port.calls.clear();
@@ -246,7 +246,7 @@ TEST_F(TurnsTest, LeavingTheGameReturnsToTheMenu) {
   EXPECT_FALSE(z.FlagGameInAction);
   EXPECT_EQ(At(8, 8).State(), CellState::Empty);
   EXPECT_EQ(HandLetters(1), "");
-  EXPECT_EQ(z.captions["lblChange"], "Change letters");
+  EXPECT_EQ(z.captions[Caption::lblChange], "Change letters");
   EXPECT_FALSE(z.MenuEnabled(MenuItem::lblChange));
   EXPECT_FALSE(z.frmSelectLetter.Visible);
   EXPECT_EQ(port.CallsStartingWith("Sleep|10").size(), 10u);

@@ -292,15 +292,19 @@ INSTANTIATE_TEST_SUITE_P(
         ExpectedText{"StrSet40", &LanguageTexts::StrSet40, "\xEF\xEE\xF0\xF2"}),
     [](const testing::TestParamInfo<ExpectedText>& info) { return std::string(info.param.name); });
 
-const Caption* FindCaption(const std::vector<Caption>& captions, std::string_view control) {
-  const auto it = std::find_if(captions.begin(), captions.end(),
-                               [&](const Caption& c) { return c.control == control; });
+// By the name the window gives the control, so that the names table is checked too.
+const CaptionRow* FindCaption(const std::vector<CaptionRow>& captions, std::string_view control) {
+  const auto it = std::find_if(captions.begin(), captions.end(), [&](const CaptionRow& c) {
+    return CaptionName(c.control) == control;
+  });
   return it == captions.end() ? nullptr : &*it;
 }
 
-void ExpectUniqueControls(const std::vector<Caption>& captions) {
+void ExpectUniqueControls(const std::vector<CaptionRow>& captions) {
   std::set<std::string_view> seen;
-  for (const Caption& c : captions) EXPECT_TRUE(seen.insert(c.control).second) << c.control;
+  for (const CaptionRow& c : captions) {
+    EXPECT_TRUE(seen.insert(CaptionName(c.control)).second) << CaptionName(c.control);
+  }
 }
 
 TEST(Captions, EachControlAppearsOnce) {
@@ -318,11 +322,11 @@ TEST(Captions, EveryMenuItemHasAMainCaption) {
 
 // The dialog composes the strength label and the page caption itself.
 TEST(Captions, SettingsDialogShowsEveryFixedSettingsText) {
-  const std::vector<Caption>& captions = SettingsCaptions();
+  const std::vector<CaptionRow>& captions = SettingsCaptions();
   for (const NamedText& t : kAllTexts) {
     if (!t.name.starts_with("StrSet")) continue;
     const bool shown = std::any_of(captions.begin(), captions.end(),
-                                   [&](const Caption& c) { return c.text == t.member; });
+                                   [&](const CaptionRow& c) { return c.text == t.member; });
     const bool composed = IsStrSet(t, "27") || IsStrSet(t, "34");
     EXPECT_EQ(shown, !composed) << t.name;
   }
@@ -339,7 +343,8 @@ class CaptionText : public testing::TestWithParam<ExpectedCaption> {};
 
 TEST_P(CaptionText, ShowsItsText) {
   const ExpectedCaption& e = GetParam();
-  const Caption* caption = FindCaption(e.settings ? SettingsCaptions() : MainCaptions(), e.control);
+  const CaptionRow* caption =
+      FindCaption(e.settings ? SettingsCaptions() : MainCaptions(), e.control);
   ASSERT_NE(caption, nullptr);
   LanguageTexts texts;
   AssignEnglishTexts(texts);

@@ -46,13 +46,13 @@ TEST(NetPortText, OnlyDecimalPortsRead) {
 }
 
 TEST_F(NetConnectionsTest, ServerStartListensAndListsItself) {
-  z.netControls["btnStartServer"] = true;
+  z.netControls[NetControl::btnStartServer] = true;
   NetCreateServer(z, "Player-1", "192.168.0.2", "2601");
   EXPECT_EQ(net.listenedOn, std::vector<int>{2601});
   EXPECT_TRUE(z.NetFlagImServer);
   EXPECT_TRUE(z.NetFlagServerStarted);
-  EXPECT_FALSE(z.NetControlEnabled("btnStartServer"));
-  EXPECT_FALSE(z.NetControlEnabled("txtServerPort"));
+  EXPECT_FALSE(z.NetControlEnabled(NetControl::btnStartServer));
+  EXPECT_FALSE(z.NetControlEnabled(NetControl::txtServerPort));
   EXPECT_EQ(z.lstGamesList, std::vector<std::string>{"Player-1 [192.168.0.2:2601] server started"});
   EXPECT_NE(ConsoleText().find("NetCreateServer Player-1 [192.168.0.2:2601]\n"), std::string::npos);
   EXPECT_EQ(port.CallsStartingWith("ShowStatistic").size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(NetConnectionsTest, RefusedStartsAreReportedAndSetNoFlag) {
     EXPECT_FALSE(z.NetFlagImServer) << c.port << c.refusal;
     EXPECT_FALSE(z.NetFlagServerStarted);
     EXPECT_TRUE(z.lstGamesList.empty());
-    EXPECT_TRUE(z.NetControlEnabled("btnStartServer"));
+    EXPECT_TRUE(z.NetControlEnabled(NetControl::btnStartServer));
     EXPECT_EQ(port.CallsStartingWith("MessageBox|"),
               std::vector<std::string>{"MessageBox|Error in connecting! (NetCreateClient)"});
   }
@@ -95,7 +95,7 @@ TEST_F(NetConnectionsTest, ClientWaitsForTheConnectionThenRegisters) {
   // The described registration, marked as from a client of the two-way game.
   EXPECT_EQ(net.SentOver(NetSocket::Main),
             std::vector<std::string>{"RPlayer-1  10.0.0.17      1047~V01"});
-  EXPECT_FALSE(z.NetControlEnabled("btnConnectToServer"));
+  EXPECT_FALSE(z.NetControlEnabled(NetControl::btnConnectToServer));
 }
 
 TEST_F(NetConnectionsTest, ClientConnectionEndingInCloseOrErrorIsReported) {
@@ -106,7 +106,7 @@ TEST_F(NetConnectionsTest, ClientConnectionEndingInCloseOrErrorIsReported) {
     EXPECT_FALSE(z.NetFlagClientConnected);
     EXPECT_EQ(z.NetClientName, "");
     EXPECT_TRUE(net.SentOver(NetSocket::Main).empty());
-    EXPECT_FALSE(z.NetControlEnabled("txtConnectToAdress"));
+    EXPECT_FALSE(z.NetControlEnabled(NetControl::txtConnectToAdress));
     EXPECT_EQ(port.CallsStartingWith("MessageBox|"),
               std::vector<std::string>{"MessageBox|Error in connecting! (NetCreateClient)"});
   }
@@ -119,7 +119,7 @@ TEST_F(NetConnectionsTest, ClientRefusedAtOnceNeverWaits) {
     net.connectRefusal = "not a valid address";
     NetCreateClient(z, "Player-1", "999.1.1.1", portText);
     EXPECT_FALSE(z.NetFlagClientConnected);
-    EXPECT_TRUE(z.NetControlEnabled("txtConnectToAdress"));
+    EXPECT_TRUE(z.NetControlEnabled(NetControl::txtConnectToAdress));
     EXPECT_EQ(port.CallsStartingWith("MessageBox|").size(), 1u);
   }
 }

@@ -90,7 +90,7 @@ TEST_F(NetReceiveTest, RegistrationIsAnsweredAndSetsUpTheGame) {
   EXPECT_EQ(z.NetClientPort, "1047");
   EXPECT_EQ(z.lstPlayersList,
             std::vector<std::string>{"Player-1 [10.0.0.17:1047] connected to [192.168.0.2:2600]"});
-  EXPECT_EQ(z.captions["player2"], "Player-1");
+  EXPECT_EQ(z.captions[Caption::player2], "Player-1");
   EXPECT_EQ(net.SentOver(NetSocket::Accepted),
             std::vector<std::string>{"AHost      192.168.0.2    2600"});
   EXPECT_EQ(z.FlagGameMode, 5);
@@ -106,7 +106,7 @@ TEST_F(NetReceiveTest, AnswerFillsListsNameAndConsole) {
   EXPECT_EQ(z.lstGamesList, std::vector<std::string>{"Host [192.168.0.2:2600] server started"});
   EXPECT_EQ(z.lstPlayersList,
             std::vector<std::string>{"Guest [10.0.0.17:1047] connected to [192.168.0.2:2600]"});
-  EXPECT_EQ(z.captions["player1"], "Host");
+  EXPECT_EQ(z.captions[Caption::player1], "Host");
   EXPECT_NE(ConsoleText().find("NetCreateClient Guest [10.0.0.17:1047]\n"), std::string::npos);
   EXPECT_EQ(z.FlagGameMode, 5);
 }

@@ -156,7 +156,7 @@ TEST_F(SaveGameTest, RoundTripRestoresTheGameAtTheStartOfTheMove) {
   EXPECT_EQ(z.letter2[4].value, "");
   EXPECT_TRUE(z.letter2[1].draggable);
   EXPECT_EQ(z.Player1Name, "Ann");
-  EXPECT_EQ(z.captions["player1"], "Ann");
+  EXPECT_EQ(z.captions[Caption::player1], "Ann");
   EXPECT_EQ(z.ActivePlayer, 2);
   EXPECT_TRUE(z.light2On);
   EXPECT_EQ(z.FlagGameMode, 1);

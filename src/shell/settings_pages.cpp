@@ -85,11 +85,16 @@ const char* NameOf(NetControl control) {
   return NetControlName(control);
 }
 
-// A caption from the language tables on a plain label.
+// A widget with a caption from the language tables, named as its caption.
+template <typename T>
+T* Captioned(QWidget* parent, SettingsWidgets& w, Caption caption, const QRect& where) {
+  T* widget = Place<T>(parent, CaptionName(caption), where);
+  w.captioned.emplace_back(widget, caption);
+  return widget;
+}
+
 QLabel* CaptionLabel(QWidget* parent, SettingsWidgets& w, Caption caption, const QRect& where) {
-  auto* label = Place<QLabel>(parent, CaptionName(caption), where);
-  w.captioned.emplace_back(label, caption);
-  return label;
+  return Captioned<QLabel>(parent, w, caption, where);
 }
 
 // Two labels 15 twips apart, dark above light, so the text looks pressed in.
@@ -164,20 +169,15 @@ void BuildPage1(SettingsWidgets& w) {
   }
 
   Heading(page, w, Caption::lblInterface, 50);
-  w.chkPlaySound = Control<QCheckBox>(page, w, DialogControl::chkPlaySound, QRect(10, 72, 350, 20),
-                                      Caption::chkPlaySound);
-  w.chHideToTray = Control<QCheckBox>(page, w, DialogControl::chHideToTray, QRect(10, 94, 350, 20),
-                                      Caption::chHideToTray);
-  w.chkUpdateDesk = Control<QCheckBox>(page, w, DialogControl::chkUpdateDesk,
-                                       QRect(10, 116, 350, 20), Caption::chkUpdateDesk);
+  w.chkPlaySound = Captioned<QCheckBox>(page, w, Caption::chkPlaySound, QRect(10, 72, 350, 20));
+  w.chHideToTray = Captioned<QCheckBox>(page, w, Caption::chHideToTray, QRect(10, 94, 350, 20));
+  w.chkUpdateDesk = Captioned<QCheckBox>(page, w, Caption::chkUpdateDesk, QRect(10, 116, 350, 20));
 
   Heading(page, w, Caption::lblBRules, 146);
-  w.chkPCPureRule = Control<QCheckBox>(page, w, DialogControl::chkPCPureRule,
-                                       QRect(10, 168, 350, 20), Caption::chkPCPureRule);
-  w.chkPCRetStars = Control<QCheckBox>(page, w, DialogControl::chkPCRetStars,
-                                       QRect(10, 190, 350, 20), Caption::chkPCRetStars);
-  w.chkPlayerPureRule = Control<QCheckBox>(page, w, DialogControl::chkPlayerPureRule,
-                                           QRect(10, 212, 350, 20), Caption::chkPlayerPureRule);
+  w.chkPCPureRule = Captioned<QCheckBox>(page, w, Caption::chkPCPureRule, QRect(10, 168, 350, 20));
+  w.chkPCRetStars = Captioned<QCheckBox>(page, w, Caption::chkPCRetStars, QRect(10, 190, 350, 20));
+  w.chkPlayerPureRule =
+      Captioned<QCheckBox>(page, w, Caption::chkPlayerPureRule, QRect(10, 212, 350, 20));
 }
 
 // One cell of page 2: a scroll bar on the left, its value and caption beside it.
@@ -204,8 +204,7 @@ void BuildPage2(SettingsWidgets& w) {
                   w.lblIQ2);
   CaptionLabel(page, w, Caption::lblIQ1, QRect(78, 27, 96, 16));
   w.lblIQ3 = Place<QLabel>(page, "lblIQ3", QRect(34, 47, 140, 16));
-  w.btnDic = Control<QPushButton>(page, w, DialogControl::btnDic, QRect(34, 74, 140, kButtonHeight),
-                                  Caption::btnDic);
+  w.btnDic = Captioned<QPushButton>(page, w, Caption::btnDic, QRect(34, 74, 140, kButtonHeight));
 
   BuildSliderCell(page, w,
                   {"scrPointsLimit",
@@ -222,8 +221,7 @@ void BuildPage2(SettingsWidgets& w) {
                   w.scrBonus, w.lblBonus1);
 
   Heading(page, w, Caption::lblTactic, 208);
-  w.cmbTactic =
-      Control<QComboBox>(page, w, DialogControl::cmbTactic, QRect(0, 230, kPageWidth, 22));
+  w.cmbTactic = Place<QComboBox>(page, "cmbTactic", QRect(0, 230, kPageWidth, 22));
   for (int i = 0; i < 4; ++i) w.cmbTactic->addItem(QString());
 }
 
@@ -376,13 +374,11 @@ void BuildFrame(QWidget* dialog, SettingsWidgets& w) {
   Separator(dialog, QFrame::VLine, QRect(373, 6, 3, 258));
   Separator(dialog, QFrame::HLine, QRect(6, 265, 472, 3));
 
-  w.btnOK = Control<QPushButton>(dialog, w, DialogControl::btnOK, QRect(382, 8, 96, kButtonHeight),
-                                 Caption::btnOK);
+  w.btnOK = Captioned<QPushButton>(dialog, w, Caption::btnOK, QRect(382, 8, 96, kButtonHeight));
   w.btnOK->setDefault(true);
-  w.btnCancel = Control<QPushButton>(dialog, w, DialogControl::btnCancel,
-                                     QRect(382, 36, 96, kButtonHeight), Caption::btnCancel);
-  w.btnDef = Control<QPushButton>(dialog, w, DialogControl::btnDef,
-                                  QRect(382, 76, 96, kButtonHeight), Caption::btnDef);
+  w.btnCancel =
+      Captioned<QPushButton>(dialog, w, Caption::btnCancel, QRect(382, 36, 96, kButtonHeight));
+  w.btnDef = Captioned<QPushButton>(dialog, w, Caption::btnDef, QRect(382, 76, 96, kButtonHeight));
   for (QPushButton* b : {w.btnOK, w.btnCancel, w.btnDef}) b->setAutoDefault(false);
   w.btnOK->setAutoDefault(true);
   Place<QLabel>(dialog, "imgEmblem", QRect(382, 112, 96, 146))->setPixmap(EmblemPicture(96, 146));

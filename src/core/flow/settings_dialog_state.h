@@ -12,34 +12,21 @@
 
 namespace zarvek {
 
-// The dialog's own controls whose enabled state it keeps; the network
-// controls are NetControl. Option1_2 is "Option1.2".
+// The dialog's own controls whose enabled state changes: the custom language
+// option and the page arrows. The network controls are NetControl; every
+// other control always takes input. Option1_2 is "Option1.2".
 enum class DialogControl {
   Option1_0,
   Option1_1,
   Option1_2,
-  chkPlaySound,
-  chHideToTray,
-  chkUpdateDesk,
-  chkPCPureRule,
-  chkPCRetStars,
-  chkPlayerPureRule,
-  btnDic,
-  cmbTactic,
-  btnOK,
-  btnCancel,
-  btnDef,
   btnPage1,
   btnPage2,
 };
 
-inline constexpr std::size_t kDialogControlCount = 16;
+inline constexpr std::size_t kDialogControlCount = 5;
 
 inline constexpr std::array<const char*, kDialogControlCount> kDialogControlNames = {
-    "Option1.0",         "Option1.1",     "Option1.2",     "chkPlaySound",
-    "chHideToTray",      "chkUpdateDesk", "chkPCPureRule", "chkPCRetStars",
-    "chkPlayerPureRule", "btnDic",        "cmbTactic",     "btnOK",
-    "btnCancel",         "btnDef",        "btnPage1",      "btnPage2"};
+    "Option1.0", "Option1.1", "Option1.2", "btnPage1", "btnPage2"};
 
 static_assert(static_cast<std::size_t>(DialogControl::btnPage2) + 1 == kDialogControlCount,
               "one name for every dialog control");

@@ -9,6 +9,7 @@
 
 #include "core/flow/language.h"
 #include "core/model/cp1251.h"
+#include "core/net/announce.h"
 #include "support/game_fixture.h"
 #include "support/working_folder.h"
 
@@ -306,6 +307,20 @@ TEST_F(SettingsDialogTest, TcpConnectionOffersCreateAndJoinAndLocksTheNames) {
   EXPECT_TRUE(sd::ControlEnabled(z, NetControl::btnStartServer));
   EXPECT_TRUE(sd::ControlEnabled(z, NetControl::txtServerPort));
   EXPECT_FALSE(sd::ControlEnabled(z, NetControl::txtPlayer2));
+}
+
+// The dialog and the network routines read one state of the connect button:
+// a client about to join listens for announced games while it can connect.
+TEST_F(SettingsDialogTest, JoiningListensForAnnouncedGamesWhileTheConnectButtonIsOn) {
+  sd::Form_Load(z);
+  sd::cmbConnection_Click(z, 1);
+  EXPECT_FALSE(NetListensForGames(z));
+  sd::btnJoinToGame_Click(z);
+  EXPECT_TRUE(sd::ControlEnabled(z, NetControl::btnConnectToServer));
+  EXPECT_TRUE(NetListensForGames(z));
+  sd::cmbConnection_Click(z, 0);
+  EXPECT_FALSE(sd::ControlEnabled(z, NetControl::btnConnectToServer));
+  EXPECT_FALSE(NetListensForGames(z));
 }
 
 TEST_F(SettingsDialogTest, NetworkListsShowTheServerAndTheClient) {

@@ -95,6 +95,7 @@ SERVER_PORT=(334 95)
 CONNECT=(76 213)
 CONNECT_ADDRESS=(205 213)
 CONNECT_PORT=(334 213)
+PLAYERS_HEADING=(180 132)
 OK=(430 19)
 
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1] % 9000 + 1000)')
@@ -126,6 +127,10 @@ e2e_shot server-started
 dB=$(open_network_page B "${JOIN[@]}")
 dB=${dB##*$'\n'}
 type_into "$dB" "${CONNECT_ADDRESS[@]}" 127.0.0.1
+e2e_shot address-offer
+# The address box offers the games it has heard; a click on a heading closes
+# the offer, which would otherwise take the next click.
+click_dialog "$dB" "${PLAYERS_HEADING[@]}" 0.4
 type_into "$dB" "${CONNECT_PORT[@]}" "$port"
 click_dialog "$dB" "${CONNECT[@]}" 2
 e2e_shot connected

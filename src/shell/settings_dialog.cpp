@@ -3,6 +3,7 @@
 // what it shows is always what OK would apply.
 #include "shell/settings_dialog.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -20,6 +21,7 @@
 #include <QStackedWidget>
 #include <QStyleFactory>
 #include <QUrl>
+#include <algorithm>
 #include <map>
 
 #include "core/console/console.h"
@@ -378,6 +380,15 @@ void SettingsDialog::SyncHeardGames() {
     item->setData(lines[static_cast<int>(i)], Qt::DisplayRole);
     w_.heardGamesModel->appendRow(item);
   }
+  // The offer opens under the address box, which is narrower than
+  // "name [address:port]": it widens to its longest line.
+  QAbstractItemView* offer = w_.heardGames->popup();
+  int widest = 0;
+  for (const QString& line : lines) {
+    widest = std::max(widest, offer->fontMetrics().horizontalAdvance(line));
+  }
+  constexpr int kItemPadding = 12;
+  offer->setMinimumWidth(widest + 2 * offer->frameWidth() + kItemPadding);
 }
 
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -241,6 +242,14 @@ TEST_F(SettingsWindowTest, TheAddressBoxOffersTheGamesHeardOnTheNetwork) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return offer->model()->rowCount() == 1; }, 2000));
   const QModelIndex game = offer->model()->index(0, 0);
   EXPECT_EQ(game.data(Qt::DisplayRole).toString(), QStringLiteral("Host [192.168.0.2:2601]"));
+  // Shown whole, though the box is narrower than the line.
+  offer->complete();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return offer->popup()->isVisible(); }, 2000));
+  const int lineWidth =
+      offer->popup()->fontMetrics().horizontalAdvance(game.data(Qt::DisplayRole).toString());
+  EXPECT_LT(box->width(), lineWidth);
+  EXPECT_GT(offer->popup()->viewport()->width(), lineWidth);
+  offer->popup()->hide();
   QMetaObject::invokeMethod(offer, "activated", Q_ARG(QModelIndex, game));
   EXPECT_EQ(z.txtConnectToAdress, "192.168.0.2");
   EXPECT_EQ(z.txtConnectToPort, "2601");

@@ -3,12 +3,11 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWindow>
 
 namespace zarvek::shell {
 
 DialogTitleBar::DialogTitleBar(QWidget* dialog, std::function<void()> close)
-    : QWidget(dialog), close_(std::move(close)) {
+    : QWidget(dialog), close_(std::move(close)), move_(dialog) {
   setObjectName(QStringLiteral("titleBar"));
   setGeometry(1, 1, dialog->width() - 2, kHeight);
   connect(dialog, &QWidget::windowTitleChanged, this, [this] { update(); });
@@ -54,19 +53,15 @@ void DialogTitleBar::mousePressEvent(QMouseEvent* event) {
     update();
     return;
   }
-  QWindow* handle = window()->windowHandle();
-  if (handle && handle->startSystemMove()) return;
-  // Without a window manager that moves windows, follow the mouse ourselves.
-  manualDrag_ = true;
-  dragOffset_ = event->globalPosition().toPoint() - window()->pos();
+  move_.Press(*event);
 }
 
 void DialogTitleBar::mouseMoveEvent(QMouseEvent* event) {
-  if (manualDrag_) window()->move(event->globalPosition().toPoint() - dragOffset_);
+  move_.Follow(*event);
 }
 
 void DialogTitleBar::mouseReleaseEvent(QMouseEvent* event) {
-  manualDrag_ = false;
+  move_.Follow(*event);
   if (!closePressed_) return;
   closePressed_ = false;
   update();

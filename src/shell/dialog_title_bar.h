@@ -3,9 +3,10 @@
 // frame whatever the window asks for, so the dialog draws its frame itself.
 #pragma once
 
-#include <QPoint>
 #include <QWidget>
 #include <functional>
+
+#include "shell/window_move.h"
 
 namespace zarvek::shell {
 
@@ -26,8 +27,7 @@ class DialogTitleBar : public QWidget {
  private:
   std::function<void()> close_;
   bool closePressed_ = false;
-  bool manualDrag_ = false;
-  QPoint dragOffset_;
+  WindowMove move_;
 };
 
 }  // namespace zarvek::shell

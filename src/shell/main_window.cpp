@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
-#include <QWindow>
 
 #include "core/computer/pc_grad.h"
 #include "core/console/console.h"
@@ -299,36 +298,8 @@ void MainWindow::keyReleaseEvent(QKeyEvent* event) {
   if (!event->isAutoRepeat()) Key(event, false);
 }
 
-// The move starts only once the pointer has travelled the drag distance with
-// the left button held: a window manager that takes the pointer on the press
-// would swallow the click or the double-click the press began.
 void MainWindow::DragWindow(const QMouseEvent& press) {
-  if (press.button() != Qt::LeftButton) return;
-  movePending_ = true;
-  manualDrag_ = false;
-  pressAt_ = press.globalPosition().toPoint();
-}
-
-void MainWindow::StartWindowMove() {
-  movePending_ = false;
-  if (windowHandle() && windowHandle()->startSystemMove()) return;
-  // Without a window manager that moves windows, follow the mouse ourselves.
-  manualDrag_ = true;
-  dragOffset_ = pressAt_ - pos();
-}
-
-// The mouse events of whichever child took the press.
-void MainWindow::FollowWindowMove(const QMouseEvent& event) {
-  if (!movePending_ && !manualDrag_) return;
-  const QPoint at = event.globalPosition().toPoint();
-  if (event.type() == QEvent::MouseButtonRelease || !(event.buttons() & Qt::LeftButton)) {
-    movePending_ = manualDrag_ = false;
-  } else if (movePending_ &&
-             (at - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-    StartWindowMove();
-  } else if (manualDrag_) {
-    move(at - dragOffset_);
-  }
+  move_.Press(press);
 }
 
 // Escape and "Exit this game" while the window or the side panel refuses
@@ -361,7 +332,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress) {
     return KeepLeaveRequest(watched, event);
   }
-  FollowWindowMove(*static_cast<QMouseEvent*>(event));
+  move_.Follow(*static_cast<QMouseEvent*>(event));
   return false;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/qt_translations.h"
 #include "shell/shell_context.h"
 #include "shell/window_actions.h"
+#include "shell/window_move.h"
 
 class QAction;
 class QMenu;
@@ -62,7 +63,7 @@ class MainWindow : public QWidget, public WindowActions {
   void OpenSettings() override;
 
   // A press asked for a window move that has not started yet.
-  bool WindowMovePending() const { return movePending_; }
+  bool WindowMovePending() const { return move_.Pending(); }
   SidePanel* Side() const { return side_; }
   StripView* Strip() const { return strip_; }
   AboutBox* About() const { return about_.get(); }
@@ -86,8 +87,6 @@ class MainWindow : public QWidget, public WindowActions {
   void ShowWindowAgain();
   void Key(QKeyEvent* event, bool down);
   void Tick(void (*tick)(Zarvek&));
-  void StartWindowMove();
-  void FollowWindowMove(const QMouseEvent& event);
   bool KeepLeaveRequest(QObject* watched, QEvent* event);
   void ArmLeaveTimer();
   void TakeLeaveAtRest();
@@ -111,10 +110,7 @@ class MainWindow : public QWidget, public WindowActions {
   QTimer leaveTimer_;
   std::function<void()> openSettings_;
   int messageLocks_ = 0;
-  bool movePending_ = false;  // pressed for a window move, not yet moved far enough
-  bool manualDrag_ = false;
-  QPoint pressAt_;
-  QPoint dragOffset_;
+  WindowMove move_{this};
   bool unloaded_ = false;
   bool everShown_ = false;
   QtTranslations translations_;

@@ -139,6 +139,27 @@ TEST_F(SettingsWindowTest, FrameHasTitleAndCloseBoxOnlyAndAFixedSize) {
   EXPECT_EQ(port.CallsStartingWith("EnbDisMnu|lblSettings|1").size(), 1u);
 }
 
+// As the main window: a press on the caption moves the dialog only once the
+// pointer has travelled the drag distance.
+TEST_F(SettingsWindowTest, CaptionMovesTheDialogOnceThePointerTravelledTheDragDistance) {
+  Open();
+  auto* bar = Find<shell::DialogTitleBar>("titleBar");
+  const QPoint from(bar->width() / 3, bar->height() / 2);
+  const QPoint start = dialog->pos();
+  QTest::mousePress(bar, Qt::LeftButton, {}, from);
+  QTest::mouseMove(bar, from + QPoint(2, 0));
+  EXPECT_EQ(dialog->pos(), start);
+  const int far = QApplication::startDragDistance() + 5;
+  QTest::mouseMove(bar, from + QPoint(far, 0));
+  QTest::mouseMove(bar, from + QPoint(far + 10, 0));
+  EXPECT_NE(dialog->pos(), start);
+  QTest::mouseRelease(bar, Qt::LeftButton, {}, from + QPoint(far + 10, 0));
+  const QPoint moved = dialog->pos();
+  QTest::mouseMove(bar, from + QPoint(far + 40, 0));
+  EXPECT_EQ(dialog->pos(), moved);
+  EXPECT_TRUE(dialog->isVisible());
+}
+
 TEST_F(SettingsWindowTest, ArrowsStopAtTheEndsAndTheDialogReopensOnItsPage) {
   Open();
   EXPECT_FALSE(Find<QPushButton>("btnPage1")->isEnabled());

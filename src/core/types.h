@@ -35,6 +35,10 @@ struct EnumArray {
   constexpr T& operator[](Name name) { return items[static_cast<std::size_t>(name)]; }
   constexpr const T& operator[](Name name) const { return items[static_cast<std::size_t>(name)]; }
   constexpr void fill(const T& value) { items.fill(value); }
+  constexpr auto begin() { return items.begin(); }
+  constexpr auto end() { return items.end(); }
+  constexpr auto begin() const { return items.begin(); }
+  constexpr auto end() const { return items.end(); }
   bool operator==(const EnumArray&) const = default;
 };
 
@@ -43,6 +47,12 @@ struct EnumArray {
 template <typename Name>
 constexpr Name ItemOf(Name first, int index) {
   return static_cast<Name>(static_cast<int>(first) + index);
+}
+
+// The name of `name` in `names`, which lists its enum's names in order.
+template <typename Name, std::size_t N>
+constexpr const char* NameIn(const std::array<const char*, N>& names, Name name) {
+  return names[static_cast<std::size_t>(name)];
 }
 
 // Every name of an enum of N names, in order.

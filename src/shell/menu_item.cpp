@@ -85,7 +85,7 @@ void MenuItem::paintEvent(QPaintEvent*) {
   p.drawPixmap(1, (height() - icon.height()) / 2, icon);
   const QString text = Text();
   QColor colour = QColor(241, 227, 192);
-  if (const auto& pulse = c_.z.labelForeColor[MenuIndex(item_)]) colour = ToQColor(*pulse);
+  if (const auto& pulse = c_.z.labelForeColor[item_]) colour = ToQColor(*pulse);
   // Only the item's own state greys it; a disabled panel around it does not.
   if (!isEnabledTo(parentWidget())) {
     colour = QColor(128, 108, 88);

@@ -387,7 +387,7 @@ MenuItem* SidePanel::AddItem(QWidget* panel, zarvek::MenuItem name, const char* 
   auto* item = new MenuItem(c_, name, QString::fromLatin1(fallback), panel);
   item->BeforePaint([this] { FitItemFonts(); });
   item->setGeometry(2, top, panel->width() - 4, kItemHeight);
-  items_[MenuIndex(name)] = item;
+  items_[name] = item;
   return item;
 }
 

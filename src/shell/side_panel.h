@@ -94,7 +94,7 @@ class SidePanel : public QWidget {
   void SyncWords() { moves_->SyncWords(); }
   // The menu slide: eleven positions 160 twips apart, 2 ms each.
   void SlideMenu(bool show);
-  MenuItem* Item(zarvek::MenuItem item) const { return items_[MenuIndex(item)]; }
+  MenuItem* Item(zarvek::MenuItem item) const { return items_[item]; }
   HelpPanel* Help() const { return help_; }
   MovesPanel* Moves() const { return moves_; }
   int MenuLeftTwips() const { return menuLeftTwips_; }
@@ -110,7 +110,7 @@ class SidePanel : public QWidget {
   MenuPanel* menu_;
   HelpPanel* help_;
   // Every item has its widget once the panel is made.
-  std::array<MenuItem*, kMenuItemCount> items_{};
+  MenuItemArray<MenuItem*> items_;
   int menuLeftTwips_ = 0;
   bool fontsFitted_ = false;
   bool textBoxesMade_ = false;

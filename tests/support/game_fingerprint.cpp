@@ -51,7 +51,7 @@ void Move(std::ostringstream& out, const Zarvek& z) {
   out << "words '" << z.txtWords << "'\n"
       << "chooser " << z.frmSelectLetter.Visible << " for " << z.ChooserStarCell << "\n"
       << "window " << z.frmZarvekEnabled << z.frmAddPanelEnabled << z.MenuPanelShown << "\n";
-  for (MenuItem item : AllMenuItems())
+  for (MenuItem item : kAllMenuItems)
     out << "item " << MenuItemName(item) << " " << z.MenuEnabled(item) << "\n";
 }
 

@@ -23,16 +23,15 @@ enum class DialogControl {
   btnPage2,
 };
 
-inline constexpr std::size_t kDialogControlCount = 5;
-
-inline constexpr std::array<const char*, kDialogControlCount> kDialogControlNames = {
-    "Option1.0", "Option1.1", "Option1.2", "btnPage1", "btnPage2"};
+inline constexpr auto kDialogControlNames =
+    std::to_array<const char*>({"Option1.0", "Option1.1", "Option1.2", "btnPage1", "btnPage2"});
+inline constexpr std::size_t kDialogControlCount = kDialogControlNames.size();
 
 static_assert(static_cast<std::size_t>(DialogControl::btnPage2) + 1 == kDialogControlCount,
               "one name for every dialog control");
 
 constexpr const char* DialogControlName(DialogControl control) {
-  return kDialogControlNames[static_cast<std::size_t>(control)];
+  return NameIn(kDialogControlNames, control);
 }
 
 // Everything the dialog loses when it closes: each opening starts from these

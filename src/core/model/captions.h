@@ -82,30 +82,29 @@ enum class Caption {
   btnConnectToServer,
 };
 
-inline constexpr std::size_t kCaptionCount = 60;
-
-inline constexpr std::array<const char*, kCaptionCount> kCaptionNames = {
-    "lblNewGame",        "lblPeople",        "lblSettings",     "lblDemo",
-    "lblHelp",           "lblAbout",         "lblExitProgramm", "lblLearn",
-    "lblLoadGame",       "lblSaveGame",      "lblNext",         "lblChange",
-    "lblExitGame",       "frmSettings",      "lblBackHelp",     "mnuPopMenuHide",
-    "mnuPopMenuShow",    "mnuPopMenuExit",   "player1",         "player2",
-    "lblLanguage",       "lblInterface",     "Option1.0",       "Option1.1",
-    "Option1.2",         "chkPlaySound",     "chHideToTray",    "chkUpdateDesk",
-    "lblMoreRules",      "lblTactic",        "chkPCPureRule",   "chkPCRetStars",
-    "chkPlayerPureRule", "lblIQ1",           "lblBonus2",       "btnOK",
-    "btnCancel",         "btnDic",           "btnDef",          "cmbTactic.0",
-    "cmbTactic.1",       "cmbTactic.2",      "cmbTactic.3",     "scrPointsLimit2",
-    "lblMinLen2",        "lblBRules",        "lblNames",        "lblPlayer1",
-    "lblPlayer2",        "lblConnect",       "btnCreateGame",   "btnJoinToGame",
-    "cmbConnection.0",   "cmbConnection.1",  "lblListGames",    "btnStartServer",
-    "lblServerPort",     "lblConnectToPort", "lblListPlayers",  "btnConnectToServer"};
+inline constexpr auto kCaptionNames = std::to_array<const char*>(
+    {"lblNewGame",        "lblPeople",        "lblSettings",     "lblDemo",
+     "lblHelp",           "lblAbout",         "lblExitProgramm", "lblLearn",
+     "lblLoadGame",       "lblSaveGame",      "lblNext",         "lblChange",
+     "lblExitGame",       "frmSettings",      "lblBackHelp",     "mnuPopMenuHide",
+     "mnuPopMenuShow",    "mnuPopMenuExit",   "player1",         "player2",
+     "lblLanguage",       "lblInterface",     "Option1.0",       "Option1.1",
+     "Option1.2",         "chkPlaySound",     "chHideToTray",    "chkUpdateDesk",
+     "lblMoreRules",      "lblTactic",        "chkPCPureRule",   "chkPCRetStars",
+     "chkPlayerPureRule", "lblIQ1",           "lblBonus2",       "btnOK",
+     "btnCancel",         "btnDic",           "btnDef",          "cmbTactic.0",
+     "cmbTactic.1",       "cmbTactic.2",      "cmbTactic.3",     "scrPointsLimit2",
+     "lblMinLen2",        "lblBRules",        "lblNames",        "lblPlayer1",
+     "lblPlayer2",        "lblConnect",       "btnCreateGame",   "btnJoinToGame",
+     "cmbConnection.0",   "cmbConnection.1",  "lblListGames",    "btnStartServer",
+     "lblServerPort",     "lblConnectToPort", "lblListPlayers",  "btnConnectToServer"});
+inline constexpr std::size_t kCaptionCount = kCaptionNames.size();
 
 static_assert(static_cast<std::size_t>(Caption::btnConnectToServer) + 1 == kCaptionCount,
               "one name for every caption");
 
 constexpr const char* CaptionName(Caption caption) {
-  return kCaptionNames[static_cast<std::size_t>(caption)];
+  return NameIn(kCaptionNames, caption);
 }
 
 // The caption of a menu item: each item is a label of the same name.
@@ -115,11 +114,11 @@ constexpr Caption MenuCaption(MenuItem item) {
       Caption::lblDemo,         Caption::lblLearn,   Caption::lblHelp,     Caption::lblAbout,
       Caption::lblExitProgramm, Caption::lblNext,    Caption::lblChange,   Caption::lblSaveGame,
       Caption::lblExitGame,     Caption::lblBackHelp};
-  return kMenuCaptions[MenuIndex(item)];
+  return kMenuCaptions[static_cast<std::size_t>(item)];
 }
 
 constexpr bool EveryMenuCaptionIsNamedAsItsItem() {
-  for (const MenuItem item : AllMenuItems()) {
+  for (const MenuItem item : kAllMenuItems) {
     if (std::string_view(CaptionName(MenuCaption(item))) != MenuItemName(item)) return false;
   }
   return true;

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/types.h"
+
 namespace zarvek {
 
 // The main menu, the in-game panel and the help panel, each top to bottom.
@@ -27,32 +29,27 @@ enum class MenuItem {
   lblBackHelp,
 };
 
-inline constexpr std::size_t kMenuItemCount = 14;
-
-inline constexpr std::array<const char*, kMenuItemCount> kMenuItemNames = {
-    "lblNewGame", "lblPeople",   "lblLoadGame", "lblSettings",     "lblDemo",
-    "lblLearn",   "lblHelp",     "lblAbout",    "lblExitProgramm", "lblNext",
-    "lblChange",  "lblSaveGame", "lblExitGame", "lblBackHelp"};
-
-constexpr std::size_t MenuIndex(MenuItem item) {
-  return static_cast<std::size_t>(item);
-}
-
-static_assert(MenuIndex(MenuItem::lblBackHelp) + 1 == kMenuItemCount, "one name for every item");
+inline constexpr auto kMenuItemNames =
+    std::to_array<const char*>({"lblNewGame", "lblPeople", "lblLoadGame", "lblSettings", "lblDemo",
+                                "lblLearn", "lblHelp", "lblAbout", "lblExitProgramm", "lblNext",
+                                "lblChange", "lblSaveGame", "lblExitGame", "lblBackHelp"});
+inline constexpr std::size_t kMenuItemCount = kMenuItemNames.size();
+static_assert(static_cast<std::size_t>(MenuItem::lblBackHelp) + 1 == kMenuItemCount,
+              "one name for every item");
 
 constexpr const char* MenuItemName(MenuItem item) {
-  return kMenuItemNames[MenuIndex(item)];
+  return NameIn(kMenuItemNames, item);
 }
+
+// Per menu item, one T.
+template <typename T>
+using MenuItemArray = EnumArray<MenuItem, T, kMenuItemCount>;
 
 // The in-game panel's items that follow whether a turn can be played.
 inline constexpr std::array<MenuItem, 3> kTurnItems = {MenuItem::lblNext, MenuItem::lblChange,
                                                        MenuItem::lblSaveGame};
 
 // Every item, in the enum's order.
-constexpr std::array<MenuItem, kMenuItemCount> AllMenuItems() {
-  std::array<MenuItem, kMenuItemCount> all{};
-  for (std::size_t k = 0; k < kMenuItemCount; ++k) all[k] = static_cast<MenuItem>(k);
-  return all;
-}
+inline constexpr auto kAllMenuItems = AllNames<MenuItem, kMenuItemCount>();
 
 }  // namespace zarvek

@@ -25,7 +25,7 @@ void DoEvents(Zarvek& z) {
 }
 
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable) {
-  z.menuEnabled[MenuIndex(item)] = enable;
+  z.menuEnabled[item] = enable;
   z.ui.EnbDisMnu(item, enable);
 }
 

@@ -19,8 +19,8 @@ struct ViewState {
   // Language-dependent captions of every window's controls.
   Captions captions;
   // Whether each menu item takes clicks; all do at start.
-  std::array<bool, kMenuItemCount> menuEnabled = [] {
-    std::array<bool, kMenuItemCount> all{};
+  MenuItemArray<bool> menuEnabled = [] {
+    MenuItemArray<bool> all;
     all.fill(true);
     return all;
   }();
@@ -48,7 +48,7 @@ struct ViewState {
   // and no search starts, so whatever activity runs returns at once.
   bool Unloading = false;
 
-  bool MenuEnabled(MenuItem item) const { return menuEnabled[MenuIndex(item)]; }
+  bool MenuEnabled(MenuItem item) const { return menuEnabled[item]; }
 };
 
 struct Zarvek;

@@ -112,7 +112,7 @@ void Timer1_Timer(Zarvek& z) {
 
 void SelectLabel(Zarvek& z, MenuItem label, bool fadeIn, bool fadeOut) {
   const auto show = [&](int v) {
-    z.labelForeColor[MenuIndex(label)] = MakeRgb(v, v, v);
+    z.labelForeColor[label] = MakeRgb(v, v, v);
     z.ui.Refresh(View::Menu);
     DoEvents(z);
     SleepMy(z, 2);

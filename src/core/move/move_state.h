@@ -73,7 +73,7 @@ struct MoveState {
 
   // Text colours of menu items that pulse (lblChange while exchanging); an
   // item never pulsed keeps its own.
-  std::array<std::optional<Rgb>, kMenuItemCount> labelForeColor{};
+  MenuItemArray<std::optional<Rgb>> labelForeColor;
 
   bool frmZarvekEnabled = true;    // input reaches the main window
   bool frmAddPanelEnabled = true;  // the side panel with "Exit this game"

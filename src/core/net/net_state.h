@@ -41,20 +41,18 @@ enum class NetControl {
   txtConnectToPort,
 };
 
-inline constexpr std::size_t kNetControlCount = 17;
-
-inline constexpr std::array<const char*, kNetControlCount> kNetControlNames = {
-    "cmbConnection",   "btnCreateGame",      "btnJoinToGame",      "lblPlayer1",
-    "txtPlayer1",      "lblPlayer2",         "txtPlayer2",         "btnStartServer",
-    "lstGamesList",    "txtServerAdress",    "lblServerPort",      "txtServerPort",
-    "lstPlayersList",  "btnConnectToServer", "txtConnectToAdress", "lblConnectToPort",
-    "txtConnectToPort"};
+inline constexpr auto kNetControlNames = std::to_array<const char*>(
+    {"cmbConnection", "btnCreateGame", "btnJoinToGame", "lblPlayer1", "txtPlayer1", "lblPlayer2",
+     "txtPlayer2", "btnStartServer", "lstGamesList", "txtServerAdress", "lblServerPort",
+     "txtServerPort", "lstPlayersList", "btnConnectToServer", "txtConnectToAdress",
+     "lblConnectToPort", "txtConnectToPort"});
+inline constexpr std::size_t kNetControlCount = kNetControlNames.size();
 
 static_assert(static_cast<std::size_t>(NetControl::txtConnectToPort) + 1 == kNetControlCount,
               "one name for every network control");
 
 constexpr const char* NetControlName(NetControl control) {
-  return kNetControlNames[static_cast<std::size_t>(control)];
+  return NameIn(kNetControlNames, control);
 }
 
 using NetControls = EnumArray<NetControl, bool, kNetControlCount>;

@@ -315,7 +315,7 @@ TEST(Captions, EachControlAppearsOnce) {
 // A menu item finds its caption by its name: a misspelt name would leave the
 // item on its fallback caption in every language.
 TEST(Captions, EveryMenuItemHasAMainCaption) {
-  for (MenuItem item : AllMenuItems()) {
+  for (MenuItem item : kAllMenuItems) {
     EXPECT_NE(FindCaption(MainCaptions(), MenuItemName(item)), nullptr) << MenuItemName(item);
   }
 }

@@ -118,14 +118,14 @@ TEST_F(ChooserTest, TheTimerBlinksTheLampsAndPulsesTheExchange) {
   port.onYield = [&] {  // once per colour: at its sleep
     if (port.calls.size() == seen) return;
     seen = port.calls.size();
-    pulse.push_back(z.labelForeColor[MenuIndex(MenuItem::lblChange)].value_or(Rgb{}));
+    pulse.push_back(z.labelForeColor[MenuItem::lblChange].value_or(Rgb{}));
   };
   Timer1_Timer(z);
   ASSERT_EQ(pulse.size(), 52u);
   EXPECT_EQ(pulse.front(), MakeRgb(255, 255, 255));
   EXPECT_EQ(pulse[25], MakeRgb(5, 5, 5));
   EXPECT_EQ(pulse[26], MakeRgb(0, 0, 0));
-  EXPECT_EQ(z.labelForeColor[MenuIndex(MenuItem::lblChange)], MakeRgb(250, 250, 250));
+  EXPECT_EQ(z.labelForeColor[MenuItem::lblChange], MakeRgb(250, 250, 250));
   EXPECT_EQ(port.CallsStartingWith("Sleep|2").size(), 52u);
 }
 

@@ -22,7 +22,7 @@ struct Snapshot {
   std::array<HandSlot, 8> hand1, hand2;
   std::array<int, 27> heapEng;
   std::array<int, 33> heapRus;
-  std::array<bool, kMenuItemCount> menu;
+  MenuItemArray<bool> menu;
   bool menuShown;
 
   bool operator==(const Snapshot& o) const {

@@ -4,7 +4,7 @@
 # also links them in that order; each may include its own and the ones before
 # it (docs/ARCHITECTURE.md says why this order). The headers directly in
 # src/core (zarvek.h, which joins every layer's plain state structs, port.h,
-# steps.h, types.h) belong to no layer and may be included anywhere.
+# steps.h, types.h, product.h) belong to no layer and may be included anywhere.
 #
 #   tools/check_layers.sh [SRC_CORE_DIR]
 set -euo pipefail

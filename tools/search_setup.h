@@ -68,7 +68,7 @@ inline std::optional<SavedGame> SelfPlayPosition(Port& port, const std::string& 
   }
   std::mt19937 rng(seed);
   z.ActivePlayer = std::uniform_int_distribution<int>(1, 2)(rng);
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   CreateArrDesk(z);
   return CaptureSavedGame(z);
 }

@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "core/flow/startup.h"
+#include "core/product.h"
 #include "core/zarvek.h"
 #include "shell/data_folder.h"
 #include "shell/main_window.h"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
   QString error;
   const auto folders = zarvek::shell::ChooseGameFolders(&error);
   if (!folders) {
-    QMessageBox::critical(nullptr, QStringLiteral("Zarvek"), error);
+    QMessageBox::critical(nullptr, QString::fromLatin1(zarvek::kProductShortName), error);
     return 1;
   }
   zarvek::shell::SingleInstance guard(folders->game);
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
   if (!zarvek::shell::PrepareGameFolder(*folders, &error) || !QDir::setCurrent(folders->game)) {
     if (error.isEmpty())
       error = QStringLiteral("Cannot enter the game folder %1").arg(folders->game);
-    QMessageBox::critical(nullptr, QStringLiteral("Zarvek"), error);
+    QMessageBox::critical(nullptr, QString::fromLatin1(zarvek::kProductShortName), error);
     return 1;
   }
 

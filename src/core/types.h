@@ -63,7 +63,4 @@ constexpr std::array<Name, N> AllNames() {
   return all;
 }
 
-inline constexpr const char* kVersion = "version 1.2 -beta-";
-inline constexpr const char* kWindowTitle = "Zarvek/Tesselka v1.2 [beta]";
-
 }  // namespace zarvek

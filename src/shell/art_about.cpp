@@ -5,6 +5,7 @@
 #include <QRadialGradient>
 #include <cmath>
 
+#include "core/product.h"
 #include "shell/art_util.h"
 #include "shell/pictures.h"
 
@@ -31,7 +32,7 @@ QPixmap MakeMain() {
   p.setPen(QPen(QColor(255, 255, 255, 22), 1));
   for (int x = 4; x < 200; x += 15) p.drawLine(x, 0, x, 125);
   for (int y = 4; y < 125; y += 15) p.drawLine(0, y, 200, y);
-  const QString across = QStringLiteral("ZARVEK");
+  const QString across = QString::fromLatin1(kProductShortName).toUpper();
   const QString down = QStringLiteral("TESSELKA");
   const double pitch = 15, size = 14;
   for (int i = 0; i < across.size(); ++i) {
@@ -41,7 +42,7 @@ QPixmap MakeMain() {
     SmallTile(p, QPointF(4 + pitch * 5, 4 + pitch * i), size, down.mid(i, 1));
   }
   p.setFont(art::GameFont(20, true));
-  art::OutlinedText(p, QRectF(112, 54, 84, 26), Qt::AlignCenter, QStringLiteral("v1.2"),
+  art::OutlinedText(p, QRectF(112, 54, 84, 26), Qt::AlignCenter, QString::fromLatin1(kShortVersion),
                     QColor(255, 222, 140), QColor(20, 30, 20));
   p.setFont(art::GameFont(10, true));
   art::OutlinedText(p, QRectF(112, 80, 84, 14), Qt::AlignCenter, QStringLiteral("beta"),

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "core/product.h"
 #include "shell/art_util.h"
 #include "shell/layout.h"
 #include "shell/pictures.h"
@@ -90,7 +91,8 @@ void Wells(QPainter& p) {
 void Title(QPainter& p) {
   p.setFont(art::GameFont(10, true));
   art::EngravedText(p, QRectF(kWing.left(), kWing.top() + 3, kWing.width(), 14), Qt::AlignCenter,
-                    QStringLiteral("ZARVEK"), QColor(34, 20, 10), QColor(236, 196, 122, 150));
+                    QString::fromLatin1(kProductShortName).toUpper(), QColor(34, 20, 10),
+                    QColor(236, 196, 122, 150));
   p.setFont(art::GameFont(8, true, true));
   art::EngravedText(p, QRectF(kWing.left(), kSide.bottom() + 5, kWing.width(), 12), Qt::AlignCenter,
                     QStringLiteral("T E S S E L K A"), QColor(34, 20, 10),

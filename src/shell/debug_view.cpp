@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include "core/product.h"
 #include "core/zarvek.h"
 #include "shell/shell_context.h"
 
@@ -49,7 +50,7 @@ std::vector<std::pair<std::string, std::string>> DebugLines(const Zarvek& z) {
       {"Label27", "FlagGameInAction " + Text(z.FlagGameInAction)},
       {"Label28", "FlagLearn " + Text(z.FlagLearn)},
       {"Label29", "ActivePlayer " + Text(z.ActivePlayer)},
-      {"Label30", "FlagGameMode " + Text(z.FlagGameMode)},
+      {"Label30", "FlagGameMode " + Text(ModeNumber(z.FlagGameMode))},
       {"Label31", "Server part"},
       {"Label33", "NetFlagImServer " + Text(z.NetFlagImServer)},
       {"Label34", "NetFlagServerStarted " + Text(z.NetFlagServerStarted)},
@@ -78,7 +79,7 @@ constexpr int kRows = 19;
 }  // namespace
 
 DebugView::DebugView(Zarvek& z, QWidget* parent) : QWidget(parent, Qt::Tool), z_(z) {
-  setWindowTitle(QStringLiteral("Zarvek state"));
+  setWindowTitle(QString::fromLatin1(kProductShortName) + QStringLiteral(" state"));
   auto* grid = new QGridLayout(this);
   txtTemp_ = new QPlainTextEdit(this);
   txtTemp_->setReadOnly(true);

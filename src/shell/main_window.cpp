@@ -20,6 +20,7 @@
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/panels/panels.h"
+#include "core/product.h"
 #include "core/zarvek.h"
 #include "shell/about_box.h"
 #include "shell/debug_view.h"
@@ -117,8 +118,9 @@ void MainWindow::MakeTrayIcon() {
 void MainWindow::SyncTray() {
   trayMenu_->clear();
   // The version item and "Exit from menu" only close the menu.
-  trayMenu_->addAction(
-      FromGame(c_.z.trayAboutItem.empty() ? std::string("Z/T ") + kVersion : c_.z.trayAboutItem));
+  trayMenu_->addAction(FromGame(c_.z.trayAboutItem.empty()
+                                    ? std::string(kProductInitials) + " " + kVersion
+                                    : c_.z.trayAboutItem));
   trayMenu_->addSeparator();
   trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuHide, "Hide window"), this,
                        [this] { HideWindow(); });

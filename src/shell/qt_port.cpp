@@ -12,6 +12,7 @@
 
 #include "core/model/cp1251.h"
 #include "core/panels/panels.h"
+#include "core/product.h"
 #include "core/types.h"
 #include "core/zarvek.h"
 #include "shell/main_window.h"

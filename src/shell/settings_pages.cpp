@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "core/flow/settings_dialog.h"
+#include "core/product.h"
 #include "shell/settings_widgets.h"
 
 namespace zarvek::shell {
@@ -387,8 +388,8 @@ void BuildFrame(QWidget* dialog, SettingsWidgets& w) {
   title.setPixelSize(13);
   title.setBold(true);
   title.setItalic(true);
-  Embossed(dialog, "es1", "es2", QStringLiteral("Zarvek/Tesselka v1.2 -beta-"),
-           QRect(10, 273, 240, 20), title);
+  Embossed(dialog, "es1", "es2", QString::fromLatin1(kDialogBanner), QRect(10, 273, 240, 20),
+           title);
 
   w.lblNumPage = Place<QLabel>(dialog, "lblNumPage", QRect(262, 273, 114, 20));
   w.lblNumPage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -12,6 +12,7 @@
 #include "core/flow/turns.h"
 #include "core/model/view.h"
 #include "core/panels/panels.h"
+#include "core/product.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"
 #include "shell/art_util.h"
@@ -142,14 +143,16 @@ void MenuPanel::paintEvent(QPaintEvent*) {
   p.drawPixmap(kGripAt, c_.pictures.grip);
   // The game's name under the items, pressed into the leather.
   p.setFont(art::GameFont(13, true));
-  art::EngravedText(p, QRectF(0, 214, width(), 18), Qt::AlignCenter, QStringLiteral("Zarvek"),
-                    QColor(20, 10, 4), QColor(214, 170, 96, 120));
+  art::EngravedText(p, QRectF(0, 214, width(), 18), Qt::AlignCenter,
+                    QString::fromLatin1(kProductShortName), QColor(20, 10, 4),
+                    QColor(214, 170, 96, 120));
   p.setFont(art::GameFont(10, true, true));
-  art::EngravedText(p, QRectF(0, 232, width(), 14), Qt::AlignCenter, QStringLiteral("Tesselka"),
-                    QColor(20, 10, 4), QColor(214, 170, 96, 120));
+  art::EngravedText(p, QRectF(0, 232, width(), 14), Qt::AlignCenter,
+                    QString::fromLatin1(kProductSecondName), QColor(20, 10, 4),
+                    QColor(214, 170, 96, 120));
   p.setFont(art::GameFont(8, false, true));
   p.setPen(QColor(214, 170, 96, 150));
-  p.drawText(QRectF(0, 250, width(), 12), Qt::AlignCenter, QStringLiteral("v1.2 beta"));
+  p.drawText(QRectF(0, 250, width(), 12), Qt::AlignCenter, QString::fromLatin1(kPanelVersion));
 }
 
 void MenuPanel::mousePressEvent(QMouseEvent* event) {

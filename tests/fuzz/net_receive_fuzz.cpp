@@ -30,7 +30,7 @@ void SetUpSide(Zarvek& z, testing::FakeNetPort& net, unsigned char setup) {
   // The two-way game agreed, or the client still waiting for "V".
   z.netVersion = (setup & 32) != 0 ? 1 : 0;
   z.netAwaitVersion = !server && (setup & 64) != 0;
-  if (z.NetFlagGameStarted) z.FlagGameMode = 5;
+  if (z.NetFlagGameStarted) z.FlagGameMode = GameMode::Network;
   net.Set(NetSocket::Listen, server ? NetSocketState::Listening : NetSocketState::Closed);
   net.Set(NetSocket::Accepted, server ? NetSocketState::Connected : NetSocketState::Closed);
   net.Set(NetSocket::Main, server ? NetSocketState::Closed : NetSocketState::Connected);

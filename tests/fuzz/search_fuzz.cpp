@@ -63,7 +63,7 @@ void SetUp(Zarvek& z, const Position& p, const std::string& dict, bool literal) 
   const bool firstMove = (p.settings & 0x10) != 0;
   z.FlagSelLanguage = (p.settings & 0x20) != 0 ? 1 : 0;
   z.DictPath = dict;
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   if (!firstMove) {
     for (const auto& [cell, letter] : p.deskCells) z.Label1[cell].caption = std::string(1, letter);
   }

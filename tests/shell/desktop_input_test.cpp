@@ -154,7 +154,7 @@ TEST_F(DesktopInputTest, LeaveAskedWhileTheWindowRefusedInputIsAskedOnceAtRest) 
   EnableAddPanel(z, true);
   QTest::qWait(300);
   EXPECT_EQ(asked, 2);
-  EXPECT_EQ(z.FlagGameMode, 2);  // cancelled: the game goes on
+  EXPECT_EQ(z.FlagGameMode, GameMode::TwoPlayers);  // cancelled: the game goes on
 }
 
 TEST(TilePayload, OnlyFourNumbersNamingAnExistingTileAreRead) {

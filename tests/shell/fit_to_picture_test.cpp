@@ -35,7 +35,7 @@ struct Case {
 
 class FitToPictureCases : public ::testing::TestWithParam<Case> {};
 
-TEST_P(FitToPictureCases, BuildsTheDescribedRuns) {
+TEST_P(FitToPictureCases, BuildsTheExpectedRuns) {
   const Case& c = GetParam();
   for (QImage::Format format :
        {QImage::Format_RGB32, QImage::Format_RGB16, QImage::Format_Grayscale8}) {

@@ -60,7 +60,7 @@ TEST_F(KeyboardWindowTest, StartsAGameAndLaysAndAcceptsAWordWithKeysOnly) {
   QTest::keyClick(window.get(), Qt::Key_Down);
   EXPECT_EQ(HighlightedMenuItem(z), zarvek::MenuItem::lblPeople);
   QTest::keyClick(window.get(), Qt::Key_Return);
-  ASSERT_EQ(z.FlagGameMode, 2);
+  ASSERT_EQ(z.FlagGameMode, GameMode::TwoPlayers);
   GiveHand("CATXOEE");
   QTest::keyClicks(window.get(), "cat");
   EXPECT_EQ(z.Label1[CellIndex(10, 8)].caption, "T");

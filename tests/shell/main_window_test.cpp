@@ -498,7 +498,7 @@ TEST_F(MainWindowTest, ClosingDuringTheComputersTurnEndsItAndWritesTheSettings) 
   z.DictPath = std::string(ZARVEK_DATA_DIR) + "/dicts/dict_eng.txt";
   z.PC_IQ = 100;
   z.FlagPCUpdateDesk = true;
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   z.ActivePlayer = 2;
   for (int j = 1; j <= kHandSlots; ++j) z.letter2[j].letter = "*";
   window->show();

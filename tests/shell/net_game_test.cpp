@@ -226,7 +226,7 @@ TEST_F(NetGameTest, AClosedConnectionEndsTheGameAndKeepsTheLastSharedState) {
   Seat later{33};
   later.z.SavePath = host.z.SavePath;
   LoadGame(later.z);
-  EXPECT_EQ(later.z.FlagGameMode, 2);
+  EXPECT_EQ(later.z.FlagGameMode, GameMode::TwoPlayers);
   EXPECT_EQ(later.z.ActivePlayer, 2);
   EXPECT_EQ(later.z.ScorePlayer1, host.z.ScorePlayer1);
 }

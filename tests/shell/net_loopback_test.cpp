@@ -68,7 +68,7 @@ class NetLoopbackTest : public ::testing::Test {
   void ConnectClient() {
     NetCreateClient(client.z, "Guest", "127.0.0.1", portText);
     ASSERT_TRUE(client.z.NetFlagClientConnected);
-    ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == 5; }));
+    ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == GameMode::Network; }));
   }
   void StartGames() {
     NetStartGame(server.z);
@@ -84,7 +84,7 @@ class NetLoopbackTest : public ::testing::Test {
 TEST_F(NetLoopbackTest, HandshakeThenTheClientMirrorsTheServersGame) {
   StartServer();
   ConnectClient();
-  EXPECT_EQ(server.z.FlagGameMode, 5);
+  EXPECT_EQ(server.z.FlagGameMode, GameMode::Network);
   EXPECT_EQ(server.z.NetClientName, "Guest");
   EXPECT_EQ(server.z.NetClientAdress, "127.0.0.1");
   EXPECT_EQ(client.z.NetServerName, "Host");
@@ -121,7 +121,7 @@ TEST_F(NetLoopbackTest, AClientAboutToJoinHearsTheWaitingServer) {
   EXPECT_EQ(client.z.txtConnectToAdress, "127.0.0.1");
   // Once connected the client stops listening and the server stops talking.
   NetCreateClient(client.z, "Guest", client.z.txtConnectToAdress, portText);
-  ASSERT_TRUE(PumpUntil([&] { return server.z.FlagGameMode == 5; }));
+  ASSERT_TRUE(PumpUntil([&] { return server.z.FlagGameMode == GameMode::Network; }));
   client.z.netControls[NetControl::btnConnectToServer] = false;
   ASSERT_TRUE(PumpUntil([&] { return client.z.netHeardGames.empty(); }));
 }
@@ -136,7 +136,7 @@ TEST_F(NetLoopbackTest, SecondClientIsRefusedWhileTheFirstKeepsWorking) {
   // The refusal arrives as a close once the server has handled the request.
   ASSERT_TRUE(
       PumpUntil([&] { return intruder.net.State(NetSocket::Main) != NetSocketState::Connected; }));
-  EXPECT_EQ(intruder.z.FlagGameMode, 0);
+  EXPECT_EQ(intruder.z.FlagGameMode, GameMode::None);
   EXPECT_EQ(server.z.NetClientName, "Guest");
   EXPECT_EQ(server.net.State(NetSocket::Accepted), NetSocketState::Connected);
 
@@ -258,7 +258,7 @@ TEST_F(NetLoopbackTest, PlainPeerRegistersAndReceivesTheGameByTheLayout) {
   EXPECT_EQ(server.z.NetClientName, "Player-1");
   EXPECT_EQ(server.z.NetClientAdress, "10.0.0.17");
   EXPECT_EQ(server.z.NetClientPort, "1047");
-  EXPECT_EQ(server.z.FlagGameMode, 5);
+  EXPECT_EQ(server.z.FlagGameMode, GameMode::Network);
 
   NetStartGame(server.z);
   PutTile(server.z, 8, 8, "Z", kCyan);
@@ -272,7 +272,7 @@ TEST_F(NetLoopbackTest, PlainPeerRegistersAndReceivesTheGameByTheLayout) {
   EXPECT_EQ(desk.substr(1, 3), " 10");
   EXPECT_EQ(desk.substr(1 + 3 * CellIndex(8, 8), 3), "Z00");
 
-  // The described peer never hears a kind of the two-way game: not the
+  // The classic peer never hears a kind of the two-way game: not the
   // version, the state, the sign of life, nor a hand-over.
   server.net.StartHeartbeat(50);
   NextMove(server.z);
@@ -283,7 +283,7 @@ TEST_F(NetLoopbackTest, PlainPeerRegistersAndReceivesTheGameByTheLayout) {
   ASSERT_EQ(more.size(), 15u + 676);
   while (!more.empty()) {
     const std::size_t length = more[0] == 'B' ? 15 : more[0] == 'D' ? 676 : 0;
-    ASSERT_NE(length, 0u) << "a " << more[0] << " message reached the described peer";
+    ASSERT_NE(length, 0u) << "a " << more[0] << " message reached the classic peer";
     more.erase(0, length);
   }
   EXPECT_EQ(server.z.netVersion, 0);
@@ -313,12 +313,12 @@ class PlainServerTest : public ::testing::Test {
     ASSERT_TRUE(client.z.NetFlagClientConnected);
     peer = listener.AcceptOne();
     ASSERT_TRUE(peer);
-    // The described fields, then the mark of a client that speaks the
-    // two-way game, which a described server never reads.
+    // The classic fields, then the mark of a client that speaks the
+    // two-way game, which a classic server never reads.
     const std::string r = peer->ReadExactly(26 + client.z.NetClientPort.size() + 4);
     EXPECT_EQ(r, "RGuest     127.0.0.1      " + client.z.NetClientPort + "~V01");
     peer->Write("AHost      127.0.0.1      2600");
-    ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == 5; }));
+    ASSERT_TRUE(PumpUntil([&] { return client.z.FlagGameMode == GameMode::Network; }));
     NetStartGame(client.z);
   }
   // Hands and a desk as the server's bytes, written from the layout.
@@ -477,7 +477,7 @@ TEST_F(NetLoopbackTest, ChatAtTheServerNeverHoldsBackWhatFollows) {
   const auto peer = RawSocket::ConnectTo(port);
   ASSERT_TRUE(peer);
   peer->Write("RPlayer-1  10.0.0.17      1047");
-  ASSERT_TRUE(PumpUntil([&] { return server.z.FlagGameMode == 5; }));
+  ASSERT_TRUE(PumpUntil([&] { return server.z.FlagGameMode == GameMode::Network; }));
   for (const char* chat : {"Hi", "Bye", "P", "Hello there"}) {
     SCOPED_TRACE(chat);
     server.z.ActivePlayer = 1;

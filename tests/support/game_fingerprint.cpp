@@ -35,8 +35,8 @@ void Hands(std::ostringstream& out, const Zarvek& z) {
 }
 
 void Move(std::ostringstream& out, const Zarvek& z) {
-  out << "mode " << z.FlagGameMode << " active " << z.ActivePlayer << " scores " << z.ScorePlayer1
-      << " " << z.ScorePlayer2 << "\n"
+  out << "mode " << ModeNumber(z.FlagGameMode) << " active " << z.ActivePlayer << " scores "
+      << z.ScorePlayer1 << " " << z.ScorePlayer2 << "\n"
       << "move first " << z.FlagFirstMove << " most " << z.FlagMostFirstMove << " letters "
       << z.LettersOnDesk << " box " << z.BeginWordX << "," << z.BeginWordY << "-" << z.EndWordX
       << "," << z.EndWordY << " dir " << z.FlagGorizontal << z.FlagVertical << " window "

@@ -20,7 +20,6 @@ namespace zarvek {
 
 namespace {
 
-constexpr int kDemoMode = 3;
 constexpr int kEndDemoLimit = 3;
 
 enum class Turn { Next, Over };
@@ -34,7 +33,7 @@ void DisableHands(Zarvek& z) {
 // the label and the exchange yield too), or the window closed: the demo must
 // not play on, nor deal, in the menu.
 bool GameLeft(const Zarvek& z) {
-  return z.FlagGameMode != kDemoMode || z.Unloading;
+  return z.FlagGameMode != GameMode::Demo || z.Unloading;
 }
 
 void EndDemo(Zarvek& z) {
@@ -125,7 +124,7 @@ Turn PlayTurn(Zarvek& z, int p) {
 }  // namespace
 
 void lblDemo_Click(Zarvek& z) {
-  z.FlagGameMode = kDemoMode;
+  z.FlagGameMode = GameMode::Demo;
   EnbDisMnu(z, MenuItem::lblDemo, false);
   ShowHideLearnPanel(z, 0);
   z.steps.NewPCGame(z);

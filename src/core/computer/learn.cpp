@@ -73,7 +73,7 @@ void DisableTurnItems(Zarvek& z) {
 }
 
 void SetUp(Zarvek& z) {
-  z.FlagGameMode = 4;
+  z.FlagGameMode = GameMode::Learn;
   AddCommentToConsole(z, "Started learn mode.");
   HideConsole(z);
   EnbDisMnu(z, MenuItem::lblLearn, false);
@@ -208,7 +208,7 @@ bool ExplainStatistic(Zarvek& z) {
   return Wait(z, kHalfPause);
 }
 
-// Steps 2 to 8: the hand, the directions, the buttons and the centre.
+// The lesson's introduction: the hand, the directions, the buttons and the centre.
 bool Introduce(Zarvek& z) {
   ShowTitle(z);
   ShowMessage(z, z.StrLearn1, kCyan);

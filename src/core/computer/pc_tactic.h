@@ -57,7 +57,7 @@ void StoreBest(Zarvek& z, const TacticKeys& keys, const CandidatePlace& place,
 // The captions of the cells along the place.
 std::string CaptionsAlong(const Zarvek& z, const CandidatePlace& place);
 
-// Compares the candidate shown on the desk (described by the move variables)
+// Compares the candidate shown on the desk (marked out by the move variables)
 // with the best record and takes it over, captions read from the desk.
 void PCAnalyseTactic(Zarvek& z, int Tactic, int Pts, int LenUseLett, const std::string& wrd);
 

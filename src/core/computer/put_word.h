@@ -9,7 +9,7 @@ struct Zarvek;
 
 // Lays the best record's word from player `player`'s hand (1 or 2) and adds
 // its points to that player's score. Leaves the window disabled and the word
-// New and selected, described by the move variables.
+// New and selected, at the place the move variables mark out.
 void PCPutWord(Zarvek& z, int player);
 // Selects the word the move variables describe, one cell every `delay` ms,
 // and spells BestWord in lblWord.

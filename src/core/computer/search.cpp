@@ -1,6 +1,6 @@
-// PCMove in the order the game has always run it. The scan itself is the fast
-// search unless the straightforward one is asked for (PCLiteralSearch) or the
-// desk is one the fast search does not describe.
+// PCMove: star returns, the search, laying and the bonus, in that order. The scan itself is the
+// fast search unless the straightforward one is asked for (PCLiteralSearch) or the desk is one the
+// fast search does not describe.
 #include "core/computer/search.h"
 
 #include <filesystem>

@@ -280,7 +280,7 @@ bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const Sea
       [&search](std::size_t i) { return search.Quiet(i); },
       [&](std::size_t i) {
         if (length[i] < 2) {  // the packed form starts at two letters
-          TryWordAsDescribed(z, ItemText(*pack, i), hand);
+          TryWordOnDesk(z, ItemText(*pack, i), hand);
         } else {
           search.TryWord(i, offer);
         }

@@ -132,7 +132,7 @@ void PCTryWord(Zarvek& z, const std::string& NewString, int StrLen, const std::s
   RunPass(z, Pass{false}, a, x1, x2, y1, y2 - StrLen + 1);
 }
 
-void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& hand) {
+void TryWordOnDesk(Zarvek& z, const std::string& word, const SearchHand& hand) {
   const int len = static_cast<int>(word.size());
   if (!z.FlagMostFirstMove) {
     PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 1, 15, 1, 15);
@@ -148,8 +148,7 @@ bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchH
   auto length = [&](std::size_t i) { return items[i].size(); };
   return ScanDictionary(
       z, SampleItems(z.WordLenLimit, z.PC_IQ, items.size(), length), fileSize, length,
-      [](std::size_t) { return false; },
-      [&](std::size_t i) { TryWordAsDescribed(z, items[i], hand); },
+      [](std::size_t) { return false; }, [&](std::size_t i) { TryWordOnDesk(z, items[i], hand); },
       [](std::size_t, int) { return QuietRun{}; });
 }
 

@@ -25,7 +25,7 @@ void PCTryWord(Zarvek& z, const std::string& NewString, int StrLen, const std::s
 
 // One word as the scan tries it: through the centre on the game's first
 // move, anywhere otherwise.
-void TryWordAsDescribed(Zarvek& z, const std::string& word, const SearchHand& hand);
+void TryWordOnDesk(Zarvek& z, const std::string& word, const SearchHand& hand);
 
 // The scan with PCTryWord for every sampled word. False when stopped.
 bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,

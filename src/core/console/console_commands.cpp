@@ -7,6 +7,7 @@
 
 #include "core/console/console.h"
 #include "core/model/cp1251.h"
+#include "core/product.h"
 #include "core/zarvek.h"
 
 namespace zarvek {

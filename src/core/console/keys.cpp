@@ -1,4 +1,4 @@
-// The key handler in its described order: help, the console key, Escape,
+// The key handler in its fixed order: help, the console key, Escape,
 // the help arrows, then the console's own keys while it is open.
 #include "core/console/keys.h"
 

@@ -37,7 +37,8 @@ void OpenExchange(Zarvek& z, int player, int emptySlots) {
   EnbDisMnu(z, MenuItem::lblNext, false);
   EnbDisMnu(z, MenuItem::lblSaveGame, false);
   z.ui.ShowStatistic();
-  z.txtWords += "\r\nchange letters::pl" + std::to_string(z.FlagGameMode == 1 ? 1 : z.ActivePlayer);
+  z.txtWords += "\r\nchange letters::pl" +
+                std::to_string(z.FlagGameMode == GameMode::OnePlayer ? 1 : z.ActivePlayer);
   txtWords_Change(z);
   ShowMessage(z, z.StrSelectChanged, kYellow);
   SetChangeCaption(z, z.StrMenu10);
@@ -68,11 +69,11 @@ void CloseExchange(Zarvek& z, int player) {
     SleepMy(z, 100);
   }
   Disbl_EnablPlayer(z, player, true);
-  if (z.FlagGameMode == 1) EnableTurnItems(z, false);
+  if (z.FlagGameMode == GameMode::OnePlayer) EnableTurnItems(z, false);
   ShowMessage(z, z.StrMissMove, kYellow);
   SleepMy(z, 2000);
   RefillHands(z);
-  if (z.FlagGameMode == 1) {
+  if (z.FlagGameMode == GameMode::OnePlayer) {
     SelectPlayer(z, 2, 0);
     Disbl_EnablPlayer(z, 1, false);
     Disbl_EnablPlayer(z, 2, false);
@@ -90,8 +91,10 @@ void lblChange_Click(Zarvek& z) {
 
 void ChangeLetters(Zarvek& z) {
   if (NetRefusesLocalInput(z)) return;
-  if (z.FlagGameMode != 1 && z.FlagGameMode != 2 && !NetTwoWay(z)) return;
-  const int player = z.FlagGameMode == 1 ? 1 : z.ActivePlayer;
+  if (z.FlagGameMode != GameMode::OnePlayer && z.FlagGameMode != GameMode::TwoPlayers &&
+      !NetTwoWay(z))
+    return;
+  const int player = z.FlagGameMode == GameMode::OnePlayer ? 1 : z.ActivePlayer;
   if (player != 1 && player != 2) return;  // the game has ended
   const int emptySlots = EmptySlots(HandOf(z, player));
   if (!z.FlagFirstMove) {

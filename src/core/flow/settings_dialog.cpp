@@ -21,15 +21,16 @@ namespace zarvek::settings_dialog {
 
 namespace {
 
+// The ranges are the settings' own; the steps are the sliders'.
 constexpr std::array<SliderRange, 4> kRanges = {{
-    {1, 100, 1, 5},    // IQ
-    {0, 600, 10, 10},  // PointsLimit
-    {2, 15, 1, 1},     // MinLen
-    {15, 50, 1, 1},    // Bonus
+    {kPCIQRow.low, kPCIQRow.high, 1, 5},
+    {kPointsLimitRow.low, kPointsLimitRow.high, 10, 10},
+    {kWordLenLimitRow.low, kWordLenLimitRow.high, 1, 1},
+    {kBonusPointsRow.low, kBonusPointsRow.high, 1, 1},
 }};
 
 constexpr int kLastPage = 6;
-constexpr int kLanguages = 3;
+constexpr int kLanguages = kSelLanguageRow.high + 1;
 
 SettingsControls& Controls(Zarvek& z) {
   return z.frmSettings;
@@ -66,7 +67,7 @@ void ResetControls(Zarvek& z) {
 // fill, in the order the dialog loads them.
 void CopySettingsToControls(Zarvek& z, const Settings& s) {
   SettingsControls& c = Controls(z);
-  c.cmbTactic = std::clamp(s.PCTactic, 0, 3);
+  c.cmbTactic = std::clamp(s.PCTactic, kPCTacticRow.low, kPCTacticRow.high);
   SliderChange(z, Slider::MinLen, s.WordLenLimit);
   SliderChange(z, Slider::IQ, s.PC_IQ);
   SliderChange(z, Slider::Bonus, s.BonusPoints);
@@ -93,8 +94,8 @@ void CopyNamesToMainWindow(Zarvek& z) {
 }
 
 void FillNetworkLists(Zarvek& z) {
-  const bool idle = z.FlagGameMode == 0;
-  const bool network = z.FlagGameMode == 5;
+  const bool idle = z.FlagGameMode == GameMode::None;
+  const bool network = z.FlagGameMode == GameMode::Network;
   if ((idle && z.NetFlagServerStarted && z.NetFlagImServer) || network) {
     z.lstGamesList.push_back(NetGamesLine(z));
   }
@@ -260,7 +261,7 @@ void btnOK_Click(Zarvek& z) {
   InitFrmSelectLetter(z);
   z.ui.ShowStatistic();
   Form_Unload(z);
-  if (z.FlagGameMode == 5) NetStartGame(z);
+  if (z.FlagGameMode == GameMode::Network) NetStartGame(z);
 }
 
 void btnCancel_Click(Zarvek& z) {
@@ -313,7 +314,7 @@ void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {
     z.NetFlagClientConnected = false;
     EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, false);
     SetNameControls(z, true);
-    z.FlagGameMode = 0;
+    z.FlagGameMode = GameMode::None;
   } else if (typeOfConnection == 1) {
     const bool serving = z.NetFlagServerStarted && z.NetFlagImServer;
     if (serving) {

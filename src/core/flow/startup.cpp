@@ -10,6 +10,7 @@
 #include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/net/connections.h"
+#include "core/product.h"
 #include "core/storage/config_file.h"
 #include "core/zarvek.h"
 
@@ -23,7 +24,7 @@ constexpr std::array<const char*, 8> kConsoleCommands = {"time", "date",  "ver",
 void WriteBanner(Zarvek& z) {
   const std::string rule(55, '`');
   AddCommentToConsole(z, rule);
-  AddCommentToConsole(z, std::string("Zarvek/Tesselka ") + kVersion);
+  AddCommentToConsole(z, std::string(kProductName) + " " + kVersion);
   AddCommentToConsole(z, "Started at [" + z.ui.TimeText() + "]::[" + z.ui.DateText() + "]");
   AddCommentToConsole(z, rule);
   ConsoleRefresh(z, true);
@@ -65,7 +66,7 @@ std::string SettingsNotSavedText(const Zarvek& z) {
 }  // namespace
 
 bool Form_Initialize(Zarvek& z) {
-  z.FlagGameMode = 0;
+  z.FlagGameMode = GameMode::None;
   InitFrmConsole(z);  // the other panels are laid out by the shell
   z.ConfigPath = "saves\\zarvek.cfg";
   z.SavePath = "saves\\save.sav";
@@ -83,8 +84,8 @@ bool Form_Initialize(Zarvek& z) {
 }
 
 void Form_Load(Zarvek& z) {
-  z.trayTip = std::string("Zarvek/Tesselka ") + kVersion;
-  z.trayAboutItem = std::string("Z/T ") + kVersion;
+  z.trayTip = std::string(kProductName) + " " + kVersion;
+  z.trayAboutItem = std::string(kProductInitials) + " " + kVersion;
   z.trayIconShown = true;
   z.ui.Refresh(View::Menu);
 }

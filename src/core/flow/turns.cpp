@@ -126,13 +126,13 @@ void ResetGameState(Zarvek& z) {
 }
 
 void lblNewGame_Click(Zarvek& z) {
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   StartMenuCommand(z, MenuItem::lblNewGame);
   NewPCGame(z);
 }
 
 void lblPeople_Click(Zarvek& z) {
-  if (z.FlagGameMode != 5) z.FlagGameMode = 2;
+  if (z.FlagGameMode != GameMode::Network) z.FlagGameMode = GameMode::TwoPlayers;
   StartMenuCommand(z, MenuItem::lblPeople);
   NewPeopleGame(z);
 }
@@ -155,13 +155,13 @@ void NextMove(Zarvek& z) {
     return;
   }
   switch (z.FlagGameMode) {
-    case 1:
+    case GameMode::OnePlayer:
       NextMoveAgainstComputer(z);
       break;
-    case 2:
+    case GameMode::TwoPlayers:
       NextMoveOfTwoPlayers(z);
       break;
-    case 5:
+    case GameMode::Network:
       // The two-way game passes the turn as two players at one machine do,
       // and only the machine that holds the move may.
       if (NetRefusesLocalInput(z)) break;
@@ -211,7 +211,7 @@ void ExitCurGame(Zarvek& z) {
     z.captions[Caption::lblChange] = z.StrMenu9;
     EnbDisMnu(z, MenuItem::lblChange, false);
   }
-  z.FlagGameMode = 0;
+  z.FlagGameMode = GameMode::None;
   SelectPlayer(z, 0, 0);
   ClearDesk(z);
   UpdateToolTipText(z);
@@ -232,13 +232,13 @@ void ExitCurGame(Zarvek& z) {
 }
 
 void RequestExitCurGame(Zarvek& z) {
-  if (z.FlagGameMode != 0 && !z.MenuPanelShown) z.ExitRequested = true;
+  if (z.FlagGameMode != GameMode::None && !z.MenuPanelShown) z.ExitRequested = true;
 }
 
 void TakeExitRequest(Zarvek& z) {
   if (!z.ExitRequested) return;
   z.ExitRequested = false;
-  if (z.FlagGameMode != 0 && !z.MenuPanelShown) ExitCurGame(z);
+  if (z.FlagGameMode != GameMode::None && !z.MenuPanelShown) ExitCurGame(z);
 }
 
 void EnableTurnItems(Zarvek& z, bool enable) {

@@ -110,7 +110,7 @@ void GameKey(Zarvek& z, int key, char typed) {
 }  // namespace
 
 void KeyDown(Zarvek& z, int keyCode, char typed) {
-  // A disabled window gets no keys (the described handler keeps a leave).
+  // A disabled window gets no keys (the key handler still takes a leave).
   const bool enabled = z.frmZarvekEnabled;
   Form_KeyDown(z, keyCode);
   if (enabled && !z.ConShown && !HelpPanelShown(z)) PlayKeyDown(z, keyCode, typed);

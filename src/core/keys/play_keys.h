@@ -1,4 +1,4 @@
-// The main window's keys: the described key handler first (F1, the console,
+// The main window's keys: the window's own key handler first (F1, the console,
 // Escape, the help panel's arrows, the console's own keys), then, while the
 // console and the help panel are closed, the play keys: the menus, the desk,
 // the letter chooser, the letter exchange and the hint (F2).

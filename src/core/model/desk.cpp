@@ -7,6 +7,7 @@
 #include "core/model/cp1251.h"
 #include "core/model/hands.h"
 #include "core/model/players.h"
+#include "core/product.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -104,7 +105,7 @@ void ClearDesk(Zarvek& z) {
   z.LettersOnDesk = 0;
   z.WordNumber = 1;
   z.ui.Refresh(View::All);
-  ShowMessage(z, std::string("zarvek/tesselka ") + kVersion, kVersionColour);
+  ShowMessage(z, LowerCase1251(kProductName) + " " + kVersion, kVersionColour);
 }
 
 void CreateArrDesk(Zarvek& z) {

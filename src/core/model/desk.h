@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "core/model/game_mode.h"
 #include "core/types.h"
 
 namespace zarvek {
@@ -70,7 +71,7 @@ struct DeskState {
 
   BonusTables bonus = StandardBonusTables();
 
-  int FlagGameMode = 0;  // 0 none, 1 one player, 2 two players, 3 demo, 4 learn, 5 network
+  GameMode FlagGameMode = GameMode::None;
   int ActivePlayer = 0;
   int ScorePlayer1 = 0;
   int ScorePlayer2 = 0;

@@ -48,7 +48,7 @@ std::vector<int> Extent(const Zarvek& z) {
   return cells;
 }
 
-// Step 3: the extent shrinks to the run from the first to the last cell that
+// The extent shrinks to the run from the first to the last cell that
 // is New or selected.
 bool NarrowExtent(Zarvek& z) {
   const int first = std::max(z.FinBeginWord, 1);
@@ -81,7 +81,7 @@ void BlinkCell(Zarvek& z, int i) {
   z.ui.Refresh(View::Desk);
 }
 
-// Step 4: every cell of the extent must be marked; the unmarked letters blink.
+// Every cell of the extent must be marked; the unmarked letters blink.
 bool ExtentComplete(Zarvek& z) {
   const std::vector<int> cells = Extent(z);
   if (std::all_of(cells.begin(), cells.end(), [&](int i) { return z.Label1[i].selected; })) {
@@ -103,8 +103,7 @@ void Refuse(Zarvek& z, const std::string& why) {
   ShowMessage(z, z.StrDoubleClickEmpty, kYellow);
 }
 
-// Steps 5 to 7: a word uses a desk letter, or the game's first word covers
-// the centre.
+// A word uses a desk letter, or the game's first word covers the centre.
 bool PlacedOnDesk(Zarvek& z) {
   const std::vector<int> cells = Extent(z);
   const bool usesDesk = std::any_of(cells.begin(), cells.end(),
@@ -128,7 +127,7 @@ std::string WordNotAddedText(const Zarvek& z) {
                                 : "The word is not added to the dictionary !";
 }
 
-// Step 8: a word the dictionary lacks may be added by the player.
+// A word the dictionary lacks may be added by the player.
 bool KnownOrAdded(Zarvek& z) {
   if (WordInDictionary(z, z.SelectedWord)) return true;
   ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\"" + z.StrNotCorrect, kRed);
@@ -146,7 +145,7 @@ bool KnownOrAdded(Zarvek& z) {
   return true;
 }
 
-// Step 11: the crossword rule, when the player's setting asks for it.
+// The crossword rule, when the player's setting asks for it.
 bool KeepsCrosswordRule(Zarvek& z) {
   const int length = static_cast<int>(z.SelectedWord.size());
   const bool holds = Horizontal(z)
@@ -166,7 +165,7 @@ void CloseAcceptedMove(Zarvek& z) {
   z.xLetter = z.yLetter = 0;
 }
 
-// Steps 12 to 19: score, report, log, flash and close the move.
+// Score, report, log, flash and close the move.
 void ScoreWord(Zarvek& z) {
   const int points = PointsOfWord(z, z);
   if (int* score = PlayerScore(z, z.ActivePlayer)) *score += points;
@@ -206,7 +205,7 @@ void AddBonusEntry(Zarvek& z) {
   txtWords_Change(z);
 }
 
-// Step 22: the hand is empty; the bonus is counted point by point, the hands
+// The hand is empty; the bonus is counted point by point, the hands
 // are refilled and the turn passes on.
 void AllLettersBonus(Zarvek& z, bool vertical) {
   z.steps.EnableTurnItems(z, false);
@@ -233,18 +232,19 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
     z.steps.EndOfGame(z);
     return;
   }
-  if (z.FlagGameMode == 1) {
+  if (z.FlagGameMode == GameMode::OnePlayer) {
     Disbl_EnablPlayer(z, 1, false);
     Disbl_EnablPlayer(z, 2, false);
     SelectPlayer(z, 2, 0);
     z.steps.StartComputerTurn(z, 2);
-  } else if (z.FlagGameMode == 2 || NetTwoWay(z)) {
+  } else if (z.FlagGameMode == GameMode::TwoPlayers || NetTwoWay(z)) {
     z.steps.PassTurnToOtherPlayer(z);
     z.steps.EnableTurnItems(z, true);
   }
 }
 
-// Steps 1 to 11; false when the move is refused.
+// The checks of a move, from its direction to the crossword rule; false
+// when the move is refused.
 bool WordAccepted(Zarvek& z) {
   CreateArrDesk(z);
   if (!Horizontal(z) && !Vertical(z)) return false;

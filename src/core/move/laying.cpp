@@ -1,7 +1,7 @@
 // Drops keep the letters of one move on the row or column of its first
 // letter; whether they touch is left to selection and acceptance. A refused
 // drop changes nothing but xLetter/yLetter and, on the begin cell, the
-// direction, exactly as the game has always done.
+// direction.
 #include "core/move/laying.h"
 
 #include <algorithm>
@@ -53,7 +53,7 @@ int FirstSlotHolding(const Hand& hand, const std::string& letter) {
   return 0;
 }
 
-// Steps 6 and 7 of a lay: the first letter opens the move, every later one
+// A lay: the first letter opens the move, every later one
 // must keep to its row or column.
 bool PlaceInMove(Zarvek& z, int x, int y) {
   if (z.FlagFirstMove) {
@@ -306,7 +306,7 @@ void Label1_DblClick(Zarvek& z, int cell) {
 
 namespace {
 
-// Step 3 of taking the move back, for one cell.
+// Taking the move back, for one cell: a New letter goes back to the hand.
 void TakeBackCell(Zarvek& z, int i) {
   Cell& cell = z.Label1[i];
   cell.backColor = kButtonFace;
@@ -376,8 +376,9 @@ void ExchangePick(Zarvek& z, int player, int slot) {
 
 void SlotChanged(Zarvek& z, int player, int slot) {
   // The computer's hand is never made draggable by this rule.
-  const bool follows =
-      z.FlagGameMode == 5 ? NetHoldsHand(z, player) : player == 1 || z.FlagGameMode == 2;
+  const bool follows = z.FlagGameMode == GameMode::Network
+                           ? NetHoldsHand(z, player)
+                           : player == 1 || z.FlagGameMode == GameMode::TwoPlayers;
   HandSlot& tile = HandOf(z, player)[slot];
   if (follows) tile.draggable = !tile.letter.empty();
   NetBroadcastHandsAndDesk(z);

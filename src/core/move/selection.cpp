@@ -56,7 +56,7 @@ void UpdateWindow(Zarvek& z, int selectedBefore, bool cellSelected, int p, int b
   if (p <= z.FinBeginWord || p >= z.FinEndWord) ++z.FinEndWord;
 }
 
-// Step 5 for a press along the move's row (horizontal) or column.
+// A press along the move's row (horizontal) or column.
 bool PressAlongLine(Zarvek& z, int i, int selectedBefore, bool horizontal) {
   const int p = horizontal ? CellX(i) : CellY(i);
   const int line = horizontal ? CellY(i) : CellX(i);

@@ -54,7 +54,7 @@ std::string HeardGameLine(const HeardGame& game) {
 }
 
 bool NetAnnounces(const Zarvek& z) {
-  return NetRoleOf(z) == NetRole::Server && z.FlagGameMode != 5 && z.net &&
+  return NetRoleOf(z) == NetRole::Server && z.FlagGameMode != GameMode::Network && z.net &&
          z.net->State(NetSocket::Listen) == NetSocketState::Listening;
 }
 

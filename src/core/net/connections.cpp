@@ -216,7 +216,7 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
   z.NetClientName = name;
   z.NetClientAdress = z.net->LocalAddress(NetSocket::Main);
   z.NetClientPort = std::to_string(z.net->LocalPort(NetSocket::Main));
-  // The registration says this client speaks the two-way game; a described
+  // The registration says this client speaks the two-way game; a classic
   // server reads the fields as ever and never answers with "V".
   z.netVersion = 0;
   z.netAwaitVersion = true;
@@ -235,7 +235,7 @@ void NetKillClient(Zarvek& z) {
 }
 
 void NetCreateGame(Zarvek& z) {
-  z.FlagGameMode = 5;
+  z.FlagGameMode = GameMode::Network;
   ShowStatistic(z);
 }
 

@@ -77,7 +77,7 @@ bool Framed(char kind, NetKinds kinds) {
       return true;
     case kMsgVersion:
     case kMsgAnswer:
-      return kinds != NetKinds::Described;
+      return kinds != NetKinds::Classic;
     case kMsgState:
     case kMsgEnd:
     case kMsgLeft:

@@ -63,11 +63,11 @@ struct MessageFrame {
   bool complete;       // false: the message may go on in bytes still to come
   bool restOfArrival;  // the message took what had arrived
 };
-// Which kinds are framed: the described ones only, also "V" while the
+// Which kinds are framed: the classic ones only, also "V" while the
 // version is awaited, or every kind of the two-way game once agreed.
-enum class NetKinds { Described, Version, TwoWay };
+enum class NetKinds { Classic, Version, TwoWay };
 MessageFrame FrameMessage(std::string_view bytes, std::size_t limit,
-                          NetKinds kinds = NetKinds::Described);
+                          NetKinds kinds = NetKinds::Classic);
 
 // "R" and "A": name, address and port of one side.
 struct PeerFields {
@@ -105,9 +105,9 @@ std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t co
 
 // The two-way game. A client that speaks it ends its "R" with the mark
 // "~V" and two digits of its version (the port padded to four characters
-// first, so a described server reads the port as before); only then does
+// first, so a classic server reads the port as before); only then does
 // the server answer "A" followed by "V" with its version, and only after
-// both does either side send the kinds below. A described peer never sees
+// both does either side send the kinds below. A classic peer never sees
 // one.
 inline constexpr int kNetVersion = 1;
 inline constexpr char kMsgVersion = 'V';  // "V" + 2 digits
@@ -124,7 +124,7 @@ inline constexpr std::size_t kChatLimit = 999;
 
 // "R" of a client that speaks the two-way game.
 std::string EncodeRegistrationWithVersion(const PeerFields& peer, int version);
-// The version an "R" body announces, or nullopt for a described client.
+// The version an "R" body announces, or nullopt for a classic client.
 std::optional<int> DecodeVersionMark(std::string_view body);
 std::string EncodeVersion(int version);
 std::optional<int> DecodeVersion(std::string_view body);

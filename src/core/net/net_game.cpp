@@ -107,7 +107,7 @@ bool FromMovingPeer(Zarvek& z, std::string_view message) {
 }  // namespace
 
 bool NetTwoWay(const Zarvek& z) {
-  return z.FlagGameMode == 5 && z.NetFlagGameStarted && z.netVersion >= 1;
+  return z.FlagGameMode == GameMode::Network && z.NetFlagGameStarted && z.netVersion >= 1;
 }
 
 int NetMyPlayer(const Zarvek& z) {
@@ -124,11 +124,12 @@ int NetMyPlayer(const Zarvek& z) {
 
 NetKinds NetFramedKinds(const Zarvek& z) {
   if (z.netVersion >= 1) return NetKinds::TwoWay;
-  return z.netAwaitVersion ? NetKinds::Version : NetKinds::Described;
+  return z.netAwaitVersion ? NetKinds::Version : NetKinds::Classic;
 }
 
 bool NetRefusesLocalInput(Zarvek& z) {
-  if (z.FlagGameMode != 5 || !z.NetFlagGameStarted || z.NetFlagActivePlayer || z.netGameEnded) {
+  if (z.FlagGameMode != GameMode::Network || !z.NetFlagGameStarted || z.NetFlagActivePlayer ||
+      z.netGameEnded) {
     return false;
   }
   ShowMessage(z, z.StrOtherPlayersMove, kYellow);
@@ -210,7 +211,7 @@ void NetTick(Zarvek& z) {
 }
 
 void NetConnectionLost(Zarvek& z) {
-  if (z.FlagGameMode != 5 || !z.NetFlagGameStarted) return;
+  if (z.FlagGameMode != GameMode::Network || !z.NetFlagGameStarted) return;
   if (!NetTwoWay(z) || z.netGameEnded) {
     // The one-way mirror: this machine plays on alone.
     ShowMessage(z, z.StrConnectionLost, kYellow);
@@ -299,9 +300,9 @@ void NetOnTurn(Zarvek& z) {
 }
 
 bool HumanToMove(const Zarvek& z) {
-  if (z.FlagGameMode == 1) return z.ActivePlayer == 1;
-  if (z.FlagGameMode == 5) return NetHoldsHand(z, z.ActivePlayer);
-  return z.FlagGameMode == 2 && (z.ActivePlayer == 1 || z.ActivePlayer == 2);
+  if (z.FlagGameMode == GameMode::OnePlayer) return z.ActivePlayer == 1;
+  if (z.FlagGameMode == GameMode::Network) return NetHoldsHand(z, z.ActivePlayer);
+  return z.FlagGameMode == GameMode::TwoPlayers && (z.ActivePlayer == 1 || z.ActivePlayer == 2);
 }
 
 }  // namespace zarvek

@@ -193,7 +193,7 @@ void HandleOnServer(Zarvek& z, std::string_view message) {
 }
 
 void HandleOnClient(Zarvek& z, std::string_view message) {
-  // "V" belongs right after "A"; anything else first means a described
+  // "V" belongs right after "A"; anything else first means a classic
   // server.
   if (message[0] == kMsgVersion && z.netAwaitVersion) return NetOnVersion(z, message);
   if (message[0] != kMsgAnswer) z.netAwaitVersion = false;

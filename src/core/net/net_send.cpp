@@ -82,7 +82,7 @@ void NetSendToAllHeapLetters(Zarvek& z) {
 }
 
 bool NetMirrorsGame(const Zarvek& z) {
-  return z.FlagGameMode == 5 && z.NetFlagGameStarted && z.NetFlagActivePlayer;
+  return z.FlagGameMode == GameMode::Network && z.NetFlagGameStarted && z.NetFlagActivePlayer;
 }
 
 void NetBroadcastHandsAndDesk(Zarvek& z) {

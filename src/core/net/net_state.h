@@ -97,7 +97,7 @@ struct NetState {
   std::array<std::string, kNetSockets> netReceived{};
 
   // The two-way game (net_game.h). The agreed version, 0 while only the
-  // described messages pass; the client's wait for the server's "V"; the
+  // classic messages pass; the client's wait for the server's "V"; the
   // last "S" sent or received, which a save at the waiting machine writes;
   // when anything last arrived; whether the shared game has ended.
   int netVersion = 0;

@@ -166,7 +166,7 @@ std::optional<NetGameState> DecodeState(std::string_view body, const SavedGame& 
   g.txtWords = message.substr(kStateHeader);
   g.Player1Name = names.Player1Name;
   g.Player2Name = names.Player2Name;
-  g.FlagGameMode = 5;
+  g.FlagGameMode = GameMode::Network;
   std::string why;
   const auto checked = ParseSavedGame(WriteSavedGame(g), &why);
   if (!checked || !(*checked == g)) {

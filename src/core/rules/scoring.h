@@ -1,4 +1,4 @@
-// Points of the word described by the move variables, read from the desk,
+// Points of the word the move variables mark out, read from the desk,
 // with the letter values of the letter tables.
 #pragma once
 

@@ -29,32 +29,30 @@ constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 struct IntSetting {
   int Settings::*field;
-  const char* name;
-  int low;
-  int high;
+  IntSettingRow row;
 };
 struct NameSetting {
   std::string Settings::*field;
-  const char* name;
+  NameSettingRow row;
 };
 using ConfigLine = std::variant<bool Settings::*, IntSetting, NameSetting>;
 
 // Lines 2 to 15 of the file.
 const std::array<ConfigLine, 14> kLines = {
-    IntSetting{&Settings::FlagSelLanguage, "FlagSelLanguage", 0, 2},
+    IntSetting{&Settings::FlagSelLanguage, kSelLanguageRow},
     &Settings::FlagPlaySound,
     &Settings::FlagHideToTray,
     &Settings::FlagPCUpdateDesk,
     &Settings::FlagPCPureRule,
     &Settings::FlagPCRetStars,
     &Settings::FlagPlayerPureRule,
-    IntSetting{&Settings::PCTactic, "PCTactic", 0, 3},
-    IntSetting{&Settings::PC_IQ, "PC_IQ", 1, 100},
-    IntSetting{&Settings::PointsLimit, "PointsLimit", 0, 600},
-    IntSetting{&Settings::WordLenLimit, "WordLenLimit", 2, 15},
-    IntSetting{&Settings::BonusPoints, "BonusPoints", 15, 50},
-    NameSetting{&Settings::Player1Name, "Player1Name"},
-    NameSetting{&Settings::Player2Name, "Player2Name"},
+    IntSetting{&Settings::PCTactic, kPCTacticRow},
+    IntSetting{&Settings::PC_IQ, kPCIQRow},
+    IntSetting{&Settings::PointsLimit, kPointsLimitRow},
+    IntSetting{&Settings::WordLenLimit, kWordLenLimitRow},
+    IntSetting{&Settings::BonusPoints, kBonusPointsRow},
+    NameSetting{&Settings::Player1Name, kPlayer1NameRow},
+    NameSetting{&Settings::Player2Name, kPlayer2NameRow},
 };
 
 struct LineWriter {
@@ -79,10 +77,10 @@ struct LineReader {
   bool operator()(const IntSetting& line) const {
     const auto value = in.NextInt();
     if (!value) return false;
-    s.*line.field = std::clamp(*value, line.low, line.high);
+    s.*line.field = std::clamp(*value, line.row.low, line.row.high);
     if (s.*line.field != *value) {
-      notes.push_back(std::string(line.name) + " " + std::to_string(*value) + " is out of range, " +
-                      std::to_string(s.*line.field) + " used.");
+      notes.push_back(std::string(line.row.name) + " " + std::to_string(*value) +
+                      " is out of range, " + std::to_string(s.*line.field) + " used.");
     }
     return true;
   }
@@ -91,7 +89,7 @@ struct LineReader {
     if (!value || !in.LastQuoteClosed()) return false;
     if (value->size() > kNameLength) {
       value->resize(kNameLength);
-      notes.push_back(std::string(line.name) + " cut to " + std::to_string(kNameLength) +
+      notes.push_back(std::string(line.row.name) + " cut to " + std::to_string(kNameLength) +
                       " characters.");
     }
     s.*line.field = *value;
@@ -101,7 +99,7 @@ struct LineReader {
 
 std::vector<std::string> UseDefaults(Zarvek& z, const std::string& why) {
   ApplyDefaultSettings(z);
-  z.FlagSelLanguage = 0;
+  z.FlagSelLanguage = kSelLanguageRow.byDefault;
   return {"Settings file " + z.ConfigPath + " " + why + "; default settings used."};
 }
 

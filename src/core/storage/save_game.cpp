@@ -181,8 +181,13 @@ class SaveReader {
   // The demo and the learn mode run inside one click and never save; a file
   // holding them names no game that a turn could go on with.
   bool ReadGameMode(SavedGame& g) {
-    if (!ReadInt("game mode", 1, 5, g.FlagGameMode)) return false;
-    if (g.FlagGameMode == 3 || g.FlagGameMode == 4) {
+    int mode = 0;
+    if (!ReadInt("game mode", ModeNumber(GameMode::OnePlayer), ModeNumber(GameMode::Network),
+                 mode)) {
+      return false;
+    }
+    g.FlagGameMode = static_cast<GameMode>(mode);
+    if (g.FlagGameMode == GameMode::Demo || g.FlagGameMode == GameMode::Learn) {
       return FailHere("the demo and the learn mode cannot be continued");
     }
     return true;
@@ -332,7 +337,7 @@ std::string WriteSavedGame(const SavedGame& g) {
   line(TextField(g.Player1Name));
   line(TextField(g.Player2Name));
   line(std::to_string(g.ActivePlayer));
-  line(std::to_string(g.FlagGameMode));
+  line(std::to_string(ModeNumber(g.FlagGameMode)));
   line(BoolField(g.FlagMostFirstMove));
   line(std::to_string(g.ScorePlayer1));
   line(std::to_string(g.ScorePlayer2));
@@ -488,7 +493,7 @@ void LoadGame(Zarvek& z) {
   }
   // A saved network game goes on as two players at this machine.
   SavedGame loaded = *game;
-  if (loaded.FlagGameMode == 5) loaded.FlagGameMode = 2;
+  if (loaded.FlagGameMode == GameMode::Network) loaded.FlagGameMode = GameMode::TwoPlayers;
   PutSavedGame(z, loaded);
   AddCommentToConsole(z, "Game loaded.");
   HideConsole(z);

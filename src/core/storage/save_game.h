@@ -25,7 +25,7 @@ struct SavedGame {
   std::string Player1Name;
   std::string Player2Name;
   int ActivePlayer = 1;
-  int FlagGameMode = 1;
+  GameMode FlagGameMode = GameMode::OnePlayer;
   bool FlagMostFirstMove = true;
   int ScorePlayer1 = 0;
   int ScorePlayer2 = 0;

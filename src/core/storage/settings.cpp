@@ -3,19 +3,19 @@
 namespace zarvek {
 
 void ApplyDefaultSettings(Settings& s) {
-  s.FlagPlaySound = true;
-  s.FlagHideToTray = false;
-  s.FlagPCUpdateDesk = false;
-  s.FlagPCPureRule = false;
-  s.FlagPCRetStars = true;
-  s.FlagPlayerPureRule = false;
-  s.PC_IQ = 100;
-  s.PointsLimit = 0;
-  s.WordLenLimit = 2;
-  s.BonusPoints = 15;
-  s.PCTactic = 3;
-  s.Player1Name = "Player-1";
-  s.Player2Name = "Player-2";
+  s.FlagPlaySound = kPlaySoundRow.byDefault;
+  s.FlagHideToTray = kHideToTrayRow.byDefault;
+  s.FlagPCUpdateDesk = kPCUpdateDeskRow.byDefault;
+  s.FlagPCPureRule = kPCPureRuleRow.byDefault;
+  s.FlagPCRetStars = kPCRetStarsRow.byDefault;
+  s.FlagPlayerPureRule = kPlayerPureRuleRow.byDefault;
+  s.PC_IQ = kPCIQRow.byDefault;
+  s.PointsLimit = kPointsLimitRow.byDefault;
+  s.WordLenLimit = kWordLenLimitRow.byDefault;
+  s.BonusPoints = kBonusPointsRow.byDefault;
+  s.PCTactic = kPCTacticRow.byDefault;
+  s.Player1Name = kPlayer1NameRow.byDefault;
+  s.Player2Name = kPlayer2NameRow.byDefault;
 }
 
 }  // namespace zarvek

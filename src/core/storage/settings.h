@@ -6,21 +6,54 @@
 
 namespace zarvek {
 
+// One row per setting: the name the configuration file's notes use, the
+// range the file and the dialog keep it in, and the "Default Settings" value.
+struct IntSettingRow {
+  const char* name;
+  int low;
+  int high;
+  int byDefault;
+};
+struct BoolSettingRow {
+  const char* name;
+  bool byDefault;
+};
+struct NameSettingRow {
+  const char* name;
+  const char* byDefault;
+};
+
+// The language is 0 English, 1 Russian, 2 Custom; "Default Settings" leaves it.
+inline constexpr IntSettingRow kSelLanguageRow{"FlagSelLanguage", 0, 2, 0};
+inline constexpr BoolSettingRow kPlaySoundRow{"FlagPlaySound", true};
+inline constexpr BoolSettingRow kHideToTrayRow{"FlagHideToTray", false};
+inline constexpr BoolSettingRow kPCUpdateDeskRow{"FlagPCUpdateDesk", false};
+inline constexpr BoolSettingRow kPCPureRuleRow{"FlagPCPureRule", false};
+inline constexpr BoolSettingRow kPCRetStarsRow{"FlagPCRetStars", true};
+inline constexpr BoolSettingRow kPlayerPureRuleRow{"FlagPlayerPureRule", false};
+inline constexpr IntSettingRow kPCTacticRow{"PCTactic", 0, 3, 3};
+inline constexpr IntSettingRow kPCIQRow{"PC_IQ", 1, 100, 100};
+inline constexpr IntSettingRow kPointsLimitRow{"PointsLimit", 0, 600, 0};
+inline constexpr IntSettingRow kWordLenLimitRow{"WordLenLimit", 2, 15, 2};
+inline constexpr IntSettingRow kBonusPointsRow{"BonusPoints", 15, 50, 15};
+inline constexpr NameSettingRow kPlayer1NameRow{"Player1Name", "Player-1"};
+inline constexpr NameSettingRow kPlayer2NameRow{"Player2Name", "Player-2"};
+
 struct Settings {
-  int FlagSelLanguage = 0;  // 0 English, 1 Russian, 2 Custom
-  bool FlagPlaySound = true;
-  bool FlagHideToTray = false;
-  bool FlagPCUpdateDesk = false;
-  bool FlagPCPureRule = false;
-  bool FlagPCRetStars = true;
-  bool FlagPlayerPureRule = false;
-  int PCTactic = 3;
-  int PC_IQ = 100;
-  int PointsLimit = 0;
-  int WordLenLimit = 2;
-  int BonusPoints = 15;
-  std::string Player1Name = "Player-1";
-  std::string Player2Name = "Player-2";
+  int FlagSelLanguage = kSelLanguageRow.byDefault;
+  bool FlagPlaySound = kPlaySoundRow.byDefault;
+  bool FlagHideToTray = kHideToTrayRow.byDefault;
+  bool FlagPCUpdateDesk = kPCUpdateDeskRow.byDefault;
+  bool FlagPCPureRule = kPCPureRuleRow.byDefault;
+  bool FlagPCRetStars = kPCRetStarsRow.byDefault;
+  bool FlagPlayerPureRule = kPlayerPureRuleRow.byDefault;
+  int PCTactic = kPCTacticRow.byDefault;
+  int PC_IQ = kPCIQRow.byDefault;
+  int PointsLimit = kPointsLimitRow.byDefault;
+  int WordLenLimit = kWordLenLimitRow.byDefault;
+  int BonusPoints = kBonusPointsRow.byDefault;
+  std::string Player1Name = kPlayer1NameRow.byDefault;
+  std::string Player2Name = kPlayer2NameRow.byDefault;
 
   std::string DictPath = "dicts\\dict_eng.txt";
   std::string HelpPath = "help\\help_eng.txt";

@@ -14,7 +14,7 @@ std::string Describe(const Zarvek& z) {
 }  // namespace
 
 ComputerTest::ComputerTest() {
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   // A candidate's first painted cell is the only cyan cell on the desk. The
   // search yields without sleeping; laying the chosen word sleeps.
   port.onYield = [this] {

@@ -45,7 +45,7 @@ TEST_F(DemoTest, ThreeTurnsWithoutAWordEndTheDemo) {
     EXPECT_FALSE(z.MenuEnabled(item)) << MenuItemName(item);
   }
   EXPECT_FALSE(z.learnPanelVisible);
-  EXPECT_EQ(z.FlagGameMode, 3);
+  EXPECT_EQ(z.FlagGameMode, GameMode::Demo);
   EXPECT_EQ(z.FlagEndDemo, 3);
   EXPECT_FALSE(z.FlagGameInAction);
 
@@ -92,7 +92,7 @@ TEST_F(DemoTest, EmptyHandAtTheStartOfATurnEndsTheDemo) {
     z.txtWords.clear();
     port.calls.clear();
     UseDictionary({"at"});
-    z.FlagGameMode = 3;
+    z.FlagGameMode = GameMode::Demo;
     z.HeapEng.fill(0);
     SetHand(1, "AT");
     SetHand(2, c.hand2);
@@ -117,7 +117,7 @@ TEST_F(DemoTest, EmptyHandAtTheStartOfATurnEndsTheDemo) {
 // the reset it would end at player 2's second).
 TEST_F(DemoTest, AWordStartsTheIdleCountAgain) {
   UseDictionary({"at"});
-  z.FlagGameMode = 3;
+  z.FlagGameMode = GameMode::Demo;
   z.HeapEng.fill(0);
   SetHand(1, "QQ");
   SetHand(2, "ATQ");
@@ -190,7 +190,7 @@ TEST_F(DemoTest, LeavingDuringTheSearchEndsTheDemo) {
   int yieldsAtTurn = -1;
   bool left = false;
   port.onYield = [&] {
-    if (left || z.FlagGameMode != 3) return;
+    if (left || z.FlagGameMode != GameMode::Demo) return;
     if (yieldsAtTurn < 0) {
       const auto shown = port.Messages(kCyan);
       if (!shown.empty() && shown.back() == "1 - player") yieldsAtTurn = port.yields;
@@ -205,7 +205,7 @@ TEST_F(DemoTest, LeavingDuringTheSearchEndsTheDemo) {
 
   ASSERT_TRUE(left);
   EXPECT_EQ(port.Messages(kCyan), std::vector<std::string>{"1 - player"});
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
   EXPECT_EQ(z.FlagLearn, 2);
   EXPECT_EQ(z.txtWords.find(')'), std::string::npos);
   EXPECT_TRUE(ConsoleHas("Exit from current game."));
@@ -230,7 +230,7 @@ TEST_F(DemoTest, LeavingDuringAnExchangeEndsTheDemo) {
   ASSERT_TRUE(left);
   EXPECT_EQ(port.Messages(kCyan),
             (std::vector<std::string>{"1 - player", "I want change letters ..."}));
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
   EXPECT_EQ(IHaveNLetters(z, 2), 0);
   EXPECT_TRUE(ConsoleHas("End of game."));
 }

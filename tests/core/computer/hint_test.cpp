@@ -58,7 +58,7 @@ class HintTest : public ComputerTest {
 
   void Hold(const Position& p) {
     ClearDesk(z);
-    z.FlagGameMode = 2;
+    z.FlagGameMode = GameMode::TwoPlayers;
     z.ActivePlayer = 1;
     if (p.midGame) {
       SetDesk({"...............", "...............", "...............", "...............",
@@ -131,12 +131,13 @@ TEST_F(HintTest, SaysSoWhenNoWordFits) {
 
 TEST_F(HintTest, OnlyForAHumanToMove) {
   Hold(Positions()[0]);
-  for (const auto& [mode, player] : std::vector<std::pair<int, int>>{{1, 2}, {3, 1}, {0, 0}}) {
+  for (const auto& [mode, player] : std::vector<std::pair<GameMode, int>>{
+           {GameMode::OnePlayer, 2}, {GameMode::Demo, 1}, {GameMode::None, 0}}) {
     z.FlagGameMode = mode;
     z.ActivePlayer = player;
     ShowHint(z);
   }
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   z.ActivePlayer = 1;
   z.frmZarvekEnabled = false;  // the computer is laying its word
   ShowHint(z);

@@ -121,7 +121,7 @@ TEST_F(LearnTest, ShowsItsTextsInOrder) {
       "-  E n d  o f  l e a r n  m o d e  -",
   };
   EXPECT_EQ(port.Messages(kCyan), expected);
-  EXPECT_EQ(z.FlagGameMode, 4);
+  EXPECT_EQ(z.FlagGameMode, GameMode::Learn);
   EXPECT_TRUE(z.learnPanelVisible);
   EXPECT_FALSE(z.arrowClickable);
   EXPECT_TRUE(z.MenuEnabled(MenuItem::lblLearn));
@@ -278,7 +278,7 @@ TEST_F(LearnTest, LeavingTheGameEndsItBeforeTheNextText) {
   ASSERT_TRUE(left);
   EXPECT_EQ(LastCyan(), "From left to right or from up to down");
   EXPECT_EQ(z.FlagLearn, 2);
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
 }
 
 // Leaving while the help panel is shown disabled gives the help back its use.

@@ -66,7 +66,7 @@ TEST_F(LeaveRequestTest, EscapeWhileTheComputerLaysIsAskedOnceTheWordLies) {
   EXPECT_EQ(std::count_if(port.calls.begin(), port.calls.begin() + static_cast<long>(asked),
                           [](const std::string& c) { return c.rfind("ShowMessage||", 0) == 0; }),
             1);
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
   EXPECT_TRUE(z.MenuPanelShown);
   EXPECT_EQ(z.txtWords.find("ab"), std::string::npos);  // the next search stopped
   EXPECT_FALSE(z.ExitRequested);
@@ -77,7 +77,7 @@ TEST_F(LeaveRequestTest, ACancelledQuestionLetsTheTurnGoOnAndIsAskedOnce) {
   EscapeWhileLaying();
   PCFullMove(z, 2);
   EXPECT_EQ(Questions(), 1);
-  EXPECT_EQ(z.FlagGameMode, 1);
+  EXPECT_EQ(z.FlagGameMode, GameMode::OnePlayer);
   EXPECT_NE(z.txtWords.find("ab"), std::string::npos);
   EXPECT_EQ(z.ActivePlayer, 1);
 }
@@ -86,16 +86,16 @@ TEST_F(LeaveRequestTest, ACancelledQuestionLetsTheTurnGoOnAndIsAskedOnce) {
 TEST_F(LeaveRequestTest, KeptOnlyDuringAGameAndAskedOnce) {
   struct Case {
     const char* name;
-    int mode;
+    GameMode mode;
     bool menuShown, windowEnabled, panelEnabled, help;
     bool kept;
   };
   const Case cases[] = {
-      {"window disabled", 1, false, false, true, false, true},
-      {"side panel disabled", 2, false, true, false, false, true},
-      {"no game", 0, false, false, true, false, false},
-      {"main menu shown", 1, true, false, true, false, false},
-      {"help shown", 1, false, false, true, true, false},
+      {"window disabled", GameMode::OnePlayer, false, false, true, false, true},
+      {"side panel disabled", GameMode::TwoPlayers, false, true, false, false, true},
+      {"no game", GameMode::None, false, false, true, false, false},
+      {"main menu shown", GameMode::OnePlayer, true, false, true, false, false},
+      {"help shown", GameMode::OnePlayer, false, false, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

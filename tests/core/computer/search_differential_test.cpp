@@ -187,7 +187,7 @@ void SetUpPosition(Zarvek& z, const Position& p, const std::string& dictPath) {
   ClearDesk(z);
   z.FlagSelLanguage = p.russian ? 1 : 0;
   z.DictPath = dictPath;
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   for (int y = 1; y <= kDeskSize; ++y) {
     for (int x = 1; x <= kDeskSize; ++x) {
       const char c = p.desk[y - 1][x - 1];

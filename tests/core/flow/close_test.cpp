@@ -62,7 +62,7 @@ class CloseTest : public GameTest {
 
 // The computer holds seven stars: its search tries nearly every word.
 void StarsForPlayer2(GameTest&, Zarvek& z) {
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   z.ActivePlayer = 2;
   for (int j = 1; j <= kHandSlots; ++j) z.letter2[j].letter = "*";
 }

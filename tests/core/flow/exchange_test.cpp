@@ -80,7 +80,7 @@ TEST_F(ExchangeTest, GivingBackNothingStillCostsTheTurn) {
 }
 
 TEST_F(ExchangeTest, AgainstTheComputerTheComputerMovesNext) {
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   lblChange_Click(z);
   EXPECT_EQ(z.txtWords, "\r\nchange letters::pl1");
   ExchangePick(z, 1, 1);

@@ -335,7 +335,7 @@ TEST_F(SettingsDialogTest, NetworkListsShowTheServerAndTheClient) {
   EXPECT_FALSE(sd::ControlEnabled(z, NetControl::btnCreateGame));
 
   // Reopening does not repeat the line; a network game lists both sides.
-  z.FlagGameMode = 5;
+  z.FlagGameMode = GameMode::Network;
   z.NetClientName = "Boris";
   z.NetClientAdress = "10.0.0.2";
   z.NetClientPort = "4100";

@@ -35,7 +35,7 @@ class StartupTest : public ::testing::Test {
 
 TEST_F(StartupTest, EndsIdleWithBannerAndVersionMessage) {
   ASSERT_TRUE(Form_Initialize(z));
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
   EXPECT_EQ(z.ActivePlayer, 0);
   const std::string rule(55, '`');
   EXPECT_EQ(z.ConLines[4], rule);

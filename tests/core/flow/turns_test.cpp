@@ -26,11 +26,13 @@ TEST_F(TurnsTest, AGameStartsWithAFreshDealAndPlayerOneToMove) {
   struct Case {
     void (*start)(Zarvek&);
     MenuItem item;
-    int mode;
+    GameMode mode;
     const char* line;
   };
-  const Case cases[] = {{lblNewGame_Click, MenuItem::lblNewGame, 1, "Begin new game (One player)."},
-                        {lblPeople_Click, MenuItem::lblPeople, 2, "Begin new game (Two players)."}};
+  const Case cases[] = {
+      {lblNewGame_Click, MenuItem::lblNewGame, GameMode::OnePlayer, "Begin new game (One player)."},
+      {lblPeople_Click, MenuItem::lblPeople, GameMode::TwoPlayers,
+       "Begin new game (Two players)."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     z.ScorePlayer2 = 9;
@@ -72,25 +74,25 @@ TEST_F(TurnsTest, AGameStartsWithAFreshDealAndPlayerOneToMove) {
 }
 
 TEST_F(TurnsTest, TwoPlayersKeepTheNetworkMode) {
-  z.FlagGameMode = 5;
+  z.FlagGameMode = GameMode::Network;
   lblPeople_Click(z);
-  EXPECT_EQ(z.FlagGameMode, 5);
+  EXPECT_EQ(z.FlagGameMode, GameMode::Network);
   EXPECT_EQ(z.ActivePlayer, 1);
 }
 
 TEST_F(TurnsTest, NextMoveAtTheWrongMomentOnlyHints) {
   struct Case {
-    int mode;
+    GameMode mode;
     bool exchanging;
     bool firstWordDue;
     const char* hint;
   };
   const Case cases[] = {
-      {2, true, true, "Please, finish change letters !"},
-      {2, false, true, "Select word (click right mouse button"},
-      {2, false, false, "First, drop letters from desk ..."},
-      {1, false, true, "Select word (click right mouse button"},
-      {1, false, false, "First, drop letters from desk ..."},
+      {GameMode::TwoPlayers, true, true, "Please, finish change letters !"},
+      {GameMode::TwoPlayers, false, true, "Select word (click right mouse button"},
+      {GameMode::TwoPlayers, false, false, "First, drop letters from desk ..."},
+      {GameMode::OnePlayer, false, true, "Select word (click right mouse button"},
+      {GameMode::OnePlayer, false, false, "First, drop letters from desk ..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.hint);
@@ -144,7 +146,7 @@ TEST_F(TurnsTest, FourPassesInARowEndTheGameWithoutAWinner) {
     EXPECT_FALSE(z.letter1[s].draggable);
     EXPECT_FALSE(z.letter2[s].draggable);
   }
-  EXPECT_EQ(z.FlagGameMode, 2);  // the game stays on the screen
+  EXPECT_EQ(z.FlagGameMode, GameMode::TwoPlayers);  // the game stays on the screen
   EXPECT_EQ(LastConsoleLine(), "End of game.");
 }
 
@@ -221,7 +223,7 @@ TEST_F(TurnsTest, CancellingTheExitQuestionChangesNothing) {
   port.calls.clear();
   ExitCurGame(z);
   EXPECT_EQ(port.calls, std::vector<std::string>{"MessageBox|Are you sure want end this game ?"});
-  EXPECT_EQ(z.FlagGameMode, 2);
+  EXPECT_EQ(z.FlagGameMode, GameMode::TwoPlayers);
   EXPECT_EQ(z.ActivePlayer, 1);
   EXPECT_EQ(z.ScorePlayer2, 7);
   EXPECT_EQ(z.txtWords, "\r\n1) ab 4");
@@ -240,7 +242,7 @@ TEST_F(TurnsTest, LeavingTheGameReturnsToTheMenu) {
   z.txtWords = "\r\n1) ab 4";
   port.calls.clear();
   lblExitGame_Click(z);
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
   EXPECT_EQ(z.ActivePlayer, 0);
   EXPECT_EQ(z.FlagLearn, 2);
   EXPECT_FALSE(z.FlagGameInAction);

@@ -123,7 +123,7 @@ TEST_F(KeyboardPlay, KeysPlayTheFirstMovesAsTheMouseDoes) {
   EXPECT_EQ(Highlighted(keys.z), "lblPeople");
   Key(keys.z, vk::kEnter);
   lblPeople_Click(mouse.z);
-  ASSERT_EQ(keys.z.FlagGameMode, 2);
+  ASSERT_EQ(keys.z.FlagGameMode, GameMode::TwoPlayers);
   Deal(keys);
   Deal(mouse);
   ExpectSame();

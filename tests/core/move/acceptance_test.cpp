@@ -351,12 +351,13 @@ TEST_F(BonusTest, AVerticalWordLogsTheBonusBeforeTheMessage) {
 
 TEST_F(BonusTest, AfterTheBonusTheHandsAreRefilledAndTheTurnPasses) {
   struct Case {
-    int mode;
+    GameMode mode;
     int nextPlayer;
     const char* named;
   };
-  for (const Case c : {Case{1, 1, "Your move, Player-1"}, Case{2, 2, "Your move, Player-2"}}) {
-    SCOPED_TRACE(c.mode);
+  for (const Case c : {Case{GameMode::OnePlayer, 1, "Your move, Player-1"},
+                       Case{GameMode::TwoPlayers, 2, "Your move, Player-2"}}) {
+    SCOPED_TRACE(ModeNumber(c.mode));
     SetUp();
     z.FlagGameMode = c.mode;
     HeapOf("EEEEEEE");

@@ -305,12 +305,12 @@ TEST_F(LayingTest, ExchangePickWorksOnlyForTheActivePlayerWhileExchanging) {
 }
 
 TEST_F(LayingTest, PlayerTwosTilesFollowTheirLettersOnlyInATwoPlayerGame) {
-  for (const int mode : {1, 2}) {
+  for (const GameMode mode : {GameMode::OnePlayer, GameMode::TwoPlayers}) {
     z.FlagGameMode = mode;
     z.letter2[1].letter = "Q";
     z.letter2[1].draggable = false;
     SlotChanged(z, 2, 1);
-    EXPECT_EQ(z.letter2[1].draggable, mode == 2);
+    EXPECT_EQ(z.letter2[1].draggable, mode == GameMode::TwoPlayers);
   }
 }
 

@@ -48,7 +48,7 @@ TEST_F(NetAnnounceTest, OnlyAWaitingServerAnnounces) {
   EXPECT_FALSE(NetAnnounces(z));
   BeServer();
   EXPECT_TRUE(NetAnnounces(z));
-  z.FlagGameMode = 5;  // its client has registered
+  z.FlagGameMode = GameMode::Network;  // its client has registered
   EXPECT_FALSE(NetAnnounces(z));
 }
 

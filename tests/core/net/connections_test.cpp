@@ -92,7 +92,7 @@ TEST_F(NetConnectionsTest, ClientWaitsForTheConnectionThenRegisters) {
   EXPECT_EQ(z.NetClientName, "Player-1");
   EXPECT_EQ(z.NetClientAdress, "10.0.0.17");
   EXPECT_EQ(z.NetClientPort, "1047");
-  // The described registration, marked as from a client of the two-way game.
+  // The classic registration, marked as from a client of the two-way game.
   EXPECT_EQ(net.SentOver(NetSocket::Main),
             std::vector<std::string>{"RPlayer-1  10.0.0.17      1047~V01"});
   EXPECT_FALSE(z.NetControlEnabled(NetControl::btnConnectToServer));
@@ -218,11 +218,11 @@ TEST_F(NetConnectionsTest, StartWithoutRoleOnlyTouchesMenuAndPanels) {
 
 TEST_F(NetConnectionsTest, ServerStartDealsAndSendsTheActivePlayer) {
   BeServer();
-  z.FlagGameMode = 5;
+  z.FlagGameMode = GameMode::Network;
   NetStartGame(z);
   EXPECT_EQ(IHaveNLetters(z, 1), kHandSlots);
   EXPECT_EQ(IHaveNLetters(z, 2), kHandSlots);
-  EXPECT_EQ(z.FlagGameMode, 5);
+  EXPECT_EQ(z.FlagGameMode, GameMode::Network);
   EXPECT_TRUE(z.NetFlagActivePlayer);
   EXPECT_TRUE(z.NetFlagGameStarted);
   EXPECT_EQ(net.SentOver(NetSocket::Accepted), std::vector<std::string>{"P1"});
@@ -230,7 +230,7 @@ TEST_F(NetConnectionsTest, ServerStartDealsAndSendsTheActivePlayer) {
 
 TEST_F(NetConnectionsTest, ClientStartClearsItsGameAndWaitsForTheServer) {
   BeClient();
-  z.FlagGameMode = 5;
+  z.FlagGameMode = GameMode::Network;
   SetDesk({"AB.............."});
   SetHand(1, "XYZ");
   z.ScorePlayer2 = 12;

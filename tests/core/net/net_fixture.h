@@ -27,7 +27,7 @@ class NetTest : public GameTest {
   // The server after the start of a network game: it mirrors its game.
   void BeLeadingServer() {
     BeServer();
-    z.FlagGameMode = 5;
+    z.FlagGameMode = GameMode::Network;
     z.NetFlagGameStarted = true;
     z.NetFlagActivePlayer = true;
   }

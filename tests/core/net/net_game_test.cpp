@@ -21,7 +21,7 @@ class NetGameCoreTest : public NetTest {
   void BeWaitingClient() {
     BeClient();
     z.netVersion = 1;
-    z.FlagGameMode = 5;
+    z.FlagGameMode = GameMode::Network;
     z.Player1Name = "Host";
     z.Player2Name = "Guest";
     NetStartGame(z);
@@ -107,10 +107,10 @@ TEST_F(NetGameCoreTest, APeerThatFallsSilentEndsTheGame) {
   EXPECT_EQ(port.Messages(kYellow).back(), z.StrConnectionLost);
 }
 
-TEST_F(NetGameCoreTest, ADescribedServerNeverGetsTheNewKinds) {
+TEST_F(NetGameCoreTest, AClassicServerNeverGetsTheNewKinds) {
   BeClient();
   z.netAwaitVersion = true;
-  z.FlagGameMode = 5;
+  z.FlagGameMode = GameMode::Network;
   Arrive("AHost      10.0.0.2       2600Very well");
   EXPECT_FALSE(z.netAwaitVersion);
   EXPECT_EQ(z.netVersion, 0);

@@ -75,7 +75,7 @@ TEST_F(NetReceiveTest, EachSideHandlesOnlyItsKinds) {
   EXPECT_EQ(z.txtServerData, "BQZ*    XY     ");
   Arrive(NetSocket::Main, "RPlayer-2  10.0.0.5       2601");
   EXPECT_EQ(z.NetClientName, "");
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
   EXPECT_TRUE(net.sent.empty());
 }
 
@@ -93,7 +93,7 @@ TEST_F(NetReceiveTest, RegistrationIsAnsweredAndSetsUpTheGame) {
   EXPECT_EQ(z.captions[Caption::player2], "Player-1");
   EXPECT_EQ(net.SentOver(NetSocket::Accepted),
             std::vector<std::string>{"AHost      192.168.0.2    2600"});
-  EXPECT_EQ(z.FlagGameMode, 5);
+  EXPECT_EQ(z.FlagGameMode, GameMode::Network);
 }
 
 TEST_F(NetReceiveTest, AnswerFillsListsNameAndConsole) {
@@ -108,7 +108,7 @@ TEST_F(NetReceiveTest, AnswerFillsListsNameAndConsole) {
             std::vector<std::string>{"Guest [10.0.0.17:1047] connected to [192.168.0.2:2600]"});
   EXPECT_EQ(z.captions[Caption::player1], "Host");
   EXPECT_NE(ConsoleText().find("NetCreateClient Guest [10.0.0.17:1047]\n"), std::string::npos);
-  EXPECT_EQ(z.FlagGameMode, 5);
+  EXPECT_EQ(z.FlagGameMode, GameMode::Network);
 }
 
 TEST_F(NetReceiveTest, HeapCountsOfTheReceiversLanguage) {

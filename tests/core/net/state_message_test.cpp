@@ -29,7 +29,7 @@ NetGameState SampleState() {
   g.heap.assign(27, 3);
   g.heap[0] = 1;
   g.txtWords = "1) cat 5\r\n2) cats 6";
-  g.FlagGameMode = 5;
+  g.FlagGameMode = GameMode::Network;
   g.Player1Name = "Host";
   g.Player2Name = "Guest";
   s.FlagFirstMove = true;
@@ -131,8 +131,8 @@ TEST(NetTwoWayMessages, SmallKindsAndTheVersionMark) {
   for (const char* bad : {"", "0", "3", "12"}) EXPECT_FALSE(DecodeLeft(bad)) << bad;
   EXPECT_FALSE(DecodeChat("003Hi"));
 
-  // The mark follows the described fields; a short port is padded first so
-  // that a described server still reads four port characters.
+  // The mark follows the classic fields; a short port is padded first so
+  // that a classic server still reads four port characters.
   const std::string r = EncodeRegistrationWithVersion({"Guest", "10.0.0.5", "80"}, 1);
   EXPECT_EQ(r, "RGuest     10.0.0.5       80  ~V01");
   EXPECT_EQ(DecodePeer(std::string_view(r).substr(1)).port, "80");
@@ -146,7 +146,7 @@ TEST(NetTwoWayMessages, SmallKindsAndTheVersionMark) {
 TEST(NetTwoWayMessages, FramedOnlyOnceAgreed) {
   const std::string state = EncodeState(SampleState());
   EXPECT_EQ(FrameMessage(state + "P1", 1024, NetKinds::TwoWay).length, state.size());
-  EXPECT_TRUE(FrameMessage(state + "P1", 1024, NetKinds::Described).restOfArrival);
+  EXPECT_TRUE(FrameMessage(state + "P1", 1024, NetKinds::Classic).restOfArrival);
   EXPECT_FALSE(FrameMessage(state.substr(0, 300), 1024, NetKinds::TwoWay).complete);
   EXPECT_EQ(FrameMessage("C002HiK", 1024, NetKinds::TwoWay).length, 6u);
   EXPECT_EQ(FrameMessage("KP2", 1024, NetKinds::TwoWay).length, 1u);
@@ -156,7 +156,7 @@ TEST(NetTwoWayMessages, FramedOnlyOnceAgreed) {
   // A client waiting for "V" frames "A" by its fields, as "V" follows it.
   const std::string a = "AHost      127.0.0.1      2600";
   EXPECT_EQ(FrameMessage(a + "V01", 1024, NetKinds::Version).length, a.size());
-  EXPECT_EQ(FrameMessage(a + "V01", 1024, NetKinds::Described).length, a.size() + 3);
+  EXPECT_EQ(FrameMessage(a + "V01", 1024, NetKinds::Classic).length, a.size() + 3);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ const Reader kReaders[] = {
      }},
     {"SavedGame", &Zarvek::SavePath, LoadGame,
      [](const Zarvek& z) {
-       EXPECT_EQ(z.FlagGameMode, 2);  // untouched
+       EXPECT_EQ(z.FlagGameMode, GameMode::TwoPlayers);  // untouched
        EXPECT_TRUE(ConsoleHas(z, "Game not loaded"));
      }},
     {"Dictionary", &Zarvek::DictPath, [](Zarvek& z) { WordInDictionary(z, "cat"); },
@@ -126,7 +126,7 @@ class OddFileTest : public GameTest,
 TEST_P(OddFileTest, ReadsAsMissingOrDamaged) {
   const auto& [reader, odd] = GetParam();
   TempDir dir;
-  z.FlagGameMode = 2;
+  z.FlagGameMode = GameMode::TwoPlayers;
   z.PC_IQ = 37;
   if (odd == Odd::Folder) {
     z.*reader.path = dir.File("odd");
@@ -174,10 +174,10 @@ TEST_F(HugeFileTest, HelpIsCutToItsFirst256Kilobytes) {
 }
 
 TEST_F(HugeFileTest, SavedGameBeyondAnyGameIsRefused) {
-  z.FlagGameMode = 2;
+  z.FlagGameMode = GameMode::TwoPlayers;
   z.SavePath = Huge((256u << 20) + 1);
   LoadGame(z);
-  EXPECT_EQ(z.FlagGameMode, 2);
+  EXPECT_EQ(z.FlagGameMode, GameMode::TwoPlayers);
   EXPECT_TRUE(ConsoleHas(z, "too large"));
 }
 

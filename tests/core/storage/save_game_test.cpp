@@ -60,7 +60,7 @@ class SaveGameTest : public GameTest {
  protected:
   SaveGameTest() {
     z.SavePath = dir.File("save.sav");
-    z.FlagGameMode = 1;
+    z.FlagGameMode = GameMode::OnePlayer;
     z.ActivePlayer = 1;
     z.MenuPanelShown = false;
   }
@@ -159,7 +159,7 @@ TEST_F(SaveGameTest, RoundTripRestoresTheGameAtTheStartOfTheMove) {
   EXPECT_EQ(z.captions[Caption::player1], "Ann");
   EXPECT_EQ(z.ActivePlayer, 2);
   EXPECT_TRUE(z.light2On);
-  EXPECT_EQ(z.FlagGameMode, 1);
+  EXPECT_EQ(z.FlagGameMode, GameMode::OnePlayer);
   EXPECT_FALSE(z.FlagMostFirstMove);
   EXPECT_EQ(z.ScorePlayer2, 52);
   EXPECT_EQ(z.HeapEng, saved.heapEng);
@@ -353,7 +353,7 @@ TEST_F(SaveGameTest, WordListOfManyMegabytesIsCutAtALineEnd) {
   for (int i = 1; words.size() < (3u << 20); ++i) words += std::to_string(i) + ") word 5\r\n";
   WriteRaw(Replace(GoodFile(), "\"1) bed 6\r\n\"", '"' + words + '"'));
   LoadGame(z);
-  ASSERT_EQ(z.FlagGameMode, 1);
+  ASSERT_EQ(z.FlagGameMode, GameMode::OnePlayer);
   EXPECT_LE(z.txtWords.size(), 64u << 10);
   EXPECT_GT(z.txtWords.size(), (64u << 10) - 20);
   EXPECT_EQ(z.txtWords, words.substr(0, z.txtWords.size()));

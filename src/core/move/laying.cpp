@@ -173,6 +173,24 @@ bool MayTakeBack(const Zarvek& z, const Hand& hand, int s, const Cell& from, int
   return letter.empty() || FirstSlotHolding(hand, letter) > 0;
 }
 
+// The move's extent follows its letters, so that a tile taken back from an
+// end leaves no empty cell inside it for the marking to cross.
+void FitMoveExtent(Zarvek& z) {
+  int x1 = kDeskSize + 1, y1 = kDeskSize + 1, x2 = 0, y2 = 0;
+  for (int i = 0; i < kCells; ++i) {
+    if (z.Label1[i].State() != CellState::New) continue;
+    x1 = std::min(x1, CellX(i));
+    y1 = std::min(y1, CellY(i));
+    x2 = std::max(x2, CellX(i));
+    y2 = std::max(y2, CellY(i));
+  }
+  if (x2 == 0) return;
+  z.BeginWordX = x1;
+  z.BeginWordY = y1;
+  z.EndWordX = x2;
+  z.EndWordY = y2;
+}
+
 // The common ending of a drop that moved a tile off the desk.
 void FinishTakeBack(Zarvek& z, int player, int s, int cell, bool letterOfMove) {
   HandOf(z, player)[s].tileVisible = true;
@@ -186,6 +204,7 @@ void FinishTakeBack(Zarvek& z, int player, int s, int cell, bool letterOfMove) {
   z.ui.Refresh(View::Desk);
   if (!letterOfMove) return;
   --z.LettersOnDesk;
+  FitMoveExtent(z);
   if (z.LettersOnDesk == 1) {
     z.FlagFirstMove = false;
     z.FlagGorizontal = z.FlagVertical = true;

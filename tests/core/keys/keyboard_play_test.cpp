@@ -107,6 +107,12 @@ class KeyboardPlay : public ::testing::Test {
     t.GiveHand(1, "CATXOEE");
     t.GiveHand(2, "O*RRSSE");
   }
+  // "Two players" from the main menu, and the hands dealt.
+  void StartByKeys() {
+    Keys(keys.z, vk::kDown, 2);
+    Key(keys.z, vk::kEnter);
+    Deal(keys);
+  }
   void ExpectSame() {
     EXPECT_EQ(GameFingerprint(keys.z), GameFingerprint(mouse.z));
     EXPECT_EQ(keys.port.Messages(), mouse.port.Messages());
@@ -201,6 +207,20 @@ TEST_F(KeyboardPlay, KeysPlayTheFirstMovesAsTheMouseDoes) {
   Press(mouse.z, 8, 8);
   EXPECT_EQ(keys.z.ScorePlayer2, 4);
   ExpectSame();
+}
+
+// The tile Backspace takes back no longer counts to the move's extent, so
+// the word left is marked and submitted as if it had never been there.
+TEST_F(KeyboardPlay, AfterBackspaceTheWordLeftIsMarkedAndSubmitted) {
+  StartByKeys();
+  Type(keys.z, "CATX");
+  Key(keys.z, vk::kBackspace);
+  EXPECT_EQ(keys.z.cursorCell, CellIndex(11, 8));
+  Key(keys.z, vk::kEnter);
+  EXPECT_EQ(keys.z.SelectedWord, "cat");
+  Key(keys.z, vk::kEnter);
+  EXPECT_EQ(keys.port.Messages(kRed), std::vector<std::string>{});
+  EXPECT_EQ(keys.z.ScorePlayer1, 5);
 }
 
 TEST_F(KeyboardPlay, BackspaceWhileMarkingIsRefusedAsADropWouldBe) {

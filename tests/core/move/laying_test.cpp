@@ -80,11 +80,34 @@ TEST_F(LayingTest, TakingBackTheFirstLetterLeavesTheDirectionOpenAgain) {
   EXPECT_EQ(At(5, 3).State(), CellState::Empty);
   EXPECT_EQ(z.LettersOnDesk, 1);
   EXPECT_TRUE(z.FlagGorizontal && z.FlagVertical);
-  // The begin cell stays where the first letter was.
-  EXPECT_FALSE(DropOn(5, 3, 1));
-  EXPECT_TRUE(DropOn(5, 4, 1));
+  // The move now begins at the letter left: its column is open, the emptied
+  // cell's is not.
+  EXPECT_EQ(z.BeginWordX, 6);
+  EXPECT_FALSE(DropOn(5, 4, 1));
+  EXPECT_TRUE(DropOn(6, 4, 1));
   EXPECT_TRUE(z.FlagVertical);
   EXPECT_FALSE(z.FlagGorizontal);
+}
+
+// A tile taken back from either end of the move leaves the extent on the
+// letters left, so the word they form can be marked and accepted.
+TEST_F(LayingTest, TheMovesExtentShrinksWithTilesTakenBackFromItsEnds) {
+  Dictionary({"bcd"});
+  for (const bool lastFirst : {true, false}) {
+    SCOPED_TRACE(lastFirst ? "the last tile first" : "the first tile first");
+    StartTwoPlayers("ABCDEFG", "HIJKLMN");
+    DropWord("ABCDE", 7, 8, true);
+    if (lastFirst) TakeBack(11, 8, 5);
+    TakeBack(7, 8, 1);
+    if (!lastFirst) TakeBack(11, 8, 5);
+    EXPECT_EQ(z.BeginWordX, 8);
+    EXPECT_EQ(z.EndWordX, 10);
+    EXPECT_EQ(z.LettersOnDesk, 3);
+    SelectAndSubmit(8, 8, 3, true);
+    EXPECT_FALSE(Shown(z.StrSelectAllWord));
+    EXPECT_GT(z.ScorePlayer1, 0);
+    EXPECT_EQ(At(9, 8).State(), CellState::Old);
+  }
 }
 
 TEST_F(LayingTest, TakingBackTheOnlyLetterEndsTheMove) {

@@ -81,7 +81,7 @@ TEST_F(KeyboardWindowTest, TabTurnsTheMoveAndF2OutlinesTheHint) {
   EXPECT_TRUE(z.keyVertical);
   QTest::keyClick(window.get(), Qt::Key_F2);
   EXPECT_EQ(z.hintCells.size(), 3u);
-  EXPECT_EQ(z.lblComment, "Hint: \"cat\" (7,8)-(9,8) - 5 pts.");
+  EXPECT_EQ(z.lblComment, "Hint: \"cat\" (6,8)-(8,8) - 5 pts.");
 }
 
 }  // namespace

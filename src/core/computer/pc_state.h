@@ -37,6 +37,10 @@ struct ComputerState {
 
   // Run the straightforward scan instead of the fast one (tests, analysis).
   bool PCLiteralSearch = false;
+  // The game's first word may lie anywhere over the centre, not only centred
+  // on it: the hint names the best legal move, while the computer's own
+  // first word keeps to the centred places.
+  bool PCFirstMoveAnyPlace = false;
   // The fast search's form of the dictionary, rebuilt when the file changes.
   std::shared_ptr<const PackedDictionary> packedDictionary;
   // The items the last scans tried in it, kept while WordLenLimit and PC_IQ stay.

@@ -1,5 +1,7 @@
 #include "core/computer/search_oracle.h"
 
+#include <algorithm>
+
 #include "core/computer/pc_offer.h"
 #include "core/rules/word_checks.h"
 #include "core/zarvek.h"
@@ -139,8 +141,11 @@ void TryWordOnDesk(Zarvek& z, const std::string& word, const SearchHand& hand) {
     return;
   }
   const int half = len / 2;
-  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 8 - half, 8 + half, 8, 8);
-  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 8, 8, 8 - half, 8 + half);
+  // Any start that covers the centre, or the centred ones only.
+  const int from = z.PCFirstMoveAnyPlace ? std::max(1, 9 - len) : 8 - half;
+  const int to = z.PCFirstMoveAnyPlace ? std::min(15, 7 + len) : 8 + half;
+  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, from, to, 8, 8);
+  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 8, 8, from, to);
 }
 
 bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,

@@ -58,6 +58,7 @@ Places::Places(const PackedDictionary& pack, const SearchPosition& position)
       lines_(position.lines),
       usable_(position.usable),
       centre_(position.firstMove),
+      anyPlace_(position.anyPlace),
       hand_(position.handKinds),
       handSets_(pack, hand_.mask, hand_.stars),
       range_(std::make_unique_for_overwrite<Range[]>(pack.slotBlocks * 64)) {
@@ -69,14 +70,17 @@ Places::Places(const PackedDictionary& pack, const SearchPosition& position)
 }
 
 // In the scan's order: lines, then starts from the left. The game's first
-// word goes through the centre, on row 8 and then on column 8.
+// word goes through the centre, on row 8 and then on column 8: centred on it,
+// or at any start that covers it.
 void Places::Collect(int n, std::vector<Pattern>& patterns) {
   patterns.clear();
   if (pack_.blockCount[n] == 0) return;
   if (centre_) {
     const int half = n / 2;
+    const int first = anyPlace_ ? std::max(0, kCentre - n) : kCentre - half - 1;
+    const int last = anyPlace_ ? std::min(kCentre - 1, kDeskSize - n) : kCentre + half - n;
     for (const int l : {kCentreRow, kCentreColumn}) {
-      for (int s = kCentre - half - 1; s <= kCentre + half - n; ++s) Add(n, l, s, patterns);
+      for (int s = first; s <= last; ++s) Add(n, l, s, patterns);
     }
     return;
   }

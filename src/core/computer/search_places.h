@@ -57,6 +57,7 @@ class Places {
   const std::array<FastLine, kLines>& lines_;
   std::uint32_t usable_;
   bool centre_;
+  bool anyPlace_;
   PlacesHand hand_;
   HandSets handSets_;
 

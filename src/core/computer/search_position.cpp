@@ -39,6 +39,7 @@ SearchPosition PositionOf(const Zarvek& z, const SearchHand& hand) {
     if (z.DeskMatrix[n][16] != 0) p.usable |= 1u << (kDeskSize + n - 1);
   }
   p.firstMove = z.FlagMostFirstMove;
+  p.anyPlace = z.PCFirstMoveAnyPlace;
   p.pureRule = z.FlagPCPureRule;
   for (const char c : hand.StrYouHave) {
     if (c == ' ') continue;

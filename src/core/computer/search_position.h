@@ -57,6 +57,7 @@ struct SearchPosition {
   std::array<FastLine, kLines> lines{};
   std::uint32_t usable = 0;                   // lines DeskMatrix lets words onto
   bool firstMove = false;                     // FlagMostFirstMove: the word goes through the centre
+  bool anyPlace = false;                      // PCFirstMoveAnyPlace: not only centred on it
   bool pureRule = false;                      // FlagPCPureRule: the crossword rule holds
   std::array<std::uint8_t, 256> handCount{};  // the hand's letters; a blank never matches
   PlacesHand handKinds;                       // their mask bits, tiles and stars

@@ -70,6 +70,7 @@ void UseHintSettings(Zarvek& z) {
   z.WordLenLimit = 2;
   z.FlagPCPureRule = z.FlagPlayerPureRule;
   z.FlagPCUpdateDesk = false;
+  z.PCFirstMoveAnyPlace = true;
   z.FlagGameInAction = true;
 }
 

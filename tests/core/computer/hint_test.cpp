@@ -82,6 +82,7 @@ class HintTest : public ComputerTest {
     z.PCTactic = kHintTactic;
     z.WordLenLimit = 2;
     z.FlagPCPureRule = z.FlagPlayerPureRule;
+    z.PCFirstMoveAnyPlace = true;
     PCMove(z, 1);
     EXPECT_EQ(z.BestWord, hint.word);
     EXPECT_EQ(z.BestVertical, hint.vertical);
@@ -119,6 +120,23 @@ TEST_F(HintTest, TheMovesLettersCountAsTheHands) {
   EXPECT_EQ(GameFingerprint(z), before);
   DblClickOnEmptyCell(z);
   ExpectPCMoveLays(*hint);
+}
+
+// The computer's first word is centred on the centre; the hint's may lie at
+// any start over it, which here reaches a double letter.
+TEST_F(HintTest, OnTheFirstMoveTheHintFindsPlacesTheCentredSearchMisses) {
+  UseWords({"retains"});
+  Hold(Positions()[0]);
+  const std::optional<Hint> hint = FindHint(z);
+  ASSERT_TRUE(hint.has_value());
+  z.PC_IQ = 100;
+  z.PCTactic = kHintTactic;
+  ClearBestRecord(z);
+  ASSERT_TRUE(SearchBestWord(z, 1));
+  EXPECT_EQ(z.BestBegin, 5);
+  EXPECT_GT(hint->points, static_cast<int>(z.BestKey1));
+  EXPECT_FALSE(hint->vertical);
+  EXPECT_EQ(hint->begin, 2);
 }
 
 TEST_F(HintTest, SaysSoWhenNoWordFits) {

@@ -42,6 +42,7 @@ struct Position {
   std::string txtWords;
   int player = 2;
   bool firstMove = false;
+  bool anyPlace = false;  // the first word at any start over the centre
   int tactic = 3, iq = 100, minLen = 2, bonus = 15;
   bool pureRule = false, retStars = true, painted = false;
   int leaveAtYield = 0;  // the user leaves the game at this yield (0: never)
@@ -106,6 +107,7 @@ class Generator {
     for (int i = Int(0, 6); i > 0; --i) {
       p.txtWords += "\r\n" + std::to_string(i) + ") " + LowerCase1251(Pick(words)) + " 7";
     }
+    p.anyPlace = p.firstMove && Chance(50);
     return p;
   }
 
@@ -200,6 +202,7 @@ void SetUpPosition(Zarvek& z, const Position& p, const std::string& dictPath) {
   PutHand(z.letter2, p.hand2);
   z.txtWords = p.txtWords;
   z.FlagMostFirstMove = p.firstMove;
+  z.PCFirstMoveAnyPlace = p.anyPlace;
   z.WordNumber = p.firstMove ? 1 : 5;
   z.PCTactic = p.tactic;
   z.PC_IQ = p.iq;

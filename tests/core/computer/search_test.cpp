@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,14 +51,27 @@ TEST_P(SearchTest, FirstWordIsTriedThroughTheCentreOnly) {
       {"ABCDEFG", {"H8:5-11", "V8:5-11"}},
       {"AB", {"H8:7-8", "H8:8-9", "V8:7-8", "V8:8-9"}},
   };
+  // The hint's search: every start that covers the centre.
+  const CentreCase anyPlace[] = {
+      {"ABCD",
+       {"H8:5-8", "H8:6-9", "H8:7-10", "H8:8-11", "V8:5-8", "V8:6-9", "V8:7-10", "V8:8-11"}},
+      {"AB", {"H8:7-8", "H8:8-9", "V8:7-8", "V8:8-9"}},
+      {"ABCDEFG",
+       {"H8:2-8", "H8:3-9", "H8:4-10", "H8:5-11", "H8:6-12", "H8:7-13", "H8:8-14", "V8:2-8",
+        "V8:3-9", "V8:4-10", "V8:5-11", "V8:6-12", "V8:7-13", "V8:8-14"}},
+  };
   z.FlagPCUpdateDesk = true;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.word);
-    Fresh();
-    UseWords({c.word});
-    SetHand(2, c.word);
-    PCMove(z, 2);
-    EXPECT_EQ(painted, c.spans);
+  for (const bool any : {false, true}) {
+    z.PCFirstMoveAnyPlace = any;
+    for (const auto& c :
+         any ? std::span<const CentreCase>(anyPlace) : std::span<const CentreCase>(cases)) {
+      SCOPED_TRACE(c.word);
+      Fresh();
+      UseWords({c.word});
+      SetHand(2, c.word);
+      PCMove(z, 2);
+      EXPECT_EQ(painted, c.spans);
+    }
   }
 }
 

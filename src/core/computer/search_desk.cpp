@@ -42,7 +42,7 @@ int Factor(Bonus b, Bonus x2, Bonus x3) {
 
 }  // namespace
 
-FastLine BuildLine(const DeskState& desk, bool horizontal, int number,
+FastLine BuildLine(const DeskState& desk, const BonusBoard& bonus, bool horizontal, int number,
                    const std::array<int, 256>& value) {
   FastLine line;
   line.horizontal = horizontal;
@@ -51,10 +51,9 @@ FastLine BuildLine(const DeskState& desk, bool horizontal, int number,
     const int x = horizontal ? p + 1 : number;
     const int y = horizontal ? number : p + 1;
     line.cell[p] = static_cast<std::uint8_t>(CellIndex(x, y));
-    const Bonus bonus = BonusAt(desk.bonus, line.cell[p]);
-    line.letterFactor[p] =
-        static_cast<std::uint8_t>(Factor(bonus, Bonus::LetterX2, Bonus::LetterX3));
-    line.wordFactor[p] = static_cast<std::uint8_t>(Factor(bonus, Bonus::WordX2, Bonus::WordX3));
+    const Bonus b = bonus[line.cell[p]];
+    line.letterFactor[p] = static_cast<std::uint8_t>(Factor(b, Bonus::LetterX2, Bonus::LetterX3));
+    line.wordFactor[p] = static_cast<std::uint8_t>(Factor(b, Bonus::WordX2, Bonus::WordX3));
     const bool across = horizontal ? Occupied(desk, x, y - 1) || Occupied(desk, x, y + 1)
                                    : Occupied(desk, x - 1, y) || Occupied(desk, x + 1, y);
     if (across) line.side |= 1u << p;

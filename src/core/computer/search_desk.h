@@ -39,8 +39,9 @@ struct FastLine {
 };
 
 // Row `number` (horizontal) or column `number` from ArrDesk, the captions
-// and the bonus squares; `value` gives the points of each caption byte.
-FastLine BuildLine(const DeskState& desk, bool horizontal, int number,
+// and the bonus squares (`bonus`, BonusBoardOf the desk's tables); `value`
+// gives the points of each caption byte.
+FastLine BuildLine(const DeskState& desk, const BonusBoard& bonus, bool horizontal, int number,
                    const std::array<int, 256>& value);
 
 }  // namespace zarvek

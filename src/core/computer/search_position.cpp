@@ -32,9 +32,10 @@ bool UsedWords::Listed(std::string_view word) const {
 SearchPosition PositionOf(const Zarvek& z, const SearchHand& hand) {
   SearchPosition p;
   for (int c = 0; c < 256; ++c) p.value[c] = LetterPoints(z, std::string(1, static_cast<char>(c)));
+  const BonusBoard bonus = BonusBoardOf(z.bonus);
   for (int n = 1; n <= kDeskSize; ++n) {
-    p.lines[n - 1] = BuildLine(z, true, n, p.value);
-    p.lines[kDeskSize + n - 1] = BuildLine(z, false, n, p.value);
+    p.lines[n - 1] = BuildLine(z, bonus, true, n, p.value);
+    p.lines[kDeskSize + n - 1] = BuildLine(z, bonus, false, n, p.value);
     if (z.DeskMatrix[16][n] != 0) p.usable |= 1u << (n - 1);
     if (z.DeskMatrix[n][16] != 0) p.usable |= 1u << (kDeskSize + n - 1);
   }

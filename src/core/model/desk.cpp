@@ -60,6 +60,21 @@ Bonus BonusAt(const BonusTables& t, int index) {
   return Bonus::None;
 }
 
+BonusBoard BonusBoardOf(const BonusTables& t) {
+  BonusBoard board{};
+  // The last table first, so that an earlier one wins as in BonusAt.
+  auto mark = [&board](const auto& table, Bonus kind) {
+    for (const int n : table) {
+      if (n >= 1 && n <= kCells) board[n - 1] = kind;
+    }
+  };
+  mark(t.BonusWordX3, Bonus::WordX3);
+  mark(t.BonusWordX2, Bonus::WordX2);
+  mark(t.BonusLetterX3, Bonus::LetterX3);
+  mark(t.BonusLetterX2, Bonus::LetterX2);
+  return board;
+}
+
 int StarSlotOf(const DeskState& d, int cell) {
   const std::string key = std::to_string(cell);
   for (int k = 0; k < kStars; ++k) {

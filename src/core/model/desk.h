@@ -57,6 +57,10 @@ BonusTables StandardBonusTables();
 
 enum class Bonus { None, LetterX2, LetterX3, WordX2, WordX3 };
 Bonus BonusAt(const BonusTables& tables, int index);
+// The bonus of every cell by index, as BonusAt gives it: one table lookup
+// instead of four linear searches, for code that asks of every cell.
+using BonusBoard = std::array<Bonus, kCells>;
+BonusBoard BonusBoardOf(const BonusTables& tables);
 
 // ArrDesk(x, y) with x and y in 1..15; row and column 0 are unused.
 using ArrDeskMatrix = std::array<std::array<std::string, kDeskSize + 1>, kDeskSize + 1>;

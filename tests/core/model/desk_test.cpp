@@ -60,6 +60,23 @@ TEST(BonusTables, MapMatchesTheBoard) {
   EXPECT_EQ(counts[static_cast<int>(Bonus::WordX3)], 8);
 }
 
+// The board a search reads must say what BonusAt says of every cell, also
+// for tables that overlap (the earlier table wins) or name no cell.
+TEST(BonusTables, BoardAgreesWithTheLookupOfEveryCell) {
+  BonusTables odd = StandardBonusTables();
+  odd.BonusLetterX2[0] = 1;  // also a triple-word square
+  odd.BonusWordX2[0] = 21;   // also a triple-letter square
+  odd.BonusLetterX3[1] = 0;  // no cell
+  odd.BonusWordX3[7] = kCells + 1;
+  odd.BonusWordX2[1] = -4;
+  for (const BonusTables& t : {StandardBonusTables(), odd}) {
+    const BonusBoard board = BonusBoardOf(t);
+    for (int i = 0; i < kCells; ++i) EXPECT_EQ(board[i], BonusAt(t, i)) << "cell " << i;
+  }
+  EXPECT_EQ(BonusBoardOf(odd)[0], Bonus::LetterX2);
+  EXPECT_EQ(BonusBoardOf(odd)[20], Bonus::LetterX3);
+}
+
 TEST_F(DeskTest, CreateArrDeskMarksNewLettersAndReadsStars) {
   SetDesk({"C..............", "a..............", "...............", "...............",
            "...............", "...............", "...............", ".......*......."});

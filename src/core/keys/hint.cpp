@@ -88,8 +88,15 @@ Hint HintOf(const Zarvek& z) {
   return hint;
 }
 
+// Appended piece by piece: a literal put before a string trips GCC 12's
+// -Wrestrict (bug 105329).
 std::string Place(int cell) {
-  return "(" + std::to_string(CellX(cell)) + "," + std::to_string(CellY(cell)) + ")";
+  std::string place(1, '(');
+  place += std::to_string(CellX(cell));
+  place += ',';
+  place += std::to_string(CellY(cell));
+  place += ')';
+  return place;
 }
 
 }  // namespace

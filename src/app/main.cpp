@@ -12,6 +12,7 @@
 #include "core/flow/startup.h"
 #include "core/product.h"
 #include "core/zarvek.h"
+#include "shell/command_line.h"
 #include "shell/data_folder.h"
 #include "shell/main_window.h"
 #include "shell/picture_store.h"
@@ -29,6 +30,12 @@ std::vector<std::string> SoundFiles(const zarvek::Zarvek& z) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before QApplication, which needs a display: --help and --version do not.
+  if (const auto answer = zarvek::shell::ReadCommandLine(zarvek::shell::ArgumentsOf(argc, argv))) {
+    std::fputs(qPrintable(answer->out), stdout);
+    std::fputs(qPrintable(answer->err), stderr);
+    return answer->exitCode;
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("zarvek"));
   QApplication::setQuitOnLastWindowClosed(false);

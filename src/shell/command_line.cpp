@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <array>
 
+#include "core/product.h"
+
 namespace zarvek::shell {
 
 namespace {
@@ -44,7 +46,7 @@ QString HelpText() {
 }
 
 QString VersionText() {
-  return QStringLiteral("zarvek " ZARVEK_VERSION
+  return QStringLiteral("zarvek " ZARVEK_VERSION_NUMBER
                         "\n"
                         "Free software under the GNU General Public License, version 3 or later "
                         "(GPL-3.0-or-later).\n");

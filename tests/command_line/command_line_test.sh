@@ -7,8 +7,8 @@
 set -uo pipefail
 bin=$(realpath "$1")
 root=$(cd "$(dirname "$0")/../.." && pwd)
-version=$(sed -n 's/^project(zarvek VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-[ -n "$version" ] || { echo "FAIL: no version in $root/CMakeLists.txt"; exit 1; }
+version=$(sed -n 's/^#define ZARVEK_VERSION_NUMBER "\([0-9.]*\)".*/\1/p' "$root/src/core/product.h")
+[ -n "$version" ] || { echo "FAIL: no version in src/core/product.h"; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch" || exit 1

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/flow/startup.h"
 #include "core/product.h"
@@ -47,11 +46,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   zarvek::shell::SingleInstance guard(folders->game);
-  if (guard.Acquire() == zarvek::shell::SingleInstance::Role::Second) {
-    if (!guard.AskFirstToRaise(3000)) {
-      std::fprintf(stderr, "zarvek: another copy holds %s\n", qPrintable(folders->game));
-    }
-    return 0;
+  using Claim = zarvek::shell::SingleInstance::Claim;
+  const Claim claim = guard.ClaimFolder(3000);
+  if (claim.result == Claim::Result::Raised) return 0;
+  if (claim.result == Claim::Result::Refused) {
+    QMessageBox::critical(nullptr, QStringLiteral("Zarvek"), claim.message);
+    return 1;
   }
   if (!zarvek::shell::PrepareGameFolder(*folders, &error) || !QDir::setCurrent(folders->game)) {
     if (error.isEmpty())

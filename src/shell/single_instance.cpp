@@ -6,7 +6,10 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+
+#include "shell/lock_holder.h"
 
 namespace zarvek::shell {
 
@@ -14,6 +17,18 @@ namespace {
 
 QString LockPath(const QString& folder) {
   return QDir(folder).filePath(QStringLiteral("saves/zarvek.lock"));
+}
+
+// A copy that listens although its lock names nobody (its file was replaced)
+// answers at once; only a copy just starting needs the whole wait.
+constexpr int kStaleAnswerMs = 1000;
+
+QString NoAnswer(const QString& lockPath, const LockHolder& holder) {
+  const QString who = holder.pid > 0 ? QStringLiteral(" (process %1)").arg(holder.pid) : QString();
+  return QStringLiteral(
+             "Another copy of the game%1 holds %2 but does not answer.\n"
+             "Close that copy, or end its process, and start the game again.")
+      .arg(who, lockPath);
 }
 
 }  // namespace
@@ -34,6 +49,38 @@ QString SingleInstance::ServerName(const QString& gameFolder) {
   const QByteArray key = (canonical.isEmpty() ? gameFolder : canonical).toUtf8();
   const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex();
   return QStringLiteral("zarvek-") + QString::fromLatin1(hash.left(20));
+}
+
+SingleInstance::Claim SingleInstance::ClaimFolder(int answerMs) {
+  if (Acquire() == Role::First) return {Claim::Result::Run, {}};
+  const bool running = InspectLock(lock_.fileName()).running;
+  if (AskFirstToRaise(running ? answerMs : std::min(answerMs, kStaleAnswerMs))) {
+    return {Claim::Result::Raised, {}};
+  }
+  return TakeOver(answerMs);
+}
+
+SingleInstance::Claim SingleInstance::TakeOver(int answerMs) {
+  const QString path = lock_.fileName();
+  const LockHolder holder = InspectLock(path);
+  if (holder.running) return {Claim::Result::Refused, NoAnswer(path, holder)};
+  QString why;
+  if (!RemoveStaleLock(path, &why)) {
+    return {Claim::Result::Refused,
+            QStringLiteral("Cannot take over the lock %1: %2.\nRemove it and start the game again.")
+                .arg(path, why)};
+  }
+  std::fprintf(stderr, "zarvek: took over the stale lock %s\n", qPrintable(path));
+  if (lock_.tryLock(200)) {
+    Listen();
+    return {Claim::Result::Run, {}};
+  }
+  // Another start took it first: it is the running copy now.
+  if (lock_.error() == QLockFile::LockFailedError) {
+    if (AskFirstToRaise(answerMs)) return {Claim::Result::Raised, {}};
+    return {Claim::Result::Refused, NoAnswer(path, InspectLock(path))};
+  }
+  return {Claim::Result::Refused, QStringLiteral("Cannot lock %1.").arg(path)};
 }
 
 SingleInstance::Role SingleInstance::Acquire() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # One copy per game folder, on Xvfb: a second start on a folder
 # brings the running window back and ends; another folder runs its own copy;
-# a crashed copy's lock is taken over. Then the program laid out as installed
-# (games/ and share/games/zarvek/) on a fresh account: two copies started at once
+# a crashed copy's lock, and an empty one, are taken over. Then the program
+# laid out as installed (games/ and share/games/zarvek/) on a fresh account:
+# two copies started at once
 # leave one game whose files are all in the player's folder, never in the
 # working folder it was started from.
 # Usage: single_copy.sh ZARVEK_BINARY DATA_DIR BUILD_DIR (ZARVEK_E2E_WM picks
@@ -100,6 +101,16 @@ start "$tmp/one" after_crash
 wait_visible "$app" || fail "no start after a crash"
 kill "$app"
 wait_exit "$app" 20 || fail "the copy after the crash did not end"
+
+# A lock that names nobody (here empty, as a kill while it was written
+# leaves it) is taken over too.
+: >"$tmp/one/saves/zarvek.lock"
+start "$tmp/one" empty_lock
+wait_visible "$app" || fail "no start over an empty lock"
+sleep 1
+e2e_shot 02-empty-lock
+kill "$app"
+wait_exit "$app" 20 || fail "the copy over the empty lock did not end"
 
 # --- installed layout, fresh account ----------------------------------------
 prefix=$tmp/prefix

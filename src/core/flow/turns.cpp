@@ -112,6 +112,7 @@ void AnnounceWinner(Zarvek& z) {
 }  // namespace
 
 void ResetGameState(Zarvek& z) {
+  StartKeyGame(z);
   ResetMoveExtent(z);
   z.FlagBeginChange = false;
   z.FlagFirstMove = z.FlagMostFirstMove = true;

@@ -73,6 +73,21 @@ int LastLaidCell(Zarvek& z, int* slot) {
   return -1;
 }
 
+// The letter typed on an old star that stands for it: the star goes back to
+// the hand for that letter, as the star dragged onto it does.
+bool ReturnStarByKey(Zarvek& z, const std::string& letter) {
+  const int cell = z.cursorCell;
+  const Cell& desk = z.Label1[cell];
+  if (!desk.IsStar() || desk.State() != CellState::Old || desk.selected) return false;
+  const int k = StarSlotOf(z, cell);
+  if (k < 0 || z.ArrOfStarValues[k] != letter) return false;
+  const int slot = FirstSlotHolding(HandOf(z, z.ActivePlayer), letter);
+  if (slot == 0) return false;
+  HandDrop(z, z.ActivePlayer, slot, DragSource::FromCell(cell));
+  z.ui.Refresh(View::Desk);
+  return true;
+}
+
 }  // namespace
 
 std::string KeyLetter(const Zarvek& z, int keyCode, char typed) {
@@ -111,6 +126,7 @@ bool MoveDeskCursor(Zarvek& z, int dx, int dy) {
 
 bool LayLetterByKey(Zarvek& z, const std::string& letter) {
   ShowCursor(z);
+  if (ReturnStarByKey(z, letter)) return true;
   int slot = letter == "*" ? 0 : DraggableSlot(z, letter);
   if (slot == 0) slot = DraggableSlot(z, "*");
   if (slot == 0) return false;
@@ -153,7 +169,12 @@ void TakeBackMoveByKey(Zarvek& z) {
 
 void ToggleKeyDirection(Zarvek& z) {
   if (z.FlagGorizontal != z.FlagVertical) return;  // the move has its direction
+  // The frame that stood after the move's one tile goes after it the new way.
+  int slot = 0;
+  const int tile = z.LettersOnDesk == 1 ? LastLaidCell(z, &slot) : -1;
+  const bool after = tile >= 0 && z.cursorCell == NextEmptyCell(z, tile);
   z.keyVertical = !z.keyVertical;
+  if (after) z.cursorCell = NextEmptyCell(z, tile);
   ShowCursor(z);
 }
 

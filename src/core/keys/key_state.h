@@ -48,4 +48,27 @@ struct KeyState {
   int hintSerial = 0;
 };
 
+// A turn begins on the desk with nothing of the last move's keys, whatever
+// the keys did before (the turn may have been passed from the panel). True
+// when the panel's highlight or the hint was shown and is gone now.
+inline bool StartKeyTurn(KeyState& k) {
+  const bool shown = (k.menuHighlight >= 0 && !k.menuHighlightMain) || !k.hintCells.empty();
+  k.keyFocus = KeyFocus::Desk;
+  if (!k.menuHighlightMain) k.menuHighlight = -1;
+  k.keyLaid.clear();
+  k.keyStarLetter.clear();
+  k.keyMarkingPaused = false;
+  k.chooserHighlight = -1;
+  k.hintCells.clear();
+  return shown;
+}
+
+// A new or loaded game: the frame waits on the centre, laying across.
+inline void StartKeyGame(KeyState& k) {
+  StartKeyTurn(k);
+  k.cursorCell = kCentreIndex;
+  k.cursorShown = false;
+  k.keyVertical = false;
+}
+
 }  // namespace zarvek

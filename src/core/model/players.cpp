@@ -12,6 +12,10 @@ void SelectPlayer(Zarvek& z, int player, int /*delay*/) {
   z.player2Color = player == 1 ? kInactiveGrey : kWhite;
   z.ActivePlayer = player;
   z.ui.Refresh(View::Players);
+  if (StartKeyTurn(z)) {
+    z.ui.Refresh(View::Menu);
+    z.ui.Refresh(View::Desk);
+  }
 }
 
 void Disbl_EnablPlayer(Zarvek& z, int player, bool flag) {

@@ -22,8 +22,8 @@ constexpr TextRow kTexts[] = {
     // Messages: comment line, message boxes and the word list.
     {&LanguageTexts::StrNextPlayer, "Next player", u8"Следующий игрок"},
     {&LanguageTexts::StrWordInUse, "Word in use !", u8"Слово уже используется !"},
-    {&LanguageTexts::StrDoubleClickEmpty, "Double click on empty cell",
-     u8"Щелкните два раза на пустой клетке"},
+    {&LanguageTexts::StrDoubleClickEmpty, "Double click on empty cell or press Delete",
+     u8"Щелкните дважды на пустой клетке или Delete"},
     {&LanguageTexts::StrFirstMoveCentre, "In first move you must use central cell !",
      u8"В 1-м ходе используйте центр. клетку"},
     {&LanguageTexts::StrUseDeskLetter, "Use minimum one letter from desk !",

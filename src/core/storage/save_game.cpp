@@ -486,6 +486,7 @@ void LoadGame(Zarvek& z) {
   }
   CutWordList(z, game->txtWords);
   EnbDisMnu(z, MenuItem::lblLoadGame, false);
+  StartKeyGame(z);
   ClearDesk(z);
   if (z.MenuPanelShown) {
     ShowHideLearnPanel(z, 0);

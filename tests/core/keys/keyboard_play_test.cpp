@@ -18,6 +18,7 @@
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/selection.h"
+#include "core/storage/save_game.h"
 #include "support/game_fingerprint.h"
 #include "support/recording_port.h"
 #include "support/temp_dir.h"
@@ -186,7 +187,8 @@ TEST_F(KeyboardPlay, KeysPlayTheFirstMovesAsTheMouseDoes) {
 
   // Player 2: "cow" down from the C; no W in hand, so a star, whose letter
   // the chooser offers at once.
-  Key(keys.z, vk::kLeft);  // back to the desk
+  // The new turn starts on the desk.
+  EXPECT_EQ(keys.z.keyFocus, KeyFocus::Desk);
   Keys(keys.z, vk::kLeft, 3);
   Key(keys.z, vk::kDown);
   Key(keys.z, vk::kTab);
@@ -223,6 +225,56 @@ TEST_F(KeyboardPlay, AfterBackspaceTheWordLeftIsMarkedAndSubmitted) {
   EXPECT_EQ(keys.z.ScorePlayer1, 5);
 }
 
+// Whatever the frame did in the last game, a new or a loaded one starts it
+// on the centre, laying across.
+TEST_F(KeyboardPlay, ALaterGameStartsTheFrameOnTheCentre) {
+  struct Case {
+    const char* name;
+    void (*start)(Zarvek&);
+  };
+  const Case cases[] = {
+      {"a new game", [](Zarvek& z) { lblPeople_Click(z); }},
+      {"a loaded game", [](Zarvek& z) { LoadGame(z); }},
+  };
+  keys.z.SavePath = dir.File("save.sav");
+  StartByKeys();
+  keys.port.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
+  SaveGame(keys.z);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Keys(keys.z, vk::kUp, 4);
+    Key(keys.z, vk::kTab);
+    ASSERT_TRUE(keys.z.keyVertical);
+    c.start(keys.z);
+    EXPECT_EQ(keys.z.cursorCell, kCentreIndex);
+    EXPECT_FALSE(keys.z.keyVertical);
+    Deal(keys);
+    Type(keys.z, "AT");
+    EXPECT_EQ(keys.z.Label1[CellIndex(9, 8)].caption, "T");
+    Key(keys.z, vk::kDelete);
+  }
+}
+
+// A turn begins on the desk: the highlight left on "Next player move" when
+// the computer took its turn is gone, and Return does not pass again.
+TEST_F(KeyboardPlay, AfterTheComputersTurnTheKeysAreOnTheDesk) {
+  Key(keys.z, vk::kDown);
+  EXPECT_EQ(Highlighted(keys.z), "lblNewGame");
+  Key(keys.z, vk::kEnter);
+  ASSERT_EQ(keys.z.FlagGameMode, GameMode::OnePlayer);
+  Deal(keys);
+  Key(keys.z, vk::kPageDown);
+  EXPECT_EQ(Highlighted(keys.z), "lblNext");
+  Key(keys.z, vk::kEnter);  // passes; the computer answers at once
+  ASSERT_EQ(keys.z.ActivePlayer, 1);
+  const int passes = keys.z.FlagEndGame;
+  EXPECT_EQ(keys.z.keyFocus, KeyFocus::Desk);
+  EXPECT_EQ(Highlighted(keys.z), "");
+  Key(keys.z, vk::kEnter);
+  EXPECT_EQ(keys.z.ActivePlayer, 1);
+  EXPECT_EQ(keys.z.FlagEndGame, passes);
+}
+
 TEST_F(KeyboardPlay, BackspaceWhileMarkingIsRefusedAsADropWouldBe) {
   Keys(keys.z, vk::kDown, 2);
   Key(keys.z, vk::kEnter);
@@ -253,6 +305,57 @@ TEST_F(KeyboardPlay, CursorStepsOverLettersInTheMovesDirection) {
   Key(keys.z, vk::kTab);
   Type(keys.z, "C");
   EXPECT_EQ(keys.z.cursorCell, CellIndex(8, 10));
+}
+
+// Tab after the move's one tile: the frame that stood after the tile goes
+// after it in the new direction; a frame put elsewhere stays.
+TEST_F(KeyboardPlay, TabAfterOneTileStepsTheFrameAfterItTheNewWay) {
+  struct Case {
+    const char* name;
+    int moveX, moveY;  // the frame moved after typing the C
+    int frame;         // where Tab leaves it
+  };
+  const Case cases[] = {
+      {"after the tile", 0, 0, CellIndex(8, 9)},
+      {"put elsewhere", 0, 2, CellIndex(9, 10)},
+  };
+  StartByKeys();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Type(keys.z, "C");
+    ASSERT_EQ(keys.z.cursorCell, CellIndex(9, 8));
+    Keys(keys.z, vk::kDown, c.moveY);
+    Key(keys.z, vk::kTab);
+    EXPECT_TRUE(keys.z.keyVertical);
+    EXPECT_EQ(keys.z.cursorCell, c.frame);
+    Key(keys.z, vk::kDelete);
+    keys.z.keyVertical = false;
+    keys.z.cursorCell = kCentreIndex;
+  }
+  Type(keys.z, "C");
+  Key(keys.z, vk::kTab);
+  Type(keys.z, "AT");
+  EXPECT_EQ(keys.z.Label1[CellIndex(8, 10)].caption, "T");
+}
+
+// A letter typed on an old star that stands for it takes the star back into
+// the hand, as the star dragged onto that letter does.
+TEST_F(KeyboardPlay, TypingAStarsLetterOnItTakesTheStarBack) {
+  StartByKeys();
+  lblPeople_Click(mouse.z);
+  Deal(mouse);
+  for (Table* t : {&keys, &mouse}) {
+    t->z.Label1[kCentreIndex] = Cell{"*", kWhite};
+    t->z.ArrOfStarValues[0] = "A";
+    t->z.ArrOfStarCoordinates[0] = std::to_string(kCentreIndex);
+    t->z.FlagMostFirstMove = false;
+  }
+  Type(keys.z, "A");
+  HandDrop(mouse.z, 1, SlotOf(mouse.z, 'A'), DragSource::FromCell(kCentreIndex));
+  EXPECT_EQ(keys.z.Label1[kCentreIndex].caption, "A");
+  EXPECT_EQ(SlotOf(keys.z, 'A'), 0);
+  EXPECT_EQ(keys.z.ScorePlayer1, 1);
+  ExpectSame();
 }
 
 TEST_F(KeyboardPlay, ArrowsLeaveTheDeskForTheInGamePanelAndComeBack) {

@@ -45,8 +45,8 @@ using T = LanguageTexts;
 const NamedTexts kNamedTexts[] = {
     {"StrNextPlayer", &T::StrNextPlayer, "Next player", u8"Следующий игрок"},
     {"StrWordInUse", &T::StrWordInUse, "Word in use !", u8"Слово уже используется !"},
-    {"StrDoubleClickEmpty", &T::StrDoubleClickEmpty, "Double click on empty cell",
-     u8"Щелкните два раза на пустой клетке"},
+    {"StrDoubleClickEmpty", &T::StrDoubleClickEmpty, "Double click on empty cell or press Delete",
+     u8"Щелкните дважды на пустой клетке или Delete"},
     {"StrFirstMoveCentre", &T::StrFirstMoveCentre, "In first move you must use central cell !",
      u8"В 1-м ходе используйте центр. клетку"},
     {"StrUseDeskLetter", &T::StrUseDeskLetter, "Use minimum one letter from desk !",

@@ -52,7 +52,7 @@ struct RefusalCase {
 };
 
 TEST_F(AcceptanceTest, EveryRefusalExplainsItselfAndLeavesTheMove) {
-  const std::string again = "Double click on empty cell";
+  const std::string again = "Double click on empty cell or press Delete";
   const RefusalCase cases[] = {
       {"no desk letter",
        {},
@@ -144,7 +144,8 @@ TEST_F(AcceptanceTest, TheRefusalsWaitBeforeTheHint) {
   const int refusal = IndexOf("ShowMessage|Use minimum one letter from desk !|FF0000");
   ASSERT_GE(refusal, 0);
   EXPECT_LT(refusal, IndexOf("Sleep|2000"));
-  EXPECT_LT(IndexOf("Sleep|2000"), IndexOf("ShowMessage|Double click on empty cell|FFFF00"));
+  EXPECT_LT(IndexOf("Sleep|2000"),
+            IndexOf("ShowMessage|Double click on empty cell or press Delete|FFFF00"));
 }
 
 TEST_F(AcceptanceTest, AnUnmarkedLetterInsideTheWordBlinksRed) {

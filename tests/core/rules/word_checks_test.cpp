@@ -199,9 +199,10 @@ TEST_F(WordInUseTest, UsedWordIsShownInTheList) {
   std::vector<std::string> sleeps(10, "Sleep|100");
   sleeps.push_back("Sleep|500");
   EXPECT_EQ(port.CallsStartingWith("Sleep|"), sleeps);
-  EXPECT_EQ(port.CallsStartingWith("ShowMessage|"),
-            (std::vector<std::string>{"ShowMessage|Word in use !|FF0000",
-                                      "ShowMessage|Double click on empty cell|FFFF00"}));
+  EXPECT_EQ(
+      port.CallsStartingWith("ShowMessage|"),
+      (std::vector<std::string>{"ShowMessage|Word in use !|FF0000",
+                                "ShowMessage|Double click on empty cell or press Delete|FFFF00"}));
   EXPECT_EQ(port.CallsStartingWith("PlaySound|sounds\\sound3.wav"),
             std::vector<std::string>{"PlaySound|sounds\\sound3.wav|0"});
   // The sound starts with the first selection, before the blinks.
@@ -209,7 +210,7 @@ TEST_F(WordInUseTest, UsedWordIsShownInTheList) {
   const auto sound = std::find(calls.begin(), calls.end(), "PlaySound|sounds\\sound3.wav|0");
   const auto firstSleep = std::find(calls.begin(), calls.end(), "Sleep|100");
   EXPECT_LT(sound, firstSleep);
-  EXPECT_EQ(z.lblComment, "Double click on empty cell");
+  EXPECT_EQ(z.lblComment, "Double click on empty cell or press Delete");
 }
 
 TEST_F(WordInUseTest, SilentWhenSoundsAreOff) {

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   const Claim claim = guard.ClaimFolder(3000);
   if (claim.result == Claim::Result::Raised) return 0;
   if (claim.result == Claim::Result::Refused) {
-    QMessageBox::critical(nullptr, QStringLiteral("Zarvek"), claim.message);
+    QMessageBox::critical(nullptr, QString::fromLatin1(zarvek::kProductShortName), claim.message);
     return 1;
   }
   if (!zarvek::shell::PrepareGameFolder(*folders, &error) || !QDir::setCurrent(folders->game)) {

@@ -1,13 +1,14 @@
 #include "core/storage/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -43,48 +44,79 @@ class Fd {
   int fd_;
 };
 
+// False with errno set on failure.
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = ENOSPC;  // no progress: the disk is full
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
   return true;
 }
 
+constexpr const char* kTempMark = ".tmp-";
+
 // Unique within the machine: the process id, and a count within the process.
 std::string TempNameFor(const std::string& target) {
   static std::atomic<unsigned> count{0};
-  return target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++count);
+  return target + kTempMark + std::to_string(::getpid()) + "-" + std::to_string(++count);
 }
 
-// Writes `bytes` to a new file at `temp`, flushed to the disk.
-bool WriteTemp(const std::string& temp, const std::string& bytes) {
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+// `bytes` as a whole file at `path`, flushed to the disk; `flags` say how it
+// is opened. False with errno set on failure.
+bool WriteSynced(const std::string& path, int flags, const std::string& bytes) {
+  Fd fd(::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0666));
   if (fd.get() < 0) return false;
-  const bool ok = WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  return fd.Close() && ok;
+  if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
+    const int failure = errno;  // the write's error, not the close's
+    fd.Close();
+    errno = failure;
+    return false;
+  }
+  return fd.Close();
+}
+
+fs::path FolderOf(const fs::path& target) {
+  return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
 // The rename itself reaches the disk once the folder's entry is flushed.
 void FlushFolderOf(const fs::path& target) {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  Fd fd(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-// "save.sav.tmp" and "save.sav.tmp-<pid>-<n>" of writes that never reached
-// their rename.
-void RemoveStaleTemps(const fs::path& target) {
-  const std::string prefix = target.filename().string() + ".tmp";
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+// The file a chain of symbolic links ends at, which need not exist yet; the
+// path itself when it is no link. A loop ends at the last link tried.
+fs::path ThroughLinks(fs::path path) {
   std::error_code ec;
-  fs::directory_iterator it(folder, ec), end;
+  for (int hop = 0; hop < 40 && fs::is_symlink(path, ec); ++hop) {
+    const fs::path next = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = next.is_absolute() ? next : FolderOf(path) / next;
+  }
+  return path;
+}
+
+// The writer of "<target>.tmp-<pid>-<n>" may still be at work: another
+// process that runs, or another thread of this one. `suffix` follows ".tmp".
+bool WriterMayRun(const std::string& suffix) {
+  if (suffix.empty() || suffix[0] != '-') return false;  // the old fixed name
+  const pid_t pid = static_cast<pid_t>(std::atoll(suffix.c_str() + 1));
+  if (pid <= 0) return false;
+  return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+void SweepTemps(const fs::path& target) {
+  const std::string prefix = target.filename().string() + ".tmp";
+  std::error_code ec;
+  fs::directory_iterator it(FolderOf(target), ec), end;
   for (; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (name.rfind(prefix, 0) != 0) continue;
+    if (name.rfind(prefix, 0) != 0 || WriterMayRun(name.substr(prefix.size()))) continue;
     std::error_code ignored;
     if (it->is_regular_file(ignored)) fs::remove(it->path(), ignored);
   }
@@ -138,24 +170,34 @@ std::optional<std::uintmax_t> RegularFileSize(const std::string& path) {
   return size;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
-  const fs::path target = NativePath(path);
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                           std::error_code* error) {
+  // A link stays a link: the file it leads to is the one replaced.
+  const fs::path target = ThroughLinks(NativePath(path));
   const std::string temp = TempNameFor(target.string());
-  if (!WriteTemp(temp, bytes) || std::rename(temp.c_str(), target.c_str()) != 0) {
+  errno = 0;
+  if (!WriteSynced(temp, O_CREAT | O_EXCL, bytes) ||
+      std::rename(temp.c_str(), target.c_str()) != 0) {
+    if (error) *error = std::error_code(errno ? errno : EIO, std::generic_category());
     std::remove(temp.c_str());
     return false;
   }
   FlushFolderOf(target);
-  RemoveStaleTemps(target);
+  SweepTemps(target);
   return true;
 }
 
+void RemoveLeftoverTemps(const std::string& path) {
+  SweepTemps(ThroughLinks(NativePath(path)));
+}
+
 bool AppendToFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
-  if (!out) return false;
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.flush();
-  return static_cast<bool>(out);
+  const std::string native = NativePath(path);
+  std::error_code ec;
+  const bool existed = fs::exists(native, ec);
+  if (!WriteSynced(native, O_CREAT | O_APPEND, bytes)) return false;
+  if (!existed) FlushFolderOf(ThroughLinks(native));
+  return true;
 }
 
 }  // namespace zarvek

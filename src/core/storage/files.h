@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace zarvek {
 
@@ -22,12 +23,18 @@ std::optional<std::string> ReadFileStart(const std::string& path, std::size_t li
 std::optional<std::uintmax_t> RegularFileSize(const std::string& path);
 // Writes a temporary file of a name no other write uses beside the target,
 // flushes it to the disk and renames it over the target, so a crash, a power
-// loss or a full disk never leaves half a file. Temporary files that earlier
+// loss or a full disk never leaves half a file. A symbolic link at `path` is
+// kept: the file it leads to is replaced. Temporary files that earlier
 // writes left behind (killed before their rename) are removed once the
-// target is in place. False on any failure, in which case the old file is
-// untouched.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
-// Appends bytes, creating the file if it is missing. False on failure.
+// target is in place. False on any failure, with `error` set when given, in
+// which case the old file is untouched.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+                           std::error_code* error = nullptr);
+// Removes the temporary files that writes of `path` killed before their
+// rename left behind; those of writers still running stay.
+void RemoveLeftoverTemps(const std::string& path);
+// Appends bytes, creating the file if it is missing, flushed to the disk.
+// False on failure.
 bool AppendToFile(const std::string& path, const std::string& bytes);
 
 }  // namespace zarvek

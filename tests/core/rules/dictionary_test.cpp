@@ -10,6 +10,7 @@
 
 #include "core/model/cp1251.h"
 #include "core/storage/files.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
@@ -148,6 +149,22 @@ TEST_F(DictionaryTest, FailedAppendReportsFalseAndAddsNothing) {
   EXPECT_FALSE(AddWordToDic(z, "QI"));
   EXPECT_FALSE(WordInDictionary(z, "QI"));
   EXPECT_EQ(SizeOfDict(z), 0);
+}
+
+// The line runs past the last free page of the disk: its start is written,
+// the rest is refused, and the start is cut off again.
+TEST_F(DictionaryTest, AppendOnAFullDiskLeavesTheListAsItWas) {
+  std::string list;
+  while (list.size() < 4093 - 7) list += "\"apple\"\r\n";
+  list += "\"fig\"\r\n";
+  ASSERT_EQ(list.size(), 4093u);  // three bytes short of a page
+  WithSmallDisk(dir.File(""), 64 << 10, [&] {
+    WriteDict(list);
+    FillDisk(dir.File(""));
+    EXPECT_FALSE(AddWordToDic(z, "QI"));
+    EXPECT_EQ(ReadDict(), list);
+    EXPECT_FALSE(WordInDictionary(z, "QI"));
+  });
 }
 
 // The stamps are set explicitly, so the cache is trusted between calls and

@@ -2,6 +2,8 @@
 // that fails to read, a file of absurd size), each reader answers as for a
 // missing or damaged file and the game goes on; nothing is thrown.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include "core/storage/files.h"
 #include "core/storage/help_file.h"
 #include "core/storage/save_game.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
@@ -61,18 +64,113 @@ std::vector<std::string> FilesIn(const TempDir& dir) {
   return names;
 }
 
+// A process of this machine that has ended.
+pid_t DeadPid() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
 TEST(ReplaceFileAtomically, LeavesOnlyTheTargetAndRemovesStaleTemporaries) {
   TempDir dir;
   // What writes killed before their rename left: the old fixed name and a
   // unique one.
   std::ofstream(dir.File("save.sav.tmp")) << "stale";
-  std::ofstream(dir.File("save.sav.tmp-99-1")) << "stale";
+  const std::string dead = "save.sav.tmp-" + std::to_string(DeadPid()) + "-1";
+  std::ofstream(dir.File(dead)) << "stale";
+  // A write of another copy still at work.
+  const std::string running = "save.sav.tmp-" + std::to_string(getppid()) + "-1";
+  std::ofstream(dir.File(running)) << "in flight";
   std::ofstream(dir.File("other.tmp")) << "kept";
   ASSERT_TRUE(ReplaceFileAtomically(dir.File("save.sav"), "new"));
   ASSERT_TRUE(ReplaceFileAtomically(dir.File("save.sav"), "newer"));
-  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"other.tmp", "save.sav"}));
+  EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"other.tmp", "save.sav", running}));
   EXPECT_EQ(ReadWholeFile(dir.File("save.sav")), "newer");
 }
+
+TEST(ReplaceFileAtomically, FullDiskKeepsTheOldFileAndSaysWhy) {
+  TempDir dir;
+  WithSmallDisk(dir.File(""), 64 << 10, [&] {
+    ASSERT_TRUE(ReplaceFileAtomically(dir.File("save.sav"), "old"));
+    FillDisk(dir.File(""));
+    std::error_code error;
+    EXPECT_FALSE(ReplaceFileAtomically(dir.File("save.sav"), std::string(16 << 10, 'n'), &error));
+    EXPECT_EQ(error, std::errc::no_space_on_device) << error.message();
+    EXPECT_EQ(ReadWholeFile(dir.File("save.sav")), "old");
+    EXPECT_EQ(FilesIn(dir), (std::vector<std::string>{"filler", "save.sav"}));
+  });
+}
+
+// A player who keeps the settings or the save elsewhere links to them: the
+// link stays a link, and the file it leads to gets the new bytes.
+struct Writer {
+  const char* name;
+  std::string Zarvek::*path;
+  std::function<void(Zarvek&)> write;
+};
+
+const Writer kWriters[] = {
+    {"Settings", &Zarvek::ConfigPath, [](Zarvek& z) { EXPECT_TRUE(AutoWriteConfigFile(z)); }},
+    {"SavedGame", &Zarvek::SavePath, SaveGame},
+};
+
+enum class Link { Absolute, Relative, Chain, Dangling };
+
+const char* LinkName(Link link) {
+  static const char* const kNames[] = {"Absolute", "Relative", "Chain", "Dangling"};
+  return kNames[static_cast<int>(link)];
+}
+
+class LinkedFileTest : public GameTest,
+                       public ::testing::WithParamInterface<std::tuple<Writer, Link>> {};
+
+TEST_P(LinkedFileTest, IsWrittenThroughTheLink) {
+  const auto& [writer, link] = GetParam();
+  TempDir dir;
+  fs::create_directories(dir.File("saves"));
+  fs::create_directories(dir.File("elsewhere"));
+  const std::string target = dir.File("elsewhere/kept");
+  if (link != Link::Dangling) std::ofstream(target) << "old";
+  const std::string path = dir.File("saves/file");
+  switch (link) {
+    case Link::Absolute:
+    case Link::Dangling:
+      fs::create_symlink(target, path);
+      break;
+    case Link::Relative:
+      fs::create_symlink("../elsewhere/kept", path);
+      break;
+    case Link::Chain:
+      fs::create_symlink(target, dir.File("saves/middle"));
+      fs::create_symlink("middle", path);
+      break;
+  }
+  const fs::path linkText = fs::read_symlink(path);
+  z.*writer.path = path;
+  writer.write(z);
+  ASSERT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(fs::read_symlink(path), linkText);
+  const auto written = ReadWholeFile(target);
+  ASSERT_TRUE(written);
+  EXPECT_NE(*written, "old");
+  EXPECT_GT(written->size(), 100u);
+  // No temporary file is left beside the link or the target.
+  std::size_t files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(dir.File(""))) {
+    files += entry.path().filename().string().find(".tmp") != std::string::npos;
+  }
+  EXPECT_EQ(files, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, LinkedFileTest,
+                         ::testing::Combine(::testing::ValuesIn(kWriters),
+                                            ::testing::Values(Link::Absolute, Link::Relative,
+                                                              Link::Chain, Link::Dangling)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  LinkName(std::get<1>(info.param));
+                         });
 
 TEST(ReplaceFileAtomically, FailureKeepsTheOldFileAndLeavesNoTemporary) {
   TempDir dir;

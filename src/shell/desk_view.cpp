@@ -25,6 +25,22 @@ using namespace layout;
 
 constexpr int kHintShownMs = 4000;
 
+// The bonus kind's mark in the game's language: "2L" .. "3W", "2Б" .. "3С".
+const std::string& MarkOf(const LanguageTexts& t, Bonus kind) {
+  switch (kind) {
+    case Bonus::LetterX2:
+      return t.StrMark1;
+    case Bonus::LetterX3:
+      return t.StrMark2;
+    case Bonus::WordX2:
+      return t.StrMark3;
+    case Bonus::WordX3:
+    case Bonus::None:
+      break;
+  }
+  return t.StrMark4;
+}
+
 int ButtonOf(Qt::MouseButton button) {
   return button == Qt::RightButton ? kRightButton : kLeftButton;
 }
@@ -58,6 +74,7 @@ void DeskView::paintEvent(QPaintEvent*) {
   p.drawPixmap(0, 0, c_.pictures.board);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
+  if (c_.z.FlagBonusMarks) PaintMarks(p);
   // Unselected cells first, so that raised cells lie over their neighbours.
   for (int i = 0; i < kCells; ++i) {
     if (!c_.z.Label1[i].selected) PaintCell(p, i);
@@ -104,6 +121,19 @@ void DeskView::PaintCursor(QPainter& p) {
   p.setPen(QPen(QColor(20, 10, 4, 220), 1));
   p.setBrush(QColor(150, 240, 255));
   p.drawPolygon(QPolygonF({tip, tip + back + side, tip + back - side}));
+}
+
+// Each free bonus square's kind, in light letters with a dark rim so that
+// they read on every colour; drawn at the screen's resolution, not stored.
+void DeskView::PaintMarks(QPainter& p) {
+  p.setFont(art::GameFont(9, true, true));
+  for (int i = 0; i < kCells; ++i) {
+    const Bonus kind = BonusAt(c_.z.bonus, i);
+    const Cell& cell = c_.z.Label1[i];
+    if (kind == Bonus::None || !cell.caption.empty() || cell.selected) continue;
+    art::OutlinedText(p, CellRect(i), Qt::AlignCenter, FromGame(MarkOf(c_.z, kind)),
+                      QColor(255, 250, 236), QColor(20, 12, 6, 210));
+  }
 }
 
 void DeskView::PaintCell(QPainter& p, int index) {

@@ -32,6 +32,7 @@ class DeskView : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  void PaintMarks(QPainter& p);
   void PaintCell(QPainter& p, int index);
   void PaintHint(QPainter& p);
   void PaintCursor(QPainter& p);

@@ -209,6 +209,7 @@ void SettingsDialog::ConnectPage1() {
       {w_.chkPlaySound, &SettingsControls::chkPlaySound},
       {w_.chHideToTray, &SettingsControls::chHideToTray},
       {w_.chkUpdateDesk, &SettingsControls::chkUpdateDesk},
+      {w_.chkBonusMarks, &SettingsControls::chkBonusMarks},
       {w_.chkPCPureRule, &SettingsControls::chkPCPureRule},
       {w_.chkPCRetStars, &SettingsControls::chkPCRetStars},
       {w_.chkPlayerPureRule, &SettingsControls::chkPlayerPureRule},
@@ -313,14 +314,16 @@ void SettingsDialog::SyncValues() {
   std::vector<QSignalBlocker> blockers;
   for (QObject* o : std::initializer_list<QObject*>{
            w_.Option1[0], w_.Option1[1], w_.Option1[2], w_.chkPlaySound, w_.chHideToTray,
-           w_.chkUpdateDesk, w_.chkPCPureRule, w_.chkPCRetStars, w_.chkPlayerPureRule, w_.scrIQ,
-           w_.scrPointsLimit, w_.scrMinLen, w_.scrBonus, w_.cmbTactic}) {
+           w_.chkUpdateDesk, w_.chkBonusMarks, w_.chkPCPureRule, w_.chkPCRetStars,
+           w_.chkPlayerPureRule, w_.scrIQ, w_.scrPointsLimit, w_.scrMinLen, w_.scrBonus,
+           w_.cmbTactic}) {
     blockers.emplace_back(o);
   }
   for (std::size_t i = 0; i < c.Option1.size(); ++i) SetChecked(w_.Option1[i], c.Option1[i]);
   SetChecked(w_.chkPlaySound, c.chkPlaySound);
   SetChecked(w_.chHideToTray, c.chHideToTray);
   SetChecked(w_.chkUpdateDesk, c.chkUpdateDesk);
+  SetChecked(w_.chkBonusMarks, c.chkBonusMarks);
   SetChecked(w_.chkPCPureRule, c.chkPCPureRule);
   SetChecked(w_.chkPCRetStars, c.chkPCRetStars);
   SetChecked(w_.chkPlayerPureRule, c.chkPlayerPureRule);

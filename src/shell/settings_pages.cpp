@@ -173,12 +173,13 @@ void BuildPage1(SettingsWidgets& w) {
   w.chkPlaySound = Captioned<QCheckBox>(page, w, Caption::chkPlaySound, QRect(10, 72, 350, 20));
   w.chHideToTray = Captioned<QCheckBox>(page, w, Caption::chHideToTray, QRect(10, 94, 350, 20));
   w.chkUpdateDesk = Captioned<QCheckBox>(page, w, Caption::chkUpdateDesk, QRect(10, 116, 350, 20));
+  w.chkBonusMarks = Captioned<QCheckBox>(page, w, Caption::chkBonusMarks, QRect(10, 138, 350, 20));
 
-  Heading(page, w, Caption::lblBRules, 146);
-  w.chkPCPureRule = Captioned<QCheckBox>(page, w, Caption::chkPCPureRule, QRect(10, 168, 350, 20));
-  w.chkPCRetStars = Captioned<QCheckBox>(page, w, Caption::chkPCRetStars, QRect(10, 190, 350, 20));
+  Heading(page, w, Caption::lblBRules, 166);
+  w.chkPCPureRule = Captioned<QCheckBox>(page, w, Caption::chkPCPureRule, QRect(10, 188, 350, 20));
+  w.chkPCRetStars = Captioned<QCheckBox>(page, w, Caption::chkPCRetStars, QRect(10, 210, 350, 20));
   w.chkPlayerPureRule =
-      Captioned<QCheckBox>(page, w, Caption::chkPlayerPureRule, QRect(10, 212, 350, 20));
+      Captioned<QCheckBox>(page, w, Caption::chkPlayerPureRule, QRect(10, 232, 350, 20));
 }
 
 // One cell of page 2: a scroll bar on the left, its value and caption beside it.

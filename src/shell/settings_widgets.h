@@ -46,6 +46,7 @@ struct SettingsWidgets {
   QCheckBox* chkPlaySound = nullptr;
   QCheckBox* chHideToTray = nullptr;
   QCheckBox* chkUpdateDesk = nullptr;
+  QCheckBox* chkBonusMarks = nullptr;
   QCheckBox* chkPCPureRule = nullptr;
   QCheckBox* chkPCRetStars = nullptr;
   QCheckBox* chkPlayerPureRule = nullptr;

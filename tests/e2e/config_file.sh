@@ -11,11 +11,12 @@ e2e_start_x
 e2e_workdir
 
 # Russian, every switch away from its default, names with Cyrillic letters
-# in code page 1251 and an empty one.
+# in code page 1251 and an empty one, then the later line of the bonus marks.
 {
   printf '%s\r\n' "Don't modify this file !" 1 '#FALSE#' '#TRUE#' '#TRUE#' '#TRUE#' '#FALSE#'
   printf '%s\r\n' '#TRUE#' 1 37 250 4 22
   printf '\xc0\xed\xff-1\r\n\r\n'
+  printf '%s\r\n' '#TRUE#'
 } >saves/zarvek.cfg
 cp saves/zarvek.cfg "$E2E_SHOTS/hand-written.cfg"
 

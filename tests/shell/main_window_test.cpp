@@ -25,6 +25,7 @@
 #include "core/zarvek.h"
 #include "shell/about_box.h"
 #include "shell/debug_view.h"
+#include "shell/desk_view.h"
 #include "shell/layout.h"
 #include "shell/menu_item.h"
 #include "shell/pictures.h"
@@ -89,6 +90,26 @@ TEST_F(MainWindowTest, IsTheShapedWindowWithTheGamesTitle) {
   for (const QRect& r : {layout::kDesk, layout::kStrip, layout::kSide}) {
     EXPECT_TRUE(window->mask().contains(r)) << r.x() << "," << r.y();
   }
+}
+
+// Cell 0 is a word x3 square, cell 1 a plain one.
+TEST_F(MainWindowTest, BonusMarksShowOnFreeBonusSquaresOnlyWhileSet) {
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  auto* desk = window->findChild<DeskView*>();
+  ASSERT_NE(desk, nullptr);
+  const auto cell = [&](int index) { return desk->grab(layout::CellRect(index)).toImage(); };
+  const QImage bonusOff = cell(0), plainOff = cell(1);
+  z.FlagBonusMarks = true;
+  const QImage english = cell(0);
+  EXPECT_NE(english, bonusOff);
+  EXPECT_EQ(cell(1), plainOff);
+  InitRusLanguage(z);
+  EXPECT_NE(cell(0), english) << "the mark is in the game's language";
+  z.Label1[0].caption = "A";
+  const QImage letterOn = cell(0);
+  z.FlagBonusMarks = false;
+  EXPECT_EQ(cell(0), letterOn) << "a letter hides the mark";
 }
 
 TEST_F(MainWindowTest, MessageBeforeTheWindowIsFirstShownNeedsNoFrames) {

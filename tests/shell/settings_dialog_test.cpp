@@ -202,6 +202,24 @@ TEST_F(SettingsWindowTest, RussianThenOkKeepsRussian) {
   EXPECT_EQ(z.captions[Caption::btnCancel], Utf8ToCp1251("Отмена"));
 }
 
+TEST_F(SettingsWindowTest, BonusMarksBoxOnTheFirstPageInBothLanguagesReachesTheSetting) {
+  Open();
+  auto* box = Find<QAbstractButton>("chkBonusMarks");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parentWidget()->objectName(), "frmPage1");
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_TRUE(box->text().startsWith("Mark bonus squares")) << box->text().toStdString();
+  Click("Option1.1");
+  EXPECT_TRUE(box->text().startsWith(QString::fromUtf8("Подписывать")))
+      << box->text().toStdString();
+  // The page's lowest box still fits on the page.
+  const QWidget* last = Find<QWidget>("chkPlayerPureRule");
+  EXPECT_LE(last->geometry().bottom(), last->parentWidget()->height() - 1);
+  Click("chkBonusMarks");
+  Click("btnOK");
+  EXPECT_TRUE(z.FlagBonusMarks);
+}
+
 TEST_F(SettingsWindowTest, DefaultSettingsThenCancelChangesNothing) {
   z.PC_IQ = 30;
   z.FlagPlaySound = false;

@@ -78,6 +78,7 @@ void CopySettingsToControls(Zarvek& z, const Settings& s) {
   c.chkPCRetStars = s.FlagPCRetStars;
   c.chkPlaySound = s.FlagPlaySound;
   c.chHideToTray = s.FlagHideToTray;
+  c.chkBonusMarks = s.FlagBonusMarks;
 }
 
 void CopyNamesToControls(Zarvek& z, const Settings& s) {
@@ -254,6 +255,10 @@ void btnOK_Click(Zarvek& z) {
   z.FlagPCRetStars = c.chkPCRetStars;
   z.FlagPlaySound = c.chkPlaySound;
   z.FlagHideToTray = c.chHideToTray;
+  if (z.FlagBonusMarks != c.chkBonusMarks) {
+    z.FlagBonusMarks = c.chkBonusMarks;
+    z.ui.Refresh(View::Desk);
+  }
   z.Player1Name = c.txtPlayer1;
   z.Player2Name = c.txtPlayer2;
   z.NetConnectionType = c.cmbConnection;

@@ -44,6 +44,7 @@ struct SettingsControls {
   bool chkPCPureRule = false;
   bool chkPCRetStars = false;
   bool chkPlayerPureRule = false;
+  bool chkBonusMarks = false;
 
   int scrIQ = 1;
   int scrPointsLimit = 0;

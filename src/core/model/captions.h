@@ -80,6 +80,7 @@ enum class Caption {
   lblConnectToPort,
   lblListPlayers,
   btnConnectToServer,
+  chkBonusMarks,  // on page 1, under chkUpdateDesk
 };
 
 inline constexpr auto kCaptionNames = std::to_array<const char*>(
@@ -97,10 +98,11 @@ inline constexpr auto kCaptionNames = std::to_array<const char*>(
      "lblMinLen2",        "lblBRules",        "lblNames",        "lblPlayer1",
      "lblPlayer2",        "lblConnect",       "btnCreateGame",   "btnJoinToGame",
      "cmbConnection.0",   "cmbConnection.1",  "lblListGames",    "btnStartServer",
-     "lblServerPort",     "lblConnectToPort", "lblListPlayers",  "btnConnectToServer"});
+     "lblServerPort",     "lblConnectToPort", "lblListPlayers",  "btnConnectToServer",
+     "chkBonusMarks"});
 inline constexpr std::size_t kCaptionCount = kCaptionNames.size();
 
-static_assert(static_cast<std::size_t>(Caption::btnConnectToServer) + 1 == kCaptionCount,
+static_assert(static_cast<std::size_t>(Caption::chkBonusMarks) + 1 == kCaptionCount,
               "one name for every caption");
 
 constexpr const char* CaptionName(Caption caption) {

@@ -202,6 +202,13 @@ constexpr TextRow kTexts[] = {
     {&LanguageTexts::StrSet40, "port", u8"порт"},
     {&LanguageTexts::StrSet41, " List of connected players", u8" Список подключенных игроков"},
     {&LanguageTexts::StrSet42, "Connect to server", u8"Подключиться к серверу"},
+    {&LanguageTexts::StrSet43, "Mark bonus squares with their kind (2L, 3W ...)",
+     u8"Подписывать бонусные клетки (2Б, 3С ...)"},
+    // Bonus marks: Б for буква (letter), С for слово (word).
+    {&LanguageTexts::StrMark1, "2L", u8"2Б"},
+    {&LanguageTexts::StrMark2, "3L", u8"3Б"},
+    {&LanguageTexts::StrMark3, "2W", u8"2С"},
+    {&LanguageTexts::StrMark4, "3W", u8"3С"},
 };
 
 std::string_view AsChars(std::u8string_view utf8) {
@@ -264,6 +271,7 @@ const std::vector<CaptionRow>& SettingsCaptions() {
       {C::lblConnectToPort, &T::StrSet40},
       {C::lblListPlayers, &T::StrSet41},
       {C::btnConnectToServer, &T::StrSet42},
+      {C::chkBonusMarks, &T::StrSet43},
   };
   return kCaptions;
 }

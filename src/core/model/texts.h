@@ -152,6 +152,14 @@ struct LanguageTexts {
   std::string StrSet40;
   std::string StrSet41;
   std::string StrSet42;
+  std::string StrSet43;
+
+  // The kinds of the bonus squares as the board marks them: letter x2, letter
+  // x3, word x2, word x3.
+  std::string StrMark1;
+  std::string StrMark2;
+  std::string StrMark3;
+  std::string StrMark4;
 
   // The language the texts above are in: 0 English, 1 Russian, -1 none yet.
   // The custom language keeps the texts, and so the language, of the one before.

@@ -3,6 +3,9 @@
 // table so they cannot drift apart. A file that cannot be read whole gives the
 // "Default Settings" values and English rather than a half-read mix; values
 // out of the dialog's ranges are clamped, since the dialog could not show them.
+// Newer settings follow as further lines: a program that knows only the
+// fourteen stops reading before them, and a file without them (written by such
+// a program) gives those settings their defaults.
 #include "core/storage/config_file.h"
 
 #include <algorithm>
@@ -24,7 +27,7 @@ namespace {
 constexpr const char* kHeader = "Don't modify this file !";
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kNameLength = 10;
-// Fifteen short lines; a file of this size is something else.
+// Sixteen short lines; a file of this size is something else.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
 struct IntSetting {
@@ -53,6 +56,11 @@ const std::array<ConfigLine, 14> kLines = {
     IntSetting{&Settings::BonusPoints, kBonusPointsRow},
     NameSetting{&Settings::Player1Name, kPlayer1NameRow},
     NameSetting{&Settings::Player2Name, kPlayer2NameRow},
+};
+
+// Lines 16 on: each may be missing; a damaged one is noted and takes its default.
+const std::array<ConfigLine, 1> kLaterLines = {
+    &Settings::FlagBonusMarks,
 };
 
 struct LineWriter {
@@ -103,6 +111,33 @@ std::vector<std::string> UseDefaults(Zarvek& z, const std::string& why) {
   return {"Settings file " + z.ConfigPath + " " + why + "; default settings used."};
 }
 
+// Gives one line's setting the value it has in `from`.
+struct LineCopier {
+  const Settings& from;
+  Settings& to;
+  void operator()(bool Settings::*field) const { to.*field = from.*field; }
+  void operator()(const IntSetting& line) const { to.*line.field = from.*line.field; }
+  void operator()(const NameSetting& line) const { to.*line.field = from.*line.field; }
+};
+
+// The later lines present and readable, up to the first damaged one; the
+// others take their defaults.
+void ReadLaterLines(FieldReader& in, Settings& read, std::vector<std::string>& notes) {
+  const Settings defaults;
+  bool readable = true;
+  for (std::size_t i = 0; i < kLaterLines.size(); ++i) {
+    const ConfigLine& line = kLaterLines[i];
+    const bool present = readable && !in.AtEnd();
+    if (present && std::visit(LineReader{in, read, notes}, line)) continue;
+    if (present) {
+      notes.push_back("line " + std::to_string(kLines.size() + 2 + i) +
+                      " is damaged; the default used from there on.");
+      readable = false;
+    }
+    std::visit(LineCopier{defaults, read}, line);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> AutoReadConfigFile(Zarvek& z) {
@@ -121,6 +156,7 @@ std::vector<std::string> AutoReadConfigFile(Zarvek& z) {
       return UseDefaults(z, atEnd ? "ends before line " + line : "is damaged at line " + line);
     }
   }
+  ReadLaterLines(in, read, notes);
   // `read` started as a copy of every setting, so this changes only the file's values.
   static_cast<Settings&>(z) = read;
   for (std::string& note : notes) note = "Settings file: " + note;
@@ -130,6 +166,7 @@ std::vector<std::string> AutoReadConfigFile(Zarvek& z) {
 bool AutoWriteConfigFile(Zarvek& z) {
   std::string bytes = std::string(kHeader) + kCrLf;
   for (const ConfigLine& line : kLines) bytes += std::visit(LineWriter{z}, line) + kCrLf;
+  for (const ConfigLine& line : kLaterLines) bytes += std::visit(LineWriter{z}, line) + kCrLf;
   return ReplaceFileAtomically(z.ConfigPath, bytes);
 }
 

@@ -16,6 +16,7 @@ void ApplyDefaultSettings(Settings& s) {
   s.PCTactic = kPCTacticRow.byDefault;
   s.Player1Name = kPlayer1NameRow.byDefault;
   s.Player2Name = kPlayer2NameRow.byDefault;
+  s.FlagBonusMarks = kBonusMarksRow.byDefault;
 }
 
 }  // namespace zarvek

@@ -38,6 +38,7 @@ inline constexpr IntSettingRow kWordLenLimitRow{"WordLenLimit", 2, 15, 2};
 inline constexpr IntSettingRow kBonusPointsRow{"BonusPoints", 15, 50, 15};
 inline constexpr NameSettingRow kPlayer1NameRow{"Player1Name", "Player-1"};
 inline constexpr NameSettingRow kPlayer2NameRow{"Player2Name", "Player-2"};
+inline constexpr BoolSettingRow kBonusMarksRow{"FlagBonusMarks", false};
 
 struct Settings {
   int FlagSelLanguage = kSelLanguageRow.byDefault;
@@ -54,6 +55,8 @@ struct Settings {
   int BonusPoints = kBonusPointsRow.byDefault;
   std::string Player1Name = kPlayer1NameRow.byDefault;
   std::string Player2Name = kPlayer2NameRow.byDefault;
+  // Each bonus square shows its kind ("2L", "3W" ...) as well as its colour.
+  bool FlagBonusMarks = kBonusMarksRow.byDefault;
 
   std::string DictPath = "dicts\\dict_eng.txt";
   std::string HelpPath = "help\\help_eng.txt";

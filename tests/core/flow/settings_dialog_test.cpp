@@ -23,6 +23,7 @@ struct Edited {
   int language, tactic, iq, limit, minLen, bonus, connection;
   bool sound, tray, update, pcPure, retStars, playerPure;
   std::string name1, name2;
+  bool marks;
   bool operator==(const Edited&) const = default;
 };
 
@@ -31,7 +32,8 @@ Edited EditedOf(const Zarvek& z) {
           z.PointsLimit,        z.WordLenLimit,   z.BonusPoints,
           z.NetConnectionType,  z.FlagPlaySound,  z.FlagHideToTray,
           z.FlagPCUpdateDesk,   z.FlagPCPureRule, z.FlagPCRetStars,
-          z.FlagPlayerPureRule, z.Player1Name,    z.Player2Name};
+          z.FlagPlayerPureRule, z.Player1Name,    z.Player2Name,
+          z.FlagBonusMarks};
 }
 
 class SettingsDialogTest : public GameTest {
@@ -56,6 +58,7 @@ class SettingsDialogTest : public GameTest {
     z.BonusPoints = 42;
     z.Player1Name = "Anna";
     z.Player2Name = "Boris";
+    z.FlagBonusMarks = true;
   }
 
   const SettingsControls& c() const { return z.frmSettings; }
@@ -77,6 +80,7 @@ TEST_F(SettingsDialogTest, LoadCopiesEverySettingIntoItsControl) {
   EXPECT_TRUE(c().chkPCPureRule);
   EXPECT_FALSE(c().chkPCRetStars);
   EXPECT_TRUE(c().chkPlayerPureRule);
+  EXPECT_TRUE(c().chkBonusMarks);
   EXPECT_EQ(c().txtPlayer1, "Anna");
   EXPECT_EQ(c().txtPlayer2, "Boris");
   EXPECT_EQ(c().Option1, (std::array<bool, 3>{true, false, false}));
@@ -98,13 +102,14 @@ TEST_F(SettingsDialogTest, OkAppliesEveryControl) {
   edit.chkPCPureRule = true;
   edit.chkPCRetStars = false;
   edit.chkPlayerPureRule = true;
+  edit.chkBonusMarks = true;
   sd::txtPlayer_Change(z, 1, "Vera");
   sd::txtPlayer_Change(z, 2, "Gleb");
   sd::Option1_Click(z, 1);
 
   sd::btnOK_Click(z);
   EXPECT_EQ(EditedOf(z), (Edited{1, 0, 55, 300, 5, 20, 0, false, true, true, true, false, true,
-                                 "Vera", "Gleb"}));
+                                 "Vera", "Gleb", true}));
   EXPECT_EQ(z.captions[Caption::btnOK], Utf8ToCp1251("ОК"));
   EXPECT_EQ(z.DictPath, "dicts\\dict_rus.txt");
   EXPECT_EQ(port.CallsStartingWith("EnbDisMnu|lblSettings|1").size(), 1u);
@@ -126,6 +131,7 @@ TEST_F(SettingsDialogTest, DefaultsThenCancelChangesNothing) {
   EXPECT_EQ(c().cmbTactic, 3);
   EXPECT_TRUE(c().chkPlaySound);
   EXPECT_TRUE(c().chkPCRetStars);
+  EXPECT_FALSE(c().chkBonusMarks);
   EXPECT_EQ(c().Option1, (std::array<bool, 3>{false, true, false}));
   EXPECT_EQ(z.captions[Caption::player1], "Player-1");  // the name label follows the box at once
   EXPECT_EQ(EditedOf(z), before);

@@ -78,15 +78,51 @@ class ConfigFileTest : public GameTest {
 
 TEST_F(ConfigFileTest, WritesTheTableByteForByteAndReadsEveryValueBack) {
   SetValues(z, kOdd);
+  z.FlagBonusMarks = true;
   ASSERT_TRUE(AutoWriteConfigFile(z));
+  // The fourteen values of the older format, then the bonus marks.
   EXPECT_EQ(ReadWholeFile(z.ConfigPath),
             FileOf({"1", "#FALSE#", "#TRUE#", "#TRUE#", "#TRUE#", "#FALSE#", "#TRUE#", "1", "37",
-                    "250", "4", "42", "Anna", ""}));
+                    "250", "4", "42", "Anna", "", "#TRUE#"}));
 
   SetValues(z, Defaults());
+  z.FlagBonusMarks = false;
   notes = AutoReadConfigFile(z);
   EXPECT_EQ(ValuesOf(z), kOdd);
+  EXPECT_TRUE(z.FlagBonusMarks);
   EXPECT_TRUE(notes.empty());
+}
+
+// Files of the older format end after line 15; a damaged later line loses
+// only itself.
+TEST_F(ConfigFileTest, LaterLinesMissingOrDamagedTakeTheirDefaultsAndKeepTheRest) {
+  struct Case {
+    const char* what;
+    const char* line16;  // nullptr: the file ends after line 15
+    bool marks;
+    std::size_t notes;
+  };
+  const Case cases[] = {
+      {"an older file", nullptr, false, 0},
+      {"marks on", "#TRUE#", true, 0},
+      {"marks off", "#FALSE#", false, 0},
+      {"a damaged line 16", "#TRU#", false, 1},
+  };
+  for (const Case& c : cases) {
+    std::string bytes = FileOf({"1", "#FALSE#", "#TRUE#", "#TRUE#", "#TRUE#", "#FALSE#", "#TRUE#",
+                                "1", "37", "250", "4", "42", "Anna", ""});
+    if (c.line16) bytes += std::string(c.line16) + "\r\n";
+    WriteRaw(bytes);
+    SetValues(z, Defaults());
+    z.FlagBonusMarks = !c.marks;
+    notes = AutoReadConfigFile(z);
+    EXPECT_EQ(ValuesOf(z), kOdd) << c.what;
+    EXPECT_EQ(z.FlagBonusMarks, c.marks) << c.what;
+    ASSERT_EQ(notes.size(), c.notes) << c.what;
+    if (c.notes) {
+      EXPECT_NE(notes[0].find("line 16"), std::string::npos) << notes[0];
+    }
+  }
 }
 
 TEST_F(ConfigFileTest, HeaderTextIsNotChecked) {

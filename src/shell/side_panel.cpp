@@ -31,6 +31,7 @@ constexpr int kMenuOut = 1600;
 constexpr int kMenuStep = 160;
 constexpr int kMenuDelayMs = 2;
 constexpr int kItemHeight = 18;
+constexpr int kWordListPixels = 9;
 const QPoint kGripAt(6, 6);
 
 int ItemTop(int k) {
@@ -167,10 +168,15 @@ MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* pa
   arrow_->hide();
 }
 
+// The list's size fits a star or exchange line on one line beside the scroll
+// bar; a longer entry (a long word, a long name) wraps inside the box, even
+// within a word, rather than sliding sideways under a horizontal bar.
 void MovesPanel::MakeText() {
-  words_ = DarkText(this, QRect(4, 16, 96, 118), QColor(30, 20, 13), 10);
+  words_ = DarkText(this, QRect(4, 16, 96, 118), QColor(30, 20, 13), kWordListPixels);
   words_->setStyleSheet(QStringLiteral(
       "QPlainTextEdit { background: #1e140d; border: 1px solid #6b4f2a; border-radius: 3px; }"));
+  words_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  words_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   words_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   words_->verticalScrollBar()->setStyleSheet(QStringLiteral(
       "QScrollBar:vertical { background: #1e140d; width: 7px; margin: 0; }"

@@ -40,6 +40,7 @@ class MovesPanel : public QWidget {
   void MakeText();
   void SyncWords();
   QString ShownWords() const { return words_ ? words_->toPlainText() : QString(); }
+  const QPlainTextEdit* WordsBox() const { return words_; }
   // The arrow's place takes clicks while it is shown and the custom pointer
   // while a click can end the wait.
   void SyncArrow();

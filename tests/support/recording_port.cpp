@@ -42,8 +42,9 @@ void RecordingPort::ShowStatistic() {
 void RecordingPort::ShowLettersStat() {
   calls.push_back("ShowLettersStat");
 }
-void RecordingPort::Refresh(View) {
+void RecordingPort::Refresh(View what) {
   ++refreshes;
+  if (onRefresh) onRefresh(what);
 }
 void RecordingPort::ShowMenuPanel() {
   calls.push_back("ShowMenuPanel");

@@ -52,6 +52,8 @@ class RecordingPort : public NullPort {
   std::deque<std::optional<std::string>> inputAnswers;  // default: the preset
   // Called on every yield and sleep, e.g. to click in the middle of a wait.
   std::function<void()> onYield;
+  // Called on every repaint asked for, with what changed.
+  std::function<void(View what)> onRefresh;
   // Called on every sound played, with its file.
   std::function<void(const std::string& file)> onSound;
   std::string lastInputTitle;  // title of the last input dialog

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/heap.h"
+#include "core/model/word_list.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/zarvek.h"
@@ -53,8 +54,7 @@ void PCChangeLetters(Zarvek& z, int player) {
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
   EnableAddPanel(z, false);
-  z.txtWords += "\r\nchange letters::pl" + std::to_string(player);
-  z.ui.Refresh(View::Words);
+  AddToWordList(z, ExchangeEntry(player));
   if (player == 1 || player == 2) {
     Hand& hand = HandOf(z, player);
     ReturnHand(z, hand);

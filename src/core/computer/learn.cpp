@@ -15,6 +15,7 @@
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
+#include "core/model/word_list.h"
 #include "core/move/chooser.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -151,7 +152,7 @@ void UndoExample(Zarvek& z, const std::array<std::string, kHandSlots + 1>& hand)
   z.ArrOfStarValues.fill("");
   z.ArrOfStarCoordinates.fill("");
   z.FlagMostFirstMove = true;
-  z.txtWords.clear();
+  SetWordList(z, "");
   z.ScorePlayer1 = 0;
   z.WordNumber = 1;
   z.ui.Refresh(View::Words);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/model/cp1251.h"
 #include "core/model/heap.h"
+#include "core/model/word_list.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/zarvek.h"
@@ -57,9 +57,7 @@ void SwapStar(Zarvek& z, int player, int s, int cellIndex, HandSlot& slot) {
   const int points = LetterPoints(z, z.ArrOfStarValues[s]);
   *PlayerScore(z, player) += points;
   z.ui.Refresh(View::Players);
-  z.txtWords += "\r\n> '" + LowerCase1251(z.ArrOfStarValues[s]) + "' (+" + std::to_string(points) +
-                "pts.)::pl" + std::to_string(player);
-  z.ui.Refresh(View::Words);
+  AddToWordList(z, StarEntry(z.ArrOfStarValues[s], points, player));
   z.ArrOfStarCoordinates[s].clear();
   z.ArrOfStarValues[s].clear();
 }

@@ -10,9 +10,9 @@
 #include "core/computer/ret_stars.h"
 #include "core/computer/search_fast.h"
 #include "core/computer/search_oracle.h"
-#include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
+#include "core/model/word_list.h"
 #include "core/move/flash.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
@@ -76,9 +76,7 @@ bool SearchDictionary(Zarvek& z, const SearchHand& hand) {
 
 void LayBestWord(Zarvek& z, int player) {
   PCPutWord(z, player);
-  z.txtWords += "\r\n" + std::to_string(z.WordNumber) + ") " + LowerCase1251(z.BestWord) + " " +
-                std::to_string(PointsOfWord(z, z));
-  z.ui.Refresh(View::Words);
+  AddToWordList(z, WordEntry(z.WordNumber, z.BestWord, PointsOfWord(z, z)));
   Flash(z, true);
   SleepMy(z, 1500);
   ++z.WordNumber;
@@ -89,8 +87,7 @@ void GiveAllLettersBonus(Zarvek& z, int player) {
   SleepMy(z, 2000);
   const std::string points = std::to_string(z.BonusPoints);
   ShowMessage(z, z.StrPlus + points + z.StrPts, kCyan);
-  z.txtWords += "\r\n+" + points + z.StrPts + PlayerName(z, player);
-  z.ui.Refresh(View::Words);
+  AddToWordList(z, BonusEntry(z.BonusPoints, z.StrPts, PlayerName(z, player)));
   SleepMy(z, 1000);
   int* score = PlayerScore(z, player);
   for (int i = 0; i < z.BonusPoints; ++i) {

@@ -8,7 +8,7 @@
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
-#include "core/move/acceptance.h"
+#include "core/model/word_list.h"
 #include "core/move/laying.h"
 #include "core/net/net_game.h"
 #include "core/zarvek.h"
@@ -37,9 +37,7 @@ void OpenExchange(Zarvek& z, int player, int emptySlots) {
   EnbDisMnu(z, MenuItem::lblNext, false);
   EnbDisMnu(z, MenuItem::lblSaveGame, false);
   z.ui.ShowStatistic();
-  z.txtWords += "\r\nchange letters::pl" +
-                std::to_string(z.FlagGameMode == GameMode::OnePlayer ? 1 : z.ActivePlayer);
-  txtWords_Change(z);
+  AddToWordList(z, ExchangeEntry(z.FlagGameMode == GameMode::OnePlayer ? 1 : z.ActivePlayer));
   ShowMessage(z, z.StrSelectChanged, kYellow);
   SetChangeCaption(z, z.StrMenu10);
   // A press on an undraggable tile is a click, which gives the tile back.

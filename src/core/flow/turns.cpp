@@ -10,6 +10,7 @@
 #include "core/flow/computer_seam.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
+#include "core/model/word_list.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
@@ -32,7 +33,7 @@ void StartMenuCommand(Zarvek& z, MenuItem item) {
 void StartNewGame(Zarvek& z, const std::string& consoleLine) {
   ResetGameState(z);
   ClearDesk(z);
-  z.txtWords.clear();
+  SetWordList(z, "");
   z.ArrOfStarValues = {};
   z.ArrOfStarCoordinates = {};
   for (int player = 1; player <= 2; ++player) {

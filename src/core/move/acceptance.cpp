@@ -3,6 +3,7 @@
 // used-word check, and a word added to the dictionary stays there even when
 // a later check refuses the move.
 #include "core/move/acceptance.h"
+#include "core/model/word_list.h"
 
 #include <algorithm>
 #include <string>
@@ -172,9 +173,7 @@ void ScoreWord(Zarvek& z) {
   ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\" - " + std::to_string(points) + z.StrPts,
               kYellow);
   z.ui.Refresh(View::Players);
-  z.txtWords += "\r\n" + std::to_string(z.WordNumber) + ") " + LowerCase1251(z.SelectedWord) + " " +
-                std::to_string(points);
-  txtWords_Change(z);
+  AddToWordList(z, WordEntry(z.WordNumber, z.SelectedWord, points));
   ++z.WordNumber;
   z.SelectedWord.clear();
   z.lblWord.clear();
@@ -201,8 +200,7 @@ bool PointsLimitReached(Zarvek& z) {
 }
 
 void AddBonusEntry(Zarvek& z) {
-  z.txtWords += "\r\n+" + std::to_string(z.BonusPoints) + z.StrPts + PlayerName(z, z.ActivePlayer);
-  txtWords_Change(z);
+  AddToWordList(z, BonusEntry(z.BonusPoints, z.StrPts, PlayerName(z, z.ActivePlayer)));
 }
 
 // The hand is empty; the bonus is counted point by point, the hands
@@ -271,12 +269,6 @@ void AcceptMove(Zarvek& z) {
   if (IHaveNLetters(z, z.ActivePlayer) == 0) AllLettersBonus(z, vertical);
   NetAfterAcceptedWord(z);
   z.ui.ShowStatistic();
-}
-
-void txtWords_Change(Zarvek& z) {
-  z.txtWordsSelStart = static_cast<int>(z.txtWords.size());
-  z.txtWordsSelLength = 1;
-  z.ui.Refresh(View::Words);
 }
 
 }  // namespace zarvek

@@ -12,7 +12,5 @@ inline constexpr int kGoodMovePoints = 35;
 // Runs with the main window disabled; every refusal leaves the desk, the
 // hands and the scores as they were.
 void AcceptMove(Zarvek& z);
-// The word list changed: its caret goes to the end so the newest entry shows.
-void txtWords_Change(Zarvek& z);
 
 }  // namespace zarvek

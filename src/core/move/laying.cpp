@@ -3,12 +3,12 @@
 // drop changes nothing but xLetter/yLetter and, on the begin cell, the
 // direction.
 #include "core/move/laying.h"
+#include "core/model/word_list.h"
 
 #include <algorithm>
 
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
-#include "core/move/acceptance.h"
 #include "core/move/chooser.h"
 #include "core/move/selection.h"
 #include "core/net/net_game.h"
@@ -160,9 +160,7 @@ void ReturnStar(Zarvek& z, int player, int s, int t, int cell, int k) {
   const int points = LetterPoints(z, letter);
   if (int* score = PlayerScore(z, player)) *score += points;
   z.ui.Refresh(View::Players);
-  z.txtWords += "\r\n> '" + LowerCase1251(letter) + "' (+" + std::to_string(points) + "pts.)::pl" +
-                std::to_string(z.ActivePlayer);
-  txtWords_Change(z);
+  AddToWordList(z, StarEntry(letter, points, z.ActivePlayer));
 }
 
 // Whether a tile dragged off the desk may go back into empty slot s.
@@ -377,7 +375,6 @@ void DblClickOnEmptyCell(Zarvek& z) {
   z.ui.Refresh(View::Desk);
   ForgetTakenBackMove(z);
   txtWords_Change(z);
-  z.ui.Refresh(View::Words);
   GiveTileDragIcons(z);
   UpdateEmptyLetters(z);
   CreateArrDesk(z);

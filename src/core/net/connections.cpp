@@ -3,6 +3,7 @@
 // logged, and the operations that need a socket fail as a refused connection
 // would, so the flags never claim a connection that does not exist.
 #include "core/net/connections.h"
+#include "core/model/word_list.h"
 
 #include "core/console/console.h"
 #include "core/model/desk.h"
@@ -82,7 +83,7 @@ bool WaitForConnection(Zarvek& z) {
 void ResetClientGame(Zarvek& z) {
   z.steps.ResetGameState(z);
   ClearDesk(z);
-  z.txtWords.clear();
+  SetWordList(z, "");
   z.ArrOfStarValues = {};
   z.ArrOfStarCoordinates = {};
   Disbl_EnablPlayer(z, 1, false);

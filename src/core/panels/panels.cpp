@@ -1,4 +1,5 @@
 #include "core/panels/panels.h"
+#include "core/model/word_list.h"
 
 #include "core/model/view.h"
 #include "core/zarvek.h"
@@ -49,8 +50,7 @@ void SetToolTips(Zarvek& z, const std::array<int, N>& table, const std::string& 
 void ShowMenuPanel(Zarvek& z) {
   z.MenuPanelShown = true;
   z.ui.ShowMenuPanel();
-  z.txtWords.clear();
-  z.ui.Refresh(View::Words);
+  SetWordList(z, "");
 }
 
 void HideMenuPanel(Zarvek& z) {

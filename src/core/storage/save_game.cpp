@@ -3,6 +3,7 @@
 // since it spans lines. The reader checks everything before anything is
 // applied, so a bad file can be refused with the running game untouched.
 #include "core/storage/save_game.h"
+#include "core/model/word_list.h"
 
 #include <algorithm>
 #include <cassert>
@@ -421,8 +422,7 @@ void PutSavedGame(Zarvek& z, const SavedGame& g) {
   // Drawn once the heap is in place, so the panel shows the loaded counts.
   z.ui.ShowLettersStat();
   z.WordNumber = g.WordNumber;
-  z.txtWords = g.txtWords;
-  z.ui.Refresh(View::Words);
+  SetWordList(z, g.txtWords);
   const bool lettersLeft = IHaveNLetters(z, 1) > 0 || IHaveNLetters(z, 2) > 0;
   for (MenuItem item : kTurnItems) EnbDisMnu(z, item, lettersLeft);
 }

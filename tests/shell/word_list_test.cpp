@@ -75,7 +75,7 @@ TEST_F(WordListTest, ComputersWordIsInViewAtTheBottom) {
   z.txtWords = Entries(20);
   window->Refresh(View::Words);
   z.DictPath = dir.WordListFile({"AB"});
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   z.MenuPanelShown = false;
   z.FlagMostFirstMove = false;
   z.WordNumber = 21;
@@ -93,7 +93,7 @@ TEST_F(WordListTest, ComputersWordIsInViewAtTheBottom) {
 
 TEST_F(WordListTest, LoadedListShowsItsLastEntry) {
   z.SavePath = dir.File("save.sav");
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   z.ActivePlayer = 1;
   for (int j = 1; j <= kHandSlots; ++j) z.letter1[j].letter = z.letter2[j].letter = "E";
   z.txtWords = Entries(30);

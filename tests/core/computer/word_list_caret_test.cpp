@@ -73,7 +73,7 @@ TEST_F(WordListCaretTest, ComputersExchange) {
 
 TEST_F(WordListCaretTest, LoadedGame) {
   z.SavePath = dir.File("save.sav");
-  z.FlagGameMode = 1;
+  z.FlagGameMode = GameMode::OnePlayer;
   z.ActivePlayer = 1;
   SetHand(1, "ABCDEFG");
   SetHand(2, "ABCDEFG");

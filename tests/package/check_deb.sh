@@ -48,6 +48,22 @@ for f in dicts/dict_eng.txt dicts/dict_rus.txt help/help_eng.txt; do
 done
 [ -x "$scratch/usr/games/zarvek" ] || fail "the program is not executable"
 
+# Hardened as Debian builds its packages: PIE, full RELRO (relro and
+# BIND_NOW), the stack protector and fortified calls.
+program=$scratch/usr/games/zarvek
+header=$(readelf -hW "$program")
+dynamic=$(readelf -dW "$program")
+segments=$(readelf -lW "$program")
+symbols=$(readelf --dyn-syms -W "$program")
+grep -q 'Type: *DYN' <<<"$header" || fail "the program is not PIE: $(grep 'Type:' <<<"$header")"
+grep -Eq 'FLAGS_1\).*\bPIE\b' <<<"$dynamic" || fail "no PIE flag in the dynamic section"
+grep -Eq '\(FLAGS\).*\bBIND_NOW\b' <<<"$dynamic" || fail "no BIND_NOW"
+grep -q GNU_RELRO <<<"$segments" || fail "no relro segment"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "no stack protector (__stack_chk_fail)"
+fortified=$(grep -oE '__[a-z0-9_]+_chk\b' <<<"$symbols" | grep -v __stack_chk_fail | sort -u)
+[ -n "$fortified" ] || fail "no fortified calls (*_chk)"
+echo "Hardening: PIE, BIND_NOW, relro, __stack_chk_fail, $(echo $fortified)"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for want in libqt6widgets6 libqt6multimedia6 libqt6network6 qt6-qpa-plugins libqt6svg6 \
   fonts-dejavu-core fonts-dejavu-extra; do

@@ -9,6 +9,7 @@
 
 #include "core/keys/desk_keys.h"
 #include "core/keys/hint.h"
+#include "core/keys/mark_keys.h"
 #include "core/move/laying.h"
 #include "core/move/selection.h"
 #include "core/zarvek.h"
@@ -83,6 +84,7 @@ void DeskView::paintEvent(QPaintEvent*) {
     if (c_.z.Label1[i].selected) PaintCell(p, i);
   }
   PaintHint(p);
+  PaintMarkSpan(p);
   PaintCursor(p);
 }
 
@@ -101,6 +103,21 @@ void DeskView::PaintHint(QPainter& p) {
     p.setPen(QPen(QColor(255, 214, 110), 2));
     p.drawRoundedRect(r, 3, 3);
   }
+}
+
+// The span Return will mark, while Shift+arrows resize it: one band in the
+// cursor's colour around its cells.
+void DeskView::PaintMarkSpan(QPainter& p) {
+  const std::vector<int> cells = MarkSpanCells(c_.z);
+  if (cells.empty()) return;
+  const QRectF r = QRectF(ShownCellRect(cells.front()))
+                       .united(QRectF(ShownCellRect(cells.back())))
+                       .adjusted(-4, -4, 4, 4);
+  p.setBrush(QColor(150, 240, 255, 40));
+  p.setPen(QPen(QColor(20, 10, 4, 200), 4));
+  p.drawRoundedRect(r, 5, 5);
+  p.setPen(QPen(QColor(150, 240, 255), 2, Qt::DashLine));
+  p.drawRoundedRect(r, 5, 5);
 }
 
 // The keyboard's cursor: a frame on its cell with a notch on the side the

@@ -36,6 +36,7 @@ class DeskView : public QWidget {
   void PaintCell(QPainter& p, int index);
   void PaintHint(QPainter& p);
   void PaintCursor(QPainter& p);
+  void PaintMarkSpan(QPainter& p);
 
   ShellContext c_;
   WindowActions& window_;

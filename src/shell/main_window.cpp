@@ -281,7 +281,7 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   if (code == 0 && typed == 0) return;
   if (down && HelpPanelShown(c_.z)) side_->Help()->Scroll(code);
   if (!down) return Form_KeyUp(c_.z, code);
-  KeyDown(c_.z, code, typed);
+  KeyDown(c_.z, code, typed, (event->modifiers() & Qt::ShiftModifier) != 0);
   ArmLeaveTimer();
   // A menu item chosen with the keys runs as its click does.
   if (const auto item = TakeMenuRun(c_.z)) side_->Item(*item)->Click();

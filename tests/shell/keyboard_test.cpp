@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/flow/language.h"
+#include "core/keys/mark_keys.h"
 #include "core/keys/menu_keys.h"
 #include "core/model/desk.h"
 #include "core/model/heap.h"
@@ -64,6 +65,10 @@ TEST_F(KeyboardWindowTest, StartsAGameAndLaysAndAcceptsAWordWithKeysOnly) {
   GiveHand("CATXOEE");
   QTest::keyClicks(window.get(), "cat");
   EXPECT_EQ(z.Label1[CellIndex(10, 8)].caption, "T");
+  // Shift+Right on the C outlines the span Return marks.
+  for (int k = 0; k < 3; ++k) QTest::keyClick(window.get(), Qt::Key_Left);
+  QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier);
+  EXPECT_EQ(MarkSpanCells(z).size(), 3u);
   QTest::keyClick(window.get(), Qt::Key_Return);
   EXPECT_EQ(z.SelectedWord, "cat");
   QTest::keyClick(window.get(), Qt::Key_Return);

@@ -52,6 +52,7 @@ int NextEmptyCell(const Zarvek& z, int cell) {
 
 void ShowCursor(Zarvek& z) {
   z.cursorShown = true;
+  z.frameLeftByTyping = false;
   z.keyFocus = KeyFocus::Desk;
   z.ui.Refresh(View::Desk);
 }
@@ -120,6 +121,7 @@ bool MoveDeskCursor(Zarvek& z, int dx, int dy) {
   const int y = CellY(z.cursorCell) + dy;
   if (x < 1 || x > kDeskSize || y < 1 || y > kDeskSize) return false;
   z.cursorCell = CellIndex(x, y);
+  ForgetMarkSpan(z);
   ShowCursor(z);
   return true;
 }
@@ -136,6 +138,8 @@ bool LayLetterByKey(Zarvek& z, const std::string& letter) {
   z.keyStarLetter.erase(cell);
   if (z.Label1[cell].IsStar() && letter != "*") z.keyStarLetter[cell] = letter;
   z.cursorCell = NextEmptyCell(z, cell);
+  z.frameLeftByTyping = true;
+  ForgetMarkSpan(z);
   z.ui.Refresh(View::Desk);
   return true;
 }
@@ -152,6 +156,7 @@ void TakeBackLastLetter(Zarvek& z) {
   if (!z.keyLaid.empty() && z.keyLaid.back().cell == cell) z.keyLaid.pop_back();
   z.keyStarLetter.erase(cell);
   z.cursorCell = cell;
+  ForgetMarkSpan(z);
   ShowCursor(z);
 }
 
@@ -165,6 +170,7 @@ void TakeBackMoveByKey(Zarvek& z) {
   z.keyLaid.clear();
   z.keyStarLetter.clear();
   z.keyMarkingPaused = false;
+  ForgetMarkSpan(z);
 }
 
 void ToggleKeyDirection(Zarvek& z) {

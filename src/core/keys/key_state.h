@@ -34,6 +34,12 @@ struct KeyState {
 
   int cursorCell = kCentreIndex;
   bool cursorShown = false;
+  // Typing left the frame where it is (on the last letter at the desk's edge).
+  bool frameLeftByTyping = false;
+  // Shift+arrows: the cells cut off the end of the run Return marks, and
+  // whether that span is outlined.
+  int markTrim = 0;
+  bool markSpanShown = false;
   // The direction for an undecided move (Tab toggles it).
   bool keyVertical = false;
   std::vector<KeyLaidTile> keyLaid;
@@ -51,8 +57,16 @@ struct KeyState {
 // A turn begins on the desk with nothing of the last move's keys, whatever
 // the keys did before (the turn may have been passed from the panel). True
 // when the panel's highlight or the hint was shown and is gone now.
+// The frame moved or the letters changed: Return marks the whole run again.
+inline void ForgetMarkSpan(KeyState& k) {
+  k.markTrim = 0;
+  k.markSpanShown = false;
+}
+
 inline bool StartKeyTurn(KeyState& k) {
-  const bool shown = (k.menuHighlight >= 0 && !k.menuHighlightMain) || !k.hintCells.empty();
+  const bool shown =
+      (k.menuHighlight >= 0 && !k.menuHighlightMain) || !k.hintCells.empty() || k.markSpanShown;
+  ForgetMarkSpan(k);
   k.keyFocus = KeyFocus::Desk;
   if (!k.menuHighlightMain) k.menuHighlight = -1;
   k.keyLaid.clear();

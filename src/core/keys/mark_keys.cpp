@@ -3,6 +3,8 @@
 // of the desk or with the move's own (see the window rules of selection.cpp).
 #include "core/keys/mark_keys.h"
 
+#include <algorithm>
+
 #include "core/console/keys.h"
 #include "core/keys/desk_keys.h"
 #include "core/move/chooser.h"
@@ -44,6 +46,25 @@ Run RunAtCursor(const Zarvek& z) {
   while (Filled(z, Step(run.first, run.vertical, -1)))
     run.first = Step(run.first, run.vertical, -1);
   while (Filled(z, Step(run.last, run.vertical, 1))) run.last = Step(run.last, run.vertical, 1);
+  return run;
+}
+
+int Length(const Run& run) {
+  return run.vertical ? CellY(run.last) - CellY(run.first) + 1
+                      : CellX(run.last) - CellX(run.first) + 1;
+}
+
+// What Return marks: from the letter the arrows put the frame on (else from
+// the run's first letter) to the run's end, less the cells Shift+arrows cut
+// off. A word inside a longer run, which the crossword rule's absence
+// allows, is marked so.
+Run SpanAtCursor(const Zarvek& z, int trim) {
+  Run run = RunAtCursor(z);
+  if (run.first < 0) return run;
+  if (Filled(z, z.cursorCell) && !z.frameLeftByTyping) run.first = z.cursorCell;
+  for (int k = 0; k < trim && run.last != run.first; ++k) {
+    run.last = Step(run.last, run.vertical, -1);
+  }
   return run;
 }
 
@@ -92,7 +113,7 @@ void Choose(Zarvek& z, int j) {
   lblSelLetter_MouseUp(z, j);
   if (!z.keyMarkingPaused || z.frmSelectLetter.Visible) return;
   z.keyMarkingPaused = false;
-  const Run run = RunAtCursor(z);
+  const Run run = SpanAtCursor(z, z.markTrim);
   if (run.first >= 0) MarkRun(z, run);
   if (z.frmSelectLetter.Visible) OfferTypedLetter(z);
 }
@@ -113,8 +134,12 @@ void MoveChooserHighlight(Zarvek& z, int d) {
 }  // namespace
 
 void MarkOrSubmitByKey(Zarvek& z) {
-  const Run run = RunAtCursor(z);
+  const Run run = SpanAtCursor(z, z.markTrim);
   if (run.first < 0) return;
+  if (z.markSpanShown) {
+    z.markSpanShown = false;  // the marked cells show it now
+    z.ui.Refresh(View::Desk);
+  }
   if (MarkRun(z, run)) {
     if (z.frmSelectLetter.Visible) OfferTypedLetter(z);
     return;
@@ -126,6 +151,26 @@ void MarkOrSubmitByKey(Zarvek& z) {
     }
     if (cell == run.last) return;
   }
+}
+
+void ResizeMarkSpan(Zarvek& z, int d) {
+  if (z.FlagBeginSelect) return;  // marked cells are not unmarked
+  const Run run = SpanAtCursor(z, 0);
+  if (run.first < 0) return;
+  z.markTrim = std::clamp(z.markTrim - d, 0, Length(run) - 1);
+  z.markSpanShown = true;
+  z.ui.Refresh(View::Desk);
+}
+
+std::vector<int> MarkSpanCells(const Zarvek& z) {
+  if (!z.markSpanShown || z.FlagBeginSelect || !DeskCursorShown(z)) return {};
+  const Run run = SpanAtCursor(z, z.markTrim);
+  std::vector<int> cells;
+  for (int cell = run.first; cell >= 0; cell = Step(cell, run.vertical, 1)) {
+    cells.push_back(cell);
+    if (cell == run.last) break;
+  }
+  return cells;
 }
 
 bool ChooserKey(Zarvek& z, int keyCode, char typed) {

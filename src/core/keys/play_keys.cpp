@@ -57,7 +57,19 @@ bool PanelKey(Zarvek& z, int key) {
   }
 }
 
-void DeskKey(Zarvek& z, int key, char typed) {
+// Shift+Left and Shift+Right (Up and Down for a move down) resize the span
+// Return marks; false for any other key.
+bool MarkSpanKey(Zarvek& z, int key) {
+  const bool vertical = KeyMoveVertical(z);
+  const int back = vertical ? vk::kUp : vk::kLeft;
+  const int on = vertical ? vk::kDown : vk::kRight;
+  if (key != back && key != on) return false;
+  ResizeMarkSpan(z, key == on ? 1 : -1);
+  return true;
+}
+
+void DeskKey(Zarvek& z, int key, char typed, bool shift) {
+  if (shift && MarkSpanKey(z, key)) return;
   switch (key) {
     case vk::kLeft:
       MoveDeskCursor(z, -1, 0);
@@ -91,7 +103,7 @@ void DeskKey(Zarvek& z, int key, char typed) {
   }
 }
 
-void GameKey(Zarvek& z, int key, char typed) {
+void GameKey(Zarvek& z, int key, char typed, bool shift) {
   if (key == vk::kPageUp || key == vk::kPageDown) {
     return FocusPanel(z, key == vk::kPageUp ? -1 : 1);
   }
@@ -104,22 +116,22 @@ void GameKey(Zarvek& z, int key, char typed) {
   }
   if (z.keyFocus == KeyFocus::Panel && KeyLetter(z, key, typed).empty()) return;
   if (z.keyFocus == KeyFocus::Panel) FocusDesk(z);
-  DeskKey(z, key, typed);
+  DeskKey(z, key, typed, shift);
 }
 
 }  // namespace
 
-void KeyDown(Zarvek& z, int keyCode, char typed) {
+void KeyDown(Zarvek& z, int keyCode, char typed, bool shift) {
   // A disabled window gets no keys (the key handler still takes a leave).
   const bool enabled = z.frmZarvekEnabled;
   Form_KeyDown(z, keyCode);
-  if (enabled && !z.ConShown && !HelpPanelShown(z)) PlayKeyDown(z, keyCode, typed);
+  if (enabled && !z.ConShown && !HelpPanelShown(z)) PlayKeyDown(z, keyCode, typed, shift);
 }
 
-void PlayKeyDown(Zarvek& z, int keyCode, char typed) {
+void PlayKeyDown(Zarvek& z, int keyCode, char typed, bool shift) {
   if (keyCode == vk::kF2) return ShowHint(z);
   if (z.MenuPanelShown) return MainMenuKey(z, keyCode);
-  GameKey(z, keyCode, typed);
+  GameKey(z, keyCode, typed, shift);
 }
 
 }  // namespace zarvek

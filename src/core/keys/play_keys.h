@@ -9,9 +9,9 @@ namespace zarvek {
 struct Zarvek;
 
 // A key pressed in the main window; `typed` is the character it typed (code
-// page 1251), 0 for none.
-void KeyDown(Zarvek& z, int keyCode, char typed);
+// page 1251), 0 for none; `shift` whether Shift was held.
+void KeyDown(Zarvek& z, int keyCode, char typed, bool shift = false);
 // The play keys alone.
-void PlayKeyDown(Zarvek& z, int keyCode, char typed);
+void PlayKeyDown(Zarvek& z, int keyCode, char typed, bool shift = false);
 
 }  // namespace zarvek

@@ -10,6 +10,8 @@
 #include "core/console/keys.h"
 #include "core/flow/exchange.h"
 #include "core/flow/turns.h"
+#include "core/keys/hint.h"
+#include "core/keys/mark_keys.h"
 #include "core/keys/menu_keys.h"
 #include "core/keys/play_keys.h"
 #include "core/model/heap.h"
@@ -69,8 +71,8 @@ void RunClicked(Zarvek& z) {
   it->second(z);
 }
 
-void Key(Zarvek& z, int code, char typed = 0) {
-  KeyDown(z, code, typed);
+void Key(Zarvek& z, int code, char typed = 0, bool shift = false) {
+  KeyDown(z, code, typed, shift);
   RunClicked(z);
 }
 
@@ -273,6 +275,69 @@ TEST_F(KeyboardPlay, AfterTheComputersTurnTheKeysAreOnTheDesk) {
   Key(keys.z, vk::kEnter);
   EXPECT_EQ(keys.z.ActivePlayer, 1);
   EXPECT_EQ(keys.z.FlagEndGame, passes);
+}
+
+// Without the crossword rule a word may lie inside a longer run of letters.
+class WordInARun : public KeyboardPlay {
+ protected:
+  // Desk letters at these columns of row 8, X below the centre (no word
+  // goes down from the C), in the middle of a game.
+  void Desk(std::initializer_list<std::pair<int, const char*>> letters) {
+    StartByKeys();
+    for (const auto& [x, letter] : letters) keys.z.Label1[CellIndex(x, 8)] = Cell{letter, kWhite};
+    keys.z.Label1[CellIndex(8, 9)] = Cell{"X", kWhite};
+    keys.z.FlagMostFirstMove = false;
+    keys.z.WordNumber = 2;
+    keys.z.FlagPlayerPureRule = false;
+  }
+  void ShiftKey(int code) { Key(keys.z, code, 0, true); }
+  std::vector<int> Row8(int from, int to) {
+    std::vector<int> cells;
+    for (int x = from; x <= to; ++x) cells.push_back(CellIndex(x, 8));
+    return cells;
+  }
+};
+
+// The hint names "cat" before an S; the frame on the C and Shift+Left make
+// Return mark exactly the hint's word.
+TEST_F(WordInARun, TheHintsWordIsMarkedWithTheFrameAndShiftArrows) {
+  Desk({{8, "C"}, {11, "S"}});
+  const std::optional<Hint> hint = FindHint(keys.z);
+  ASSERT_TRUE(hint.has_value());
+  ASSERT_EQ(hint->word, "CAT");
+  ASSERT_EQ(hint->cells, Row8(8, 10));
+  Keys(keys.z, vk::kRight, 2);
+  Type(keys.z, "AT");
+  Keys(keys.z, vk::kLeft, 4);
+  EXPECT_EQ(MarkSpanCells(keys.z), std::vector<int>{});  // shown once resized
+  const std::pair<int, int> resizes[] = {{vk::kLeft, 10},  {vk::kLeft, 9},   {vk::kLeft, 8},
+                                         {vk::kLeft, 8},   {vk::kRight, 9},  {vk::kRight, 10},
+                                         {vk::kRight, 11}, {vk::kRight, 11}, {vk::kLeft, 10}};
+  for (const auto& [key, last] : resizes) {
+    ShiftKey(key);
+    EXPECT_EQ(MarkSpanCells(keys.z), Row8(8, last));
+  }
+  Key(keys.z, vk::kEnter);
+  EXPECT_EQ(keys.z.SelectedWord, "cat");
+  EXPECT_FALSE(keys.z.Label1[CellIndex(11, 8)].selected);
+  EXPECT_EQ(MarkSpanCells(keys.z), std::vector<int>{});
+  Key(keys.z, vk::kEnter);
+  EXPECT_EQ(keys.z.ScorePlayer1, hint->points);
+  EXPECT_EQ(keys.port.Messages(kRed), std::vector<std::string>{});
+}
+
+// With the frame on a letter, Return marks from there to the run's end;
+// with the frame after the run, the whole run as before.
+TEST_F(WordInARun, ReturnMarksFromTheFramesLetterToTheRunsEnd) {
+  Desk({{7, "X"}, {8, "C"}});
+  Keys(keys.z, vk::kRight, 2);
+  Type(keys.z, "AT");
+  Keys(keys.z, vk::kLeft, 3);
+  Key(keys.z, vk::kEnter);
+  EXPECT_EQ(keys.z.SelectedWord, "cat");
+  EXPECT_FALSE(keys.z.Label1[CellIndex(7, 8)].selected);
+  Key(keys.z, vk::kEnter);
+  EXPECT_GT(keys.z.ScorePlayer1, 0);
 }
 
 TEST_F(KeyboardPlay, BackspaceWhileMarkingIsRefusedAsADropWouldBe) {

@@ -9,6 +9,7 @@
 #include "core/computer/learn_state.h"
 #include "core/computer/pc_state.h"
 #include "core/console/console_state.h"
+#include "core/flow/history_state.h"
 #include "core/flow/settings_dialog_state.h"
 #include "core/keys/key_state.h"
 #include "core/model/desk.h"
@@ -35,6 +36,7 @@ struct Zarvek : DeskState,
                 RulesState,
                 MoveState,
                 SettingsDialogState,
+                HistoryState,
                 PanelState,
                 ComputerState,
                 LearnState,

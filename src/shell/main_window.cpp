@@ -10,6 +10,7 @@
 #include "core/computer/pc_grad.h"
 #include "core/console/console.h"
 #include "core/console/keys.h"
+#include "core/flow/history.h"
 #include "core/flow/startup.h"
 #include "core/flow/turns.h"
 #include "core/keys/hint.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   trayMenu_ = std::make_unique<QMenu>();
   connect(trayMenu_.get(), &QMenu::aboutToShow, this, [this] {
     if (hintAction_) hintAction_->setEnabled(HintAvailable(c_.z));
+    if (takeBackAction_) takeBackAction_->setEnabled(CanTakeBackTurn(c_.z));
+    if (replayAction_) replayAction_->setEnabled(CanReplayTurn(c_.z));
   });
   connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
   connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
@@ -131,6 +134,16 @@ void MainWindow::SyncTray() {
       FromGame(c_.z.StrHint.empty() ? std::string("Hint") : c_.z.StrHint) + QStringLiteral("\tF2"),
       this, [this] { ShowHint(c_.z); });
   hintAction_->setEnabled(HintAvailable(c_.z));
+  takeBackAction_ = trayMenu_->addAction(
+      FromGame(c_.z.StrTakeBack.empty() ? std::string("Take back move") : c_.z.StrTakeBack) +
+          QStringLiteral("\tCtrl+Z"),
+      this, [this] { TakeBackTurn(c_.z); });
+  takeBackAction_->setEnabled(CanTakeBackTurn(c_.z));
+  replayAction_ = trayMenu_->addAction(
+      FromGame(c_.z.StrReplayTurn.empty() ? std::string("Play move again") : c_.z.StrReplayTurn) +
+          QStringLiteral("\tCtrl+Shift+Z"),
+      this, [this] { ReplayTurn(c_.z); });
+  replayAction_->setEnabled(CanReplayTurn(c_.z));
   trayMenu_->addSeparator();
   trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuExit, "Exit from menu"));
   if (!tray_) return;
@@ -256,6 +269,7 @@ void MainWindow::showEvent(QShowEvent* event) {
       side_->MakeTextBoxes();
       setWindowIcon(GameIcon(c_.pictures));
       if (!unloaded_) MakeTrayIcon();
+      if (!unloaded_) OfferKeptGame(c_.z);
     });
   }
   everShown_ = true;
@@ -273,6 +287,14 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
     if (!debug_) debug_ = std::make_unique<DebugView>(c_.z);
     debug_->ShowStatistic();
     debug_->setVisible(!debug_->isVisible());
+    return;
+  }
+  if (down && event->key() == Qt::Key_Z && (event->modifiers() & Qt::ControlModifier)) {
+    if (event->modifiers() & Qt::ShiftModifier) {
+      ReplayTurn(c_.z);
+    } else {
+      TakeBackTurn(c_.z);
+    }
     return;
   }
   const int code = VirtualKeyCode(*event);

@@ -102,6 +102,8 @@ class MainWindow : public QWidget, public WindowActions {
   std::unique_ptr<AboutBox> about_;
   std::unique_ptr<QMenu> trayMenu_;
   QAction* hintAction_ = nullptr;
+  QAction* takeBackAction_ = nullptr;
+  QAction* replayAction_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   bool trayBusy_ = false;
   QTimer timerGrad_;

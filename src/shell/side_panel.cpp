@@ -363,7 +363,7 @@ SidePanel::SidePanel(const ShellContext& c, WindowActions& window, QWidget* pare
   static constexpr Entry kMenu[] = {
       {zarvek::MenuItem::lblNewGame, "One player", lblNewGame_Click},
       {zarvek::MenuItem::lblPeople, "Two Players", lblPeople_Click},
-      {zarvek::MenuItem::lblLoadGame, "Load game", LoadGame},
+      {zarvek::MenuItem::lblLoadGame, "Load game", lblLoadGame_Click},
       {zarvek::MenuItem::lblSettings, "Settings", nullptr},
       {zarvek::MenuItem::lblDemo, "Demo mode", lblDemo_Click},
       {zarvek::MenuItem::lblLearn, "Learn mode", lblLearn_Click},

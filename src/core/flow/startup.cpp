@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/console/console.h"
+#include "core/flow/history.h"
 #include "core/flow/language.h"
 #include "core/model/cp1251.h"
 #include "core/model/desk.h"
@@ -70,6 +71,7 @@ bool Form_Initialize(Zarvek& z) {
   InitFrmConsole(z);  // the other panels are laid out by the shell
   z.ConfigPath = "saves\\zarvek.cfg";
   z.SavePath = "saves\\save.sav";
+  z.KeptPath = "saves\\kept.sav";
   const std::vector<std::string> settingsNotes = AutoReadConfigFile(z);
   UpdatePlayersNames(z);
   z.ActivePlayer = 0;
@@ -108,6 +110,7 @@ void Form_QueryUnload(Zarvek& z) {
 }
 
 void Form_Unload(Zarvek& z) {
+  KeepGame(z);
   if (!AutoWriteConfigFile(z)) {
     AddCommentToConsole(z, "Settings not saved: cannot write " + z.ConfigPath);
     z.ui.MessageBox(SettingsNotSavedText(z), MsgBoxKind::OkError, "");

@@ -8,6 +8,7 @@
 #include "core/computer/learn.h"
 #include "core/console/console.h"
 #include "core/flow/computer_seam.h"
+#include "core/flow/history.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
 #include "core/model/word_list.h"
@@ -17,6 +18,7 @@
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/panels/panels.h"
+#include "core/storage/save_game.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -49,6 +51,8 @@ void StartNewGame(Zarvek& z, const std::string& consoleLine) {
   HideConsole(z);
   AddCommentToConsole(z, consoleLine);
   z.ui.Refresh(View::All);
+  ForgetHistory(z);
+  NoteTurnStart(z);
 }
 
 // The pass counts when the passer's hand did not change; true when it was
@@ -147,6 +151,12 @@ void NewPeopleGame(Zarvek& z) {
   StartNewGame(z, "Begin new game (Two players).");
 }
 
+void lblLoadGame_Click(Zarvek& z) {
+  if (!LoadGame(z)) return;
+  ForgetHistory(z);
+  NoteTurnStart(z);
+}
+
 void lblNext_Click(Zarvek& z) {
   NextMove(z);
 }
@@ -193,6 +203,7 @@ void EndOfGame(Zarvek& z) {
     ShowMessage(z, z.StrEndOfGame, kCyan);
   }
   AddCommentToConsole(z, "End of game.");
+  DropKeptGame(z);
   NetAfterEndOfGame(z);
 }
 
@@ -206,6 +217,8 @@ void ExitCurGame(Zarvek& z) {
     return;
   }
   NetOnLeaving(z);
+  if (HistoryApplies(z)) DropKeptGame(z);
+  ForgetHistory(z);
   z.FlagGameInAction = false;
   z.FlagLearn = 2;
   z.ui.ShowStatistic();
@@ -257,6 +270,7 @@ void PassTurnToOtherPlayer(Zarvek& z) {
   SelectPlayer(z, next, 0);
   ShowMessage(z, z.StrYourMove + PlayerName(z, next), kCyan);
   NetHandTurnOver(z);
+  NoteTurnStart(z);
 }
 
 void EndForEmptyHand(Zarvek& z, int player) {

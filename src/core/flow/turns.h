@@ -14,6 +14,8 @@ void lblPeople_Click(Zarvek& z);
 void ResetGameState(Zarvek& z);
 void NewPCGame(Zarvek& z);
 void NewPeopleGame(Zarvek& z);
+// "Load game": the loaded game's turns begin there.
+void lblLoadGame_Click(Zarvek& z);
 // "Next player move".
 void lblNext_Click(Zarvek& z);
 void NextMove(Zarvek& z);

@@ -83,6 +83,13 @@ constexpr TextRow kTexts[] = {
      u8"экрана->Настройка->Дополнительно->Размер шрифта->Мелкий шрифт(96dpi))"},
     {&LanguageTexts::StrHint, "Hint", u8"Подсказка"},
     {&LanguageTexts::StrNoHint, "No word possible ...", u8"Нет подходящего слова ..."},
+    {&LanguageTexts::StrTakeBack, "Take back move", u8"Вернуть ход"},
+    {&LanguageTexts::StrReplayTurn, "Play move again", u8"Повторить ход"},
+    {&LanguageTexts::StrNoTurnToTakeBack, "No move to take back ...",
+     u8"Нет хода для возврата ..."},
+    {&LanguageTexts::StrNoTurnToReplay, "No move to play again ...", u8"Нет хода для повтора ..."},
+    {&LanguageTexts::StrContinueKept, "Continue the game you left ?",
+     u8"Продолжить прерванную игру ?"},
     // Learn mode, shown one after another.
     {&LanguageTexts::StrLearn1, "You have 7 letters", u8"У вас на руках 7 букв"},
     {&LanguageTexts::StrLearn2, "And you can create words from this letters",

@@ -55,6 +55,13 @@ struct LanguageTexts {
   // The hint (F2): its menu item and message, and the answer when no word fits.
   std::string StrHint;
   std::string StrNoHint;
+  // Taking back turns and playing them again (Ctrl+Z, Ctrl+Shift+Z), and the
+  // game kept from the last run.
+  std::string StrTakeBack;
+  std::string StrReplayTurn;
+  std::string StrNoTurnToTakeBack;
+  std::string StrNoTurnToReplay;
+  std::string StrContinueKept;
 
   // Learn mode, shown one after another.
   std::string StrLearn1;

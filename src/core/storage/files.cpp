@@ -191,6 +191,12 @@ void RemoveLeftoverTemps(const std::string& path) {
   SweepTemps(ThroughLinks(NativePath(path)));
 }
 
+bool RemoveFile(const std::string& path) {
+  std::error_code ec;
+  fs::remove(NativePath(path), ec);
+  return !ec;
+}
+
 bool AppendToFile(const std::string& path, const std::string& bytes) {
   const std::string native = NativePath(path);
   std::error_code ec;

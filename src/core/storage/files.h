@@ -33,6 +33,8 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
 // Removes the temporary files that writes of `path` killed before their
 // rename left behind; those of writers still running stay.
 void RemoveLeftoverTemps(const std::string& path);
+// Removes a file; a missing one is not an error. False on failure.
+bool RemoveFile(const std::string& path);
 // Appends bytes, creating the file if it is missing, flushed to the disk.
 // False on failure.
 bool AppendToFile(const std::string& path, const std::string& bytes);

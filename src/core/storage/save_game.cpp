@@ -475,14 +475,15 @@ void SaveGame(Zarvek& z) {
 
 // The file is read and checked before anything changes, so a bad file
 // leaves the running game and the menu as they were.
-void LoadGame(Zarvek& z) {
+bool LoadGame(Zarvek& z) {
   // A file too large is refused before it is read.
   bool tooLarge = RegularFileSize(z.SavePath).value_or(0) > kMaxFileBytes;
   const auto bytes = tooLarge ? std::nullopt : ReadFileStart(z.SavePath, kMaxFileBytes, &tooLarge);
   std::string error = tooLarge ? "the file is too large" : "the file is missing or cannot be read";
   auto game = bytes && !tooLarge ? ParseSavedGame(*bytes, &error) : std::nullopt;
   if (!game) {
-    return ReportFailure(z, "Game not loaded: " + z.SavePath + ": " + error, LoadFailedText(z));
+    ReportFailure(z, "Game not loaded: " + z.SavePath + ": " + error, LoadFailedText(z));
+    return false;
   }
   CutWordList(z, game->txtWords);
   EnbDisMnu(z, MenuItem::lblLoadGame, false);
@@ -498,6 +499,7 @@ void LoadGame(Zarvek& z) {
   PutSavedGame(z, loaded);
   AddCommentToConsole(z, "Game loaded.");
   HideConsole(z);
+  return true;
 }
 
 }  // namespace zarvek

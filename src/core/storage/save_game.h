@@ -52,7 +52,7 @@ void ApplySavedGame(Zarvek& z, const SavedGame& game);
 // asks, then writes the file.
 void SaveGame(Zarvek& z);
 // "Load game": replaces the running game by the saved one; a missing or bad
-// file changes nothing and is reported.
-void LoadGame(Zarvek& z);
+// file changes nothing and is reported. True when the game was loaded.
+bool LoadGame(Zarvek& z);
 
 }  // namespace zarvek

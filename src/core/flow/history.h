@@ -1,0 +1,45 @@
+// Taking back turns, playing them again, and the kept game. Each turn of a
+// player at this machine (one player against the computer, two players)
+// begins with a snapshot of the game (TurnStart); taking back restores the
+// one before, so against the computer the player's move and its answer go
+// together. The newest snapshot is also kept in its own file after every
+// move and on closing, so the next start can continue it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/flow/history_state.h"
+
+namespace zarvek {
+
+struct Zarvek;
+
+// A game whose turns can be taken back: one player or two players here.
+bool HistoryApplies(const Zarvek& z);
+// A new, loaded or left game starts with no turns behind it.
+void ForgetHistory(Zarvek& z);
+// A player at this machine is to move: snapshot the game and keep it.
+void NoteTurnStart(Zarvek& z);
+
+bool CanTakeBackTurn(const Zarvek& z);
+bool CanReplayTurn(const Zarvek& z);
+// Ctrl+Z: the move being laid, else the last turn (against the computer,
+// with its answer); refused with a message where it cannot be done.
+void TakeBackTurn(Zarvek& z);
+// Ctrl+Shift+Z: the turn taken back last is played again.
+void ReplayTurn(Zarvek& z);
+
+// The kept game's bytes: a header line, the pass count, then the saved-game
+// file as the one save slot holds it.
+std::string WriteKeptGame(const TurnStart& turn);
+std::optional<TurnStart> ParseKeptGame(std::string_view bytes, std::string* error);
+
+// Keeps the game in progress; a finished or left game is dropped instead.
+void KeepGame(Zarvek& z);
+void DropKeptGame(Zarvek& z);
+// At start: a kept game is offered; true when the player continues it.
+bool OfferKeptGame(Zarvek& z);
+
+}  // namespace zarvek

@@ -1,0 +1,230 @@
+// Taking back turns, playing them again, and the game kept between runs.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "../move/play_fixture.h"
+#include "core/flow/exchange.h"
+#include "core/flow/history.h"
+#include "core/flow/turns.h"
+#include "core/model/desk.h"
+#include "core/move/chooser.h"
+#include "core/move/laying.h"
+#include "core/storage/files.h"
+#include "core/storage/save_game.h"
+
+namespace zarvek::testing {
+namespace {
+
+class History : public PlayTest {
+ protected:
+  History() { z.KeptPath = dir.File("kept.sav"); }
+
+  // The game as the save slot would hold it.
+  std::string Bytes() {
+    CreateArrDesk(z);
+    return WriteSavedGame(CaptureSavedGame(z));
+  }
+  // Two players with known hands and heap; the first turn starts here.
+  void Start() {
+    Dictionary({"cat", "cow", "toe", "at", "ox"});
+    StartTwoPlayers("CATXOEE", "OWTEEAA");
+    HeapOf("EEEEEEEEEEEEEEEEEEEE");
+    ForgetHistory(z);
+    NoteTurnStart(z);
+  }
+  std::optional<TurnStart> Kept() {
+    const auto bytes = ReadWholeFile(z.KeptPath);
+    return bytes ? ParseKeptGame(*bytes, nullptr) : std::nullopt;
+  }
+};
+
+TEST_F(History, EveryTurnTakenBackOneByOneAndPlayedAgain) {
+  Start();
+  std::vector<std::string> starts = {Bytes()};
+  DropWord("CAT", 7, 8, true);
+  SelectAndSubmit(7, 8, 3, true);
+  NextMove(z);
+  starts.push_back(Bytes());
+  const std::string hand2AfterFirstTurn = HandLetters(1);
+  DropWord("OW", 7, 9, false);
+  SelectAndSubmit(7, 8, 3, false);
+  NextMove(z);
+  starts.push_back(Bytes());
+  NextMove(z);  // a pass
+  starts.push_back(Bytes());
+  const std::string end = Bytes();
+
+  for (int turn = static_cast<int>(starts.size()) - 2; turn >= 0; --turn) {
+    TakeBackTurn(z);
+    EXPECT_EQ(Bytes(), starts[turn]) << "turn " << turn;
+  }
+  EXPECT_EQ(z.FlagEndGame, 0);
+  TakeBackTurn(z);
+  EXPECT_EQ(Bytes(), starts[0]);
+  EXPECT_TRUE(Shown("No move to take back ..."));
+
+  for (std::size_t turn = 1; turn < starts.size(); ++turn) {
+    ReplayTurn(z);
+    EXPECT_EQ(Bytes(), starts[turn]) << "turn " << turn;
+  }
+  EXPECT_EQ(Bytes(), end);
+  EXPECT_EQ(z.FlagEndGame, 1);
+  ReplayTurn(z);
+  EXPECT_TRUE(Shown("No move to play again ..."));
+
+  // The same first move played again draws the same tiles and leaves the
+  // later turns to play again.
+  TakeBackTurn(z);
+  TakeBackTurn(z);
+  TakeBackTurn(z);
+  DropWord("CAT", 7, 8, true);
+  SelectAndSubmit(7, 8, 3, true);
+  NextMove(z);
+  EXPECT_EQ(Bytes(), starts[1]);
+  EXPECT_EQ(HandLetters(1), hand2AfterFirstTurn);
+  ASSERT_TRUE(CanReplayTurn(z));
+  ReplayTurn(z);
+  EXPECT_EQ(Bytes(), starts[2]);
+}
+
+TEST_F(History, TheMoveBeingLaidGoesFirstAndADifferentMoveDropsWhatWasTakenBack) {
+  Start();
+  const std::string start = Bytes();
+  DropWord("CA", 7, 8, true);
+  TakeBackTurn(z);
+  EXPECT_EQ(Bytes(), start);
+  EXPECT_EQ(z.LettersOnDesk, 0);
+  EXPECT_EQ(HandLetters(1), "CATXOEE");
+  EXPECT_FALSE(Shown("No move to take back ..."));
+
+  DropWord("CAT", 7, 8, true);
+  SelectAndSubmit(7, 8, 3, true);
+  NextMove(z);
+  TakeBackTurn(z);
+  ASSERT_TRUE(CanReplayTurn(z));
+  NextMove(z);  // a pass instead of the word
+  EXPECT_FALSE(CanReplayTurn(z));
+}
+
+TEST_F(History, RefusedWhereNoTurnCanBeTakenBack) {
+  Start();
+  lblChange_Click(z);
+  TakeBackTurn(z);
+  EXPECT_TRUE(Shown("Please, finish change letters !"));
+  lblChange_Click(z);
+
+  for (const int mode : {0, 3, 4, 5}) {
+    z.FlagGameMode = mode;
+    EXPECT_FALSE(CanTakeBackTurn(z)) << mode;
+  }
+  z.FlagGameMode = 2;
+  z.frmZarvekEnabled = false;  // the computer moves
+  EXPECT_FALSE(CanTakeBackTurn(z));
+}
+
+TEST_F(History, AgainstTheComputerItsAnswerGoesBackWithTheMove) {
+  Dictionary({"cat", "cow", "toe", "at", "ox", "ax"});
+  lblNewGame_Click(z);
+  GiveHand(1, "CATXOEE");
+  GiveHand(2, "OWTEEAA");
+  HeapOf("EEEEEEEEEEEEEEEEEEEE");
+  ForgetHistory(z);
+  NoteTurnStart(z);
+  const std::string start = Bytes();
+  DropWord("CAT", 7, 8, true);
+  SelectAndSubmit(7, 8, 3, true);
+  NextMove(z);
+  ASSERT_EQ(z.ActivePlayer, 1);
+  ASSERT_NE(z.ScorePlayer2, 0) << "the computer laid a word";
+  TakeBackTurn(z);
+  EXPECT_EQ(Bytes(), start);
+  EXPECT_EQ(z.ScorePlayer1, 0);
+  EXPECT_EQ(z.ScorePlayer2, 0);
+}
+
+TEST_F(History, TheGameIsKeptAfterEveryTurnAndDroppedWhenItEnds) {
+  Start();
+  ASSERT_TRUE(Kept());
+  EXPECT_EQ(WriteSavedGame(Kept()->game), Bytes());
+  DropWord("CAT", 7, 8, true);
+  SelectAndSubmit(7, 8, 3, true);
+  NextMove(z);
+  EXPECT_EQ(WriteSavedGame(Kept()->game), Bytes());
+
+  // Closing with letters laid keeps the turn's start; with the word accepted, the word.
+  const std::string turnStart = Bytes();
+  DropWord("OW", 7, 9, false);
+  KeepGame(z);
+  EXPECT_EQ(WriteSavedGame(Kept()->game), turnStart);
+  SelectAndSubmit(7, 8, 3, false);
+  KeepGame(z);
+  EXPECT_EQ(WriteSavedGame(Kept()->game), Bytes());
+
+  EndOfGame(z);
+  EXPECT_FALSE(ReadWholeFile(z.KeptPath));
+}
+
+TEST_F(History, LeavingDropsTheKeptGame) {
+  Start();
+  ASSERT_TRUE(Kept());
+  port.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
+  ExitCurGame(z);
+  EXPECT_FALSE(ReadWholeFile(z.KeptPath));
+  EXPECT_FALSE(CanTakeBackTurn(z));
+}
+
+TEST_F(History, TheNextStartContinuesTheKeptGame) {
+  Start();
+  DropWord("CAT", 7, 8, true);
+  SelectAndSubmit(7, 8, 3, true);
+  NextMove(z);
+  NextMove(z);  // a pass counts
+  const std::string kept = Bytes();
+
+  RecordingPort port2;
+  Zarvek next{port2, 7};
+  next.KeptPath = z.KeptPath;
+  next.DictPath = z.DictPath;
+  InitFrmSelectLetter(next);
+  port2.msgBoxAnswers.push_back(MsgBoxAnswer::Cancel);
+  EXPECT_FALSE(OfferKeptGame(next));
+  EXPECT_TRUE(next.MenuPanelShown);
+  port2.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
+  ASSERT_TRUE(OfferKeptGame(next));
+  CreateArrDesk(next);
+  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next)), kept);
+  EXPECT_EQ(next.FlagEndGame, 1);
+  EXPECT_FALSE(next.MenuPanelShown);
+  EXPECT_EQ(next.FlagGameMode, 2);
+}
+
+TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {
+  TurnStart turn;
+  turn.game.heap.assign(27, 1);
+  turn.FlagEndGame = 2;
+  const std::string good = WriteKeptGame(turn);
+  ASSERT_TRUE(ParseKeptGame(good, nullptr));
+  EXPECT_EQ(ParseKeptGame(good, nullptr)->FlagEndGame, 2);
+  const std::string body = good.substr(good.find("\r\n", good.find("\r\n") + 2) + 2);
+  const struct {
+    std::string bytes;
+    std::string error;
+  } cases[] = {
+      {"", "line 1: not a kept game"},
+      {"Don't modify this file !\r\n", "line 1: not a kept game"},
+      {"Zarvek kept game\r\n", "line 2: the pass count is not 0 to 3"},
+      {"Zarvek kept game\r\n4\r\n" + body, "line 2: the pass count is not 0 to 3"},
+      {"Zarvek kept game\r\n-1\r\n" + body, "line 2: the pass count is not 0 to 3"},
+      {"Zarvek kept game\r\n1\r\n" + body.substr(0, body.size() / 2), "after line 2: "},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseKeptGame(c.bytes, &error)) << c.bytes;
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << c.bytes;
+  }
+}
+
+}  // namespace
+}  // namespace zarvek::testing

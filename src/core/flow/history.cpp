@@ -1,5 +1,7 @@
 #include "core/flow/history.h"
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "core/console/console.h"
@@ -16,7 +18,8 @@ namespace zarvek {
 namespace {
 
 constexpr const char* kKeptHeader = "Zarvek kept game";
-constexpr std::size_t kMaxKeptBytes = 1u << 20;
+constexpr const char* kCrLf = "\r\n";
+constexpr std::size_t kMaxKeptBytes = 64u << 20;
 
 bool PlayerAtThisMachineMoves(const Zarvek& z) {
   if (z.FlagGameMode == 1) return z.ActivePlayer == 1;
@@ -45,8 +48,13 @@ void ResetMove(Zarvek& z) {
   z.captions[Caption::lblChange] = z.StrMenu9;
 }
 
-void WriteKept(Zarvek& z, const TurnStart& turn) {
-  if (z.KeptPath.empty() || ReplaceFileAtomically(z.KeptPath, WriteKeptGame(turn))) return;
+// The history as it stands, with the game as it is now after it when a
+// word was laid since the turn began.
+void WriteKept(Zarvek& z, std::optional<TurnStart> now = std::nullopt) {
+  if (z.KeptPath.empty()) return;
+  KeptGame kept{z.pastTurns, z.takenBack};
+  if (now && !SameGame(*now, kept.pastTurns.back())) kept.pastTurns.push_back(std::move(*now));
+  if (ReplaceFileAtomically(z.KeptPath, WriteKeptGame(kept))) return;
   AddCommentToConsole(z, "Game not kept: cannot write " + z.KeptPath);
 }
 
@@ -59,13 +67,7 @@ void PutTurnStart(Zarvek& z, const TurnStart& turn, const char* consoleLine) {
   z.ui.ShowStatistic();
   z.ui.Refresh(View::All);
   AddCommentToConsole(z, consoleLine);
-  WriteKept(z, turn);
-}
-
-std::optional<int> PassCount(std::string_view text) {
-  const auto n = ParseIntField(text);
-  if (!n || *n < 0 || *n > 3 || text.size() != 1) return std::nullopt;
-  return n;
+  WriteKept(z);
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ void NoteTurnStart(Zarvek& z) {
     }
   }
   z.pastTurns.push_back(std::move(now));
-  WriteKept(z, z.pastTurns.back());
+  WriteKept(z);
 }
 
 bool CanTakeBackTurn(const Zarvek& z) {
@@ -125,30 +127,126 @@ void ReplayTurn(Zarvek& z) {
   PutTurnStart(z, z.pastTurns.back(), "Turn played again.");
 }
 
-std::string WriteKeptGame(const TurnStart& turn) {
-  return std::string(kKeptHeader) + "\r\n" + std::to_string(turn.FlagEndGame) + "\r\n" +
-         WriteSavedGame(turn.game);
+std::string WriteKeptGame(const KeptGame& kept) {
+  std::string out = std::string(kKeptHeader) + kCrLf + std::to_string(kept.pastTurns.size()) + " " +
+                    std::to_string(kept.takenBack.size()) + kCrLf;
+  for (const auto* turns : {&kept.pastTurns, &kept.takenBack}) {
+    for (const TurnStart& turn : *turns) {
+      std::ostringstream rng;
+      rng << turn.rng;
+      const std::string game = WriteSavedGame(turn.game);
+      out += std::to_string(turn.FlagEndGame) + " " + std::to_string(rng.str().size()) + " " +
+             std::to_string(game.size()) + kCrLf + rng.str() + game;
+    }
+  }
+  return out;
 }
 
-std::optional<TurnStart> ParseKeptGame(std::string_view bytes, std::string* error) {
-  const auto fail = [error](const std::string& why) {
-    if (error) *error = why;
+namespace {
+
+// Reads the kept game front to back; the first fault names its line.
+class KeptReader {
+ public:
+  explicit KeptReader(std::string_view bytes) : rest_(bytes) {}
+
+  std::optional<KeptGame> Read() {
+    const auto header = Line();
+    if (!header || *header != kKeptHeader) return Fail("not a kept game");
+    const auto counts = Numbers(Line(), 2);
+    if (!counts || (*counts)[0] < 1 || (*counts)[0] + (*counts)[1] > kMaxKeptTurns) {
+      return Fail("the turn counts are not a number of turns");
+    }
+    KeptGame kept;
+    for (int i = 0; i < (*counts)[0] + (*counts)[1]; ++i) {
+      auto turn = Turn();
+      if (!turn) return std::nullopt;
+      (i < (*counts)[0] ? kept.pastTurns : kept.takenBack).push_back(std::move(*turn));
+    }
+    if (!rest_.empty()) return Fail("text after the last turn");
+    return kept;
+  }
+
+  const std::string& Error() const { return error_; }
+
+ private:
+  static constexpr int kMaxKeptTurns = 2000;
+  static constexpr int kMaxTextBytes = 1 << 20;
+
+  std::nullopt_t Fail(const std::string& why) {
+    error_ = "line " + std::to_string(line_) + ": " + why;
     return std::nullopt;
-  };
-  const std::string header = std::string(kKeptHeader) + "\r\n";
-  if (bytes.substr(0, header.size()) != header) return fail("line 1: not a kept game");
-  bytes.remove_prefix(header.size());
-  const std::size_t end = bytes.find("\r\n");
-  const auto passes =
-      end == std::string_view::npos ? std::nullopt : PassCount(bytes.substr(0, end));
-  if (!passes) return fail("line 2: the pass count is not 0 to 3");
-  std::string savedError;
-  auto game = ParseSavedGame(bytes.substr(end + 2), &savedError);
-  if (!game) return fail("after line 2: " + savedError);
-  TurnStart turn;
-  turn.game = std::move(*game);
-  turn.FlagEndGame = *passes;
-  return turn;
+  }
+
+  std::optional<std::string_view> Line() {
+    ++line_;
+    const std::size_t end = rest_.find(kCrLf);
+    if (end == std::string_view::npos) return std::nullopt;
+    const std::string_view line = rest_.substr(0, end);
+    rest_.remove_prefix(end + 2);
+    return line;
+  }
+
+  // `count` numbers of 0..kMaxTextBytes separated by one blank.
+  static std::optional<std::vector<int>> Numbers(std::optional<std::string_view> line, int count) {
+    if (!line) return std::nullopt;
+    std::vector<int> numbers;
+    std::string_view text = *line;
+    for (int i = 0; i < count; ++i) {
+      const std::size_t blank = i + 1 < count ? text.find(' ') : text.size();
+      if (blank == std::string_view::npos) return std::nullopt;
+      const std::string_view digits = text.substr(0, blank);
+      if (digits.empty() || digits.size() > 7 ||
+          digits.find_first_not_of("0123456789") != std::string_view::npos) {
+        return std::nullopt;
+      }
+      numbers.push_back(std::stoi(std::string(digits)));
+      text.remove_prefix(std::min(text.size(), blank + 1));
+    }
+    return numbers;
+  }
+
+  std::optional<std::string_view> Text(int bytes) {
+    if (bytes > kMaxTextBytes || static_cast<std::size_t>(bytes) > rest_.size())
+      return std::nullopt;
+    const std::string_view text = rest_.substr(0, bytes);
+    rest_.remove_prefix(bytes);
+    line_ += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    return text;
+  }
+
+  std::optional<TurnStart> Turn() {
+    const auto sizes = Numbers(Line(), 3);
+    if (!sizes || (*sizes)[0] > 3) return Fail("a turn starts with its pass count and two lengths");
+    const int first = line_;
+    TurnStart turn;
+    turn.FlagEndGame = (*sizes)[0];
+    const auto rng = Text((*sizes)[1]);
+    std::istringstream rngText{std::string(rng.value_or(""))};
+    rngText >> turn.rng;
+    if (!rng || rngText.fail()) return Fail("the random generator's state is damaged");
+    const auto game = Text((*sizes)[2]);
+    std::string why = "the saved game is cut short";
+    auto saved = game ? ParseSavedGame(*game, &why) : std::nullopt;
+    if (!saved) {
+      line_ = first;
+      return Fail("the saved game after it: " + why);
+    }
+    turn.game = std::move(*saved);
+    return turn;
+  }
+
+  std::string_view rest_;
+  int line_ = 0;
+  std::string error_;
+};
+
+}  // namespace
+
+std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error) {
+  KeptReader reader(bytes);
+  auto kept = reader.Read();
+  if (!kept && error) *error = reader.Error();
+  return kept;
 }
 
 void KeepGame(Zarvek& z) {
@@ -159,7 +257,7 @@ void KeepGame(Zarvek& z) {
     return;
   }
   const bool whole = z.LettersOnDesk == 0 && !z.FlagBeginChange && z.frmZarvekEnabled;
-  WriteKept(z, whole ? CaptureTurn(z) : z.pastTurns.back());
+  WriteKept(z, whole ? std::optional<TurnStart>(CaptureTurn(z)) : std::nullopt);
 }
 
 void DropKeptGame(Zarvek& z) {
@@ -172,23 +270,22 @@ bool OfferKeptGame(Zarvek& z) {
   const auto bytes = ReadFileStart(z.KeptPath, kMaxKeptBytes, &cut);
   if (!bytes) return false;
   std::string error = "the file is too large";
-  auto turn = cut ? std::nullopt : ParseKeptGame(*bytes, &error);
-  if (!turn) {
+  auto kept = cut ? std::nullopt : ParseKeptGame(*bytes, &error);
+  if (!kept) {
     AddCommentToConsole(z, "Kept game not continued: " + z.KeptPath + ": " + error);
     return false;
   }
   if (z.ui.MessageBox(z.StrContinueKept, MsgBoxKind::OkCancel, "") != MsgBoxAnswer::Ok) {
     return false;
   }
-  turn->rng = z.rng;
   if (z.MenuPanelShown) {
     ShowHideLearnPanel(z, 0);
     HideMenuPanel(z);
   }
   EnbDisMnu(z, MenuItem::lblLoadGame, false);
-  ForgetHistory(z);
-  z.pastTurns.push_back(*turn);
-  PutTurnStart(z, *turn, "Kept game continued.");
+  z.pastTurns = std::move(kept->pastTurns);
+  z.takenBack = std::move(kept->takenBack);
+  PutTurnStart(z, z.pastTurns.back(), "Kept game continued.");
   return true;
 }
 

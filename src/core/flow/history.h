@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/flow/history_state.h"
 
@@ -31,10 +32,18 @@ void TakeBackTurn(Zarvek& z);
 // Ctrl+Shift+Z: the turn taken back last is played again.
 void ReplayTurn(Zarvek& z);
 
-// The kept game's bytes: a header line, the pass count, then the saved-game
-// file as the one save slot holds it.
-std::string WriteKeptGame(const TurnStart& turn);
-std::optional<TurnStart> ParseKeptGame(std::string_view bytes, std::string* error);
+// The kept game: every turn start of the game so far (the last one is where
+// it goes on) and the turns taken back, so that a continued game can still
+// be taken back and played again.
+struct KeptGame {
+  std::vector<TurnStart> pastTurns;
+  std::vector<TurnStart> takenBack;
+};
+// Its bytes: a header line, the two counts, then each turn start as a line
+// of its pass count and the lengths of the two texts that follow it: the
+// random generator's state and the saved-game file as the save slot holds it.
+std::string WriteKeptGame(const KeptGame& kept);
+std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error);
 
 // Keeps the game in progress; a finished or left game is dropped instead.
 void KeepGame(Zarvek& z);

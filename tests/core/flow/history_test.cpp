@@ -34,9 +34,12 @@ class History : public PlayTest {
     ForgetHistory(z);
     NoteTurnStart(z);
   }
+  // The kept game as the next start would continue it.
   std::optional<TurnStart> Kept() {
     const auto bytes = ReadWholeFile(z.KeptPath);
-    return bytes ? ParseKeptGame(*bytes, nullptr) : std::nullopt;
+    const auto kept = bytes ? ParseKeptGame(*bytes, nullptr) : std::nullopt;
+    if (!kept) return std::nullopt;
+    return kept->pastTurns.back();
   }
 };
 
@@ -175,13 +178,17 @@ TEST_F(History, LeavingDropsTheKeptGame) {
   EXPECT_FALSE(CanTakeBackTurn(z));
 }
 
-TEST_F(History, TheNextStartContinuesTheKeptGame) {
+TEST_F(History, TheNextStartContinuesTheKeptGameWithItsTurns) {
   Start();
+  const std::string deal = Bytes();
   DropWord("CAT", 7, 8, true);
   SelectAndSubmit(7, 8, 3, true);
   NextMove(z);
+  const std::string afterWord = Bytes();
   NextMove(z);  // a pass counts
   const std::string kept = Bytes();
+  TakeBackTurn(z);
+  ReplayTurn(z);
 
   RecordingPort port2;
   Zarvek next{port2, 7};
@@ -197,27 +204,46 @@ TEST_F(History, TheNextStartContinuesTheKeptGame) {
   EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next)), kept);
   EXPECT_EQ(next.FlagEndGame, 1);
   EXPECT_FALSE(next.MenuPanelShown);
-  EXPECT_EQ(next.FlagGameMode, 2);
+  EXPECT_EQ(next.FlagGameMode, z.FlagGameMode);
+
+  TakeBackTurn(next);
+  CreateArrDesk(next);
+  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next)), afterWord);
+  TakeBackTurn(next);
+  CreateArrDesk(next);
+  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next)), deal);
 }
 
 TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {
   TurnStart turn;
   turn.game.heap.assign(27, 1);
   turn.FlagEndGame = 2;
-  const std::string good = WriteKeptGame(turn);
-  ASSERT_TRUE(ParseKeptGame(good, nullptr));
-  EXPECT_EQ(ParseKeptGame(good, nullptr)->FlagEndGame, 2);
-  const std::string body = good.substr(good.find("\r\n", good.find("\r\n") + 2) + 2);
+  turn.rng.discard(5);
+  const std::string good = WriteKeptGame({{turn, turn}, {turn}});
+  const auto read = ParseKeptGame(good, nullptr);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->pastTurns.size(), 2u);
+  ASSERT_EQ(read->takenBack.size(), 1u);
+  EXPECT_EQ(read->takenBack[0], turn);
+
+  const std::string head = "Zarvek kept game\r\n";
+  const std::string entry = good.substr(good.find("\r\n", head.size()) + 2);
+  const std::string oneTurn = entry.substr(0, entry.size() / 3);
   const struct {
     std::string bytes;
     std::string error;
   } cases[] = {
       {"", "line 1: not a kept game"},
       {"Don't modify this file !\r\n", "line 1: not a kept game"},
-      {"Zarvek kept game\r\n", "line 2: the pass count is not 0 to 3"},
-      {"Zarvek kept game\r\n4\r\n" + body, "line 2: the pass count is not 0 to 3"},
-      {"Zarvek kept game\r\n-1\r\n" + body, "line 2: the pass count is not 0 to 3"},
-      {"Zarvek kept game\r\n1\r\n" + body.substr(0, body.size() / 2), "after line 2: "},
+      {head, "line 2: the turn counts"},
+      {head + "0 0\r\n", "line 2: the turn counts"},
+      {head + "1\r\n" + oneTurn, "line 2: the turn counts"},
+      {head + "1 -1\r\n" + oneTurn, "line 2: the turn counts"},
+      {head + "2 0\r\n" + oneTurn, "line "},  // the second turn is missing
+      {head + "1 0\r\n" + oneTurn + "x", "line "},
+      {head + "1 0\r\n4 " + oneTurn.substr(2), "line 3: a turn starts"},
+      {head + "1 0\r\n" + oneTurn.substr(0, oneTurn.size() - 9), "line 3: the saved game after"},
+      {head + "1 0\r\n2 5 5\r\nabcdeDon't", "line 3: the random generator's state"},
   };
   for (const auto& c : cases) {
     std::string error;

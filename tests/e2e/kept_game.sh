@@ -22,8 +22,11 @@ save_as() {
   e2e_save_game || e2e_fail "no saved game ($1)"
   cp saves/save.sav "$1"
 }
-# The saved-game part of the kept game: all but its two header lines.
-kept_body() { tail -n +3 saves/kept.sav; }
+# The kept game's last turn, as the save slot would hold it.
+kept_last() {
+  python3 -c 'import sys; d = open(sys.argv[1], "rb").read()
+sys.stdout.buffer.write(d[d.rfind(b"Don'"'"'t modify this file !"):])' saves/kept.sav
+}
 
 e2e_start_x
 e2e_start_app
@@ -46,7 +49,7 @@ sleep 3
 e2e_click $E2E_MENU_X "$(e2e_moves_y 0)" 1 2.5 # Next player move
 e2e_click $E2E_MENU_X "$(e2e_moves_y 0)" 1 2.5 # player 2 passes
 save_as two-turns.sav
-cmp -s <(kept_body) two-turns.sav || e2e_fail "the kept game is not the game after two turns"
+cmp -s <(kept_last) two-turns.sav || e2e_fail "the kept game is not the game after two turns"
 e2e_shot 01-two-turns
 
 wmctrl -i -c "$E2E_WIN"
@@ -54,6 +57,11 @@ e2e_wait_exit 20 || e2e_fail "the program did not end when closed"
 [ -s saves/kept.sav ] || e2e_fail "no kept game after closing"
 
 e2e_start_app
+# The question shares the window's title: the main window is the larger one.
+E2E_WIN=$(for w in $(xdotool search --onlyvisible --name "$E2E_TITLE"); do
+  if xdotool getwindowgeometry "$w" | grep -q 'Geometry: 500x500'; then echo "$w"; fi
+done | tail -n 1)
+[ -n "$E2E_WIN" ] || e2e_fail "no main window after the start"
 e2e_shot 02-offered
 e2e_answer "Zarvek" Return 5 || e2e_fail "the kept game was not offered"
 sleep 1.5

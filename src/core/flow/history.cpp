@@ -22,7 +22,7 @@ constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kMaxKeptBytes = 64u << 20;
 
 bool PlayerAtThisMachineMoves(const Zarvek& z) {
-  if (z.FlagGameMode == 1) return z.ActivePlayer == 1;
+  if (z.FlagGameMode == GameMode::OnePlayer) return z.ActivePlayer == 1;
   return z.ActivePlayer == 1 || z.ActivePlayer == 2;
 }
 
@@ -73,7 +73,7 @@ void PutTurnStart(Zarvek& z, const TurnStart& turn, const char* consoleLine) {
 }  // namespace
 
 bool HistoryApplies(const Zarvek& z) {
-  return z.FlagGameMode == 1 || z.FlagGameMode == 2;
+  return z.FlagGameMode == GameMode::OnePlayer || z.FlagGameMode == GameMode::TwoPlayers;
 }
 
 void ForgetHistory(Zarvek& z) {

@@ -118,11 +118,11 @@ TEST_F(History, RefusedWhereNoTurnCanBeTakenBack) {
   EXPECT_TRUE(Shown("Please, finish change letters !"));
   lblChange_Click(z);
 
-  for (const int mode : {0, 3, 4, 5}) {
+  for (const GameMode mode : {GameMode::None, GameMode::Demo, GameMode::Learn, GameMode::Network}) {
     z.FlagGameMode = mode;
-    EXPECT_FALSE(CanTakeBackTurn(z)) << mode;
+    EXPECT_FALSE(CanTakeBackTurn(z)) << ModeNumber(mode);
   }
-  z.FlagGameMode = 2;
+  z.FlagGameMode = GameMode::TwoPlayers;
   z.frmZarvekEnabled = false;  // the computer moves
   EXPECT_FALSE(CanTakeBackTurn(z));
 }

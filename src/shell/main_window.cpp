@@ -57,6 +57,7 @@ void HideLetterInfoTick(Zarvek& z) {
 
 MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), c_{z, port, pictures} {
+  InstallAccessibility();
   setWindowTitle(QString::fromLatin1(kWindowTitle));
   setFixedSize(layout::kWindowSize, layout::kWindowSize);
   setAttribute(Qt::WA_TranslucentBackground, false);
@@ -202,6 +203,7 @@ void MainWindow::Refresh(View what) {
       if (what == View::All) strip_->SyncComment();
       break;
   }
+  news_.Tell();
 }
 
 void MainWindow::FollowLanguage() {
@@ -214,17 +216,22 @@ void MainWindow::FollowLanguage() {
 void MainWindow::AnimateMessage(const std::string& text, Rgb colour) {
   // The start-up's version line comes before the window is first shown: its
   // frames could not be seen and would only hold the window back.
-  if (!everShown_) return strip_->SetMessage(text, colour);
+  if (!everShown_) {
+    strip_->SetMessage(text, colour);
+    return news_.Tell();
+  }
   const bool lock = !c_.z.FlagFinStayWord;
   if (lock) ++messageLocks_;
   SyncEnabled();
   strip_->AnimateMessage(text, colour);
   if (lock) --messageLocks_;
   SyncEnabled();
+  news_.Tell();
 }
 
 void MainWindow::FadeMenuItem(zarvek::MenuItem item, bool enable) {
   if (MenuItem* menuItem = side_->Item(item)) menuItem->Fade(enable);
+  news_.Tell();
 }
 
 void MainWindow::SlideMenu(bool show) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/port.h"
+#include "shell/accessible_views.h"
 #include "shell/qt_translations.h"
 #include "shell/shell_context.h"
 #include "shell/window_actions.h"
@@ -117,6 +118,7 @@ class MainWindow : public QWidget, public WindowActions {
   bool everShown_ = false;
   QtTranslations translations_;
   bool qtRussianMissingNoted_ = false;
+  AccessibleNews news_{*this, c_.z};
 };
 
 }  // namespace zarvek::shell

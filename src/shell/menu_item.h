@@ -26,6 +26,9 @@ class MenuItem : public QWidget {
   // frames, 30 ms each, unless the icon already shows the target frame.
   void Fade(bool enable);
   int Frame() const { return frame_; }
+  zarvek::MenuItem Item() const { return item_; }
+  // The caption it shows.
+  QString Text() const;
   // The largest caption size in which the caption fits; the items of one
   // panel share the smallest of theirs.
   int FittingSize() const;
@@ -44,7 +47,6 @@ class MenuItem : public QWidget {
 
  private:
   void ShowFrame(int frame);
-  QString Text() const;
   QRect TextRect() const;
 
   ShellContext c_;

@@ -131,9 +131,11 @@ MenuPanel::MenuPanel(const ShellContext& c, WindowActions& window, QWidget* pare
   auto* hide = new PictureButton(c_.pictures.min1, c_.pictures.min2, this);
   hide->move(width() - 36, 3);
   hide->setToolTip(QStringLiteral("Hide"));
+  hide->setObjectName(QStringLiteral("imgHide"));
   hide->OnRelease([this] { window_.HideWindow(); });
   auto* close = new PictureButton(c_.pictures.exit1, c_.pictures.exit2, this);
   close->move(width() - 20, 3);
+  close->setObjectName(QStringLiteral("imgExit"));
   close->OnRelease([this] { ExitGame(c_.z); });
 }
 

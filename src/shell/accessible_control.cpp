@@ -1,0 +1,60 @@
+#include "shell/accessible_control.h"
+
+namespace zarvek::shell {
+
+AccessibleControl::AccessibleControl(QWidget* widget, ControlSpec spec)
+    : QAccessibleWidget(widget, spec.role), spec_(std::move(spec)) {
+  toldName_ = text(QAccessible::Name);
+  const QAccessible::State s = state();
+  toldFocus_ = s.focused;
+  toldEnabled_ = !s.disabled;
+}
+
+QString AccessibleControl::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name && spec_.name) return spec_.name();
+  return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleControl::state() const {
+  QAccessible::State s = QAccessibleWidget::state();
+  if (spec_.enabled) s.disabled = !spec_.enabled();
+  if (spec_.focused) {
+    s.focusable = true;
+    s.focused = spec_.focused();
+  }
+  return s;
+}
+
+QStringList AccessibleControl::actionNames() const {
+  if (!spec_.press || state().disabled) return QAccessibleWidget::actionNames();
+  return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+}
+
+void AccessibleControl::doAction(const QString& actionName) {
+  if (actionName != pressAction() || !spec_.press) return QAccessibleWidget::doAction(actionName);
+  if (!state().disabled) Later(widget(), spec_.press);
+}
+
+void AccessibleControl::Tell() {
+  const QString name = text(QAccessible::Name);
+  const QAccessible::State s = state();
+  if (name != toldName_) {
+    toldName_ = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (s.disabled == toldEnabled_) {
+    toldEnabled_ = !s.disabled;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+  if (s.focused && !toldFocus_) {
+    QAccessibleEvent event(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+  }
+  toldFocus_ = s.focused;
+}
+
+}  // namespace zarvek::shell

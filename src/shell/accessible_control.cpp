@@ -35,26 +35,17 @@ void AccessibleControl::doAction(const QString& actionName) {
   if (!state().disabled) Later(widget(), spec_.press);
 }
 
-void AccessibleControl::Tell() {
-  const QString name = text(QAccessible::Name);
+void AccessibleControl::Tell(const Announce& announce) {
+  TellName(this, toldName_, announce);
   const QAccessible::State s = state();
-  if (name != toldName_) {
-    toldName_ = name;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-  }
   if (s.disabled == toldEnabled_) {
     toldEnabled_ = !s.disabled;
     QAccessible::State changed;
     changed.disabled = true;
     QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    announce(event);
   }
-  if (s.focused && !toldFocus_) {
-    QAccessibleEvent event(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
-  }
-  toldFocus_ = s.focused;
+  TellFocus(this, s.focused, toldFocus_, announce);
 }
 
 }  // namespace zarvek::shell

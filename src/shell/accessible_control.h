@@ -27,7 +27,7 @@ class AccessibleControl : public QAccessibleWidget, public Tellable {
   QAccessible::State state() const override;
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
-  void Tell() override;
+  void Tell(const Announce& announce) override;
 
  private:
   ControlSpec spec_;

@@ -50,12 +50,23 @@ QAccessibleInterface* FocusedPart(const std::vector<QAccessible::Id>& ids) {
   return nullptr;
 }
 
-void Emit(QAccessibleInterface* iface, QAccessible::Event type) {
-  QAccessibleEvent event(iface, type);
-  QAccessible::updateAccessibility(&event);
+}  // namespace
+
+void TellName(QAccessibleInterface* iface, QString& told, const Announce& announce) {
+  const QString name = iface->text(QAccessible::Name);
+  if (name == told) return;
+  told = name;
+  QAccessibleEvent event(iface, QAccessible::NameChanged);
+  announce(event);
 }
 
-}  // namespace
+void TellFocus(QAccessibleInterface* iface, bool focused, bool& told, const Announce& announce) {
+  if (focused && !told) {
+    QAccessibleEvent event(iface, QAccessible::Focus);
+    announce(event);
+  }
+  told = focused;
+}
 
 void Later(QWidget* owner, std::function<void()> action) {
   QMetaObject::invokeMethod(owner, std::move(action), Qt::QueuedConnection);
@@ -149,18 +160,12 @@ void AccessiblePart::doAction(const QString& actionName) {
   Later(owner_, spec_.press);
 }
 
-void AccessiblePart::Tell() {
-  const QString name = text(QAccessible::Name);
-  if (name != toldName_) {
-    toldName_ = name;
-    Emit(this, QAccessible::NameChanged);
-  }
+void AccessiblePart::Tell(const Announce& announce) {
+  TellName(this, toldName_, announce);
   for (const QAccessible::Id id : children_) {
-    if (AccessiblePart* part = PartOf(id)) part->Tell();
+    if (AccessiblePart* part = PartOf(id)) part->Tell(announce);
   }
-  const bool focused = Focused();
-  if (focused && !toldFocus_) Emit(this, QAccessible::Focus);
-  toldFocus_ = focused;
+  TellFocus(this, Focused(), toldFocus_, announce);
 }
 
 AccessibleOwner::AccessibleOwner(QWidget* widget, QAccessible::Role role,
@@ -214,14 +219,10 @@ QString AccessibleOwner::text(QAccessible::Text t) const {
   return QAccessibleWidget::text(t);
 }
 
-void AccessibleOwner::Tell() {
-  const QString name = text(QAccessible::Name);
-  if (name != toldName_) {
-    toldName_ = name;
-    Emit(this, QAccessible::NameChanged);
-  }
+void AccessibleOwner::Tell(const Announce& announce) {
+  TellName(this, toldName_, announce);
   for (const QAccessible::Id id : parts_) {
-    if (AccessiblePart* part = PartOf(id)) part->Tell();
+    if (AccessiblePart* part = PartOf(id)) part->Tell(announce);
   }
 }
 

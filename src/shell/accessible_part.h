@@ -30,12 +30,21 @@ struct PartSpec {
   std::vector<PartSpec> parts = {};
 };
 
+// Where the changes go: QAccessible::updateAccessibility, which passes them
+// to the platform's screen reader, or a test's listener.
+using Announce = std::function<void(QAccessibleEvent&)>;
+
 // Something whose changes can be told to the screen reader.
 class Tellable {
  public:
   virtual ~Tellable() = default;
-  virtual void Tell() = 0;
+  virtual void Tell(const Announce& announce) = 0;
 };
+
+// Announces a name change when `iface`'s name is no longer `told`.
+void TellName(QAccessibleInterface* iface, QString& told, const Announce& announce);
+// Announces the focus when `focused` newly holds.
+void TellFocus(QAccessibleInterface* iface, bool focused, bool& told, const Announce& announce);
 
 // Runs an action after the current event, not inside the screen reader's call.
 void Later(QWidget* owner, std::function<void()> action);
@@ -69,9 +78,9 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   bool Focused() const { return spec_.focused && spec_.focused(); }
-  // Emits a name change for this part and its children whose names
-  // changed, and a focus event for the one that took the focus.
-  void Tell();
+  // Announces a name change for this part and its children whose names
+  // changed, and the focus for the one that took it.
+  void Tell(const Announce& announce);
 
  private:
   QPointer<QWidget> owner_;
@@ -99,7 +108,7 @@ class AccessibleOwner : public QAccessibleWidget, public Tellable {
 
   int PartCount() const { return static_cast<int>(parts_.size()); }
   AccessiblePart* Part(int index) const;
-  void Tell() override;
+  void Tell(const Announce& announce) override;
 
  private:
   std::function<QString()> name_ = {};

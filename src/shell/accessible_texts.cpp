@@ -24,7 +24,7 @@ constexpr std::array kWords = {
     Words{Spoken::Empty, u8"empty", u8"пусто"},
     Words{Spoken::NewLetter, u8"new", u8"новая"},
     Words{Spoken::Star, u8"star", u8"звездочка"},
-    Words{Spoken::LettersOf, u8"Letters of ", u8"Буквы: "},
+    Words{Spoken::LettersOf, u8"Letters of ", u8"Буквы игрока "},
     Words{Spoken::EmptySlot, u8"empty slot", u8"пустое место"},
     Words{Spoken::ToMove, u8"to move", u8"ходит"},
     Words{Spoken::Players, u8"Players", u8"Игроки"},

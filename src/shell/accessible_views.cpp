@@ -314,7 +314,10 @@ void InstallAccessibility() {
 }
 
 void AccessibleNews::Tell() {
-  if (!QAccessible::isActive()) return;
+  if (!listener_ && !QAccessible::isActive()) return;
+  const Announce announce = listener_ ? listener_ : [](QAccessibleEvent& event) {
+    QAccessible::updateAccessibility(&event);
+  };
   // The text boxes are Qt's own: their names say what they hold.
   for (auto* box : window_.findChildren<QPlainTextEdit*>()) {
     QString name;
@@ -326,7 +329,7 @@ void AccessibleNews::Tell() {
     QList<QWidget*> widgets = top->findChildren<QWidget*>();
     widgets.prepend(top);
     for (QWidget* w : widgets) {
-      if (auto* tellable = dynamic_cast<Tellable*>(InterfaceOf(w))) tellable->Tell();
+      if (auto* tellable = dynamic_cast<Tellable*>(InterfaceOf(w))) tellable->Tell(announce);
     }
   }
 }

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include "shell/accessible_part.h"
+
 namespace zarvek {
 struct Zarvek;
 }
@@ -23,10 +25,13 @@ class AccessibleNews {
  public:
   AccessibleNews(QWidget& window, const Zarvek& z) : window_(window), z_(z) {}
   void Tell();
+  // Tells `listener` instead, even where the platform has no screen reader.
+  void Listen(Announce listener) { listener_ = std::move(listener); }
 
  private:
   QWidget& window_;
   const Zarvek& z_;
+  Announce listener_;
 };
 
 }  // namespace zarvek::shell

@@ -69,6 +69,7 @@ class MainWindow : public QWidget, public WindowActions {
   StripView* Strip() const { return strip_; }
   AboutBox* About() const { return about_.get(); }
   QMenu* PopUpMenu() const { return trayMenu_.get(); }
+  AccessibleNews& News() { return news_; }
 
  protected:
   void showEvent(QShowEvent* event) override;

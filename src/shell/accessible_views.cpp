@@ -9,6 +9,7 @@
 #include "core/keys/menu_keys.h"
 #include "core/model/cp1251.h"
 #include "core/move/chooser.h"
+#include "core/product.h"
 #include "core/zarvek.h"
 #include "shell/about_box.h"
 #include "shell/accessible_control.h"

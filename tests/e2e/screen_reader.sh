@@ -88,6 +88,9 @@ keys Return Return
 heard $'accessible-name\t[a-z ]*\tMoves: 1) '"$word"' [0-9]' 10 || e2e_fail "the laid word was not heard"
 heard $'accessible-name\tlabel\tPlayer-1 [1-9][0-9]* pts\.' || e2e_fail "the score was not heard"
 heard $'accessible-name\tstatus bar\tWord "'"$word"'" - [0-9]* pts\.' || e2e_fail "the message was not heard"
+# The current word's display is emptied once the word is fixed on the desk.
+heard $'accessible-name\tlabel\tWord: $' || e2e_fail "the current word was not cleared"
+sleep 1
 e2e_shot 03-accepted
 # "Next player move", the in-game panel's first item, by Page Down; then
 # the computer's answer: its word in the move list and its score.

@@ -192,9 +192,9 @@ TEST_F(AccessibilityTest, MenuItemsHaveCaptionEnabledStateAndPress) {
       people->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
   people->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   // The press runs after the screen reader's call has returned.
-  EXPECT_EQ(z.FlagGameMode, 0);
+  EXPECT_EQ(z.FlagGameMode, GameMode::None);
   QCoreApplication::processEvents();
-  EXPECT_EQ(z.FlagGameMode, 2);
+  EXPECT_EQ(z.FlagGameMode, GameMode::TwoPlayers);
 }
 
 TEST_F(AccessibilityTest, TheMessageLineIsAStatusBarWhoseChangesAreAnnounced) {
@@ -211,7 +211,7 @@ TEST_F(AccessibilityTest, FocusFollowsTheFrameAndTheMenuHighlight) {
   EXPECT_TRUE(WasHeard(QAccessible::Focus, QAccessible::MenuItem, "One player"));
   QTest::keyClick(window.get(), Qt::Key_Down);
   QTest::keyClick(window.get(), Qt::Key_Return);
-  ASSERT_EQ(z.FlagGameMode, 2);
+  ASSERT_EQ(z.FlagGameMode, GameMode::TwoPlayers);
   GiveHand("CATXOEE");
   QTest::keyClick(window.get(), Qt::Key_Left);
   EXPECT_TRUE(WasHeard(QAccessible::Focus, QAccessible::Cell, "8,8, empty"));

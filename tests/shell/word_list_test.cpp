@@ -137,7 +137,9 @@ TEST_F(WordListTest, EveryEntryStaysInsideTheBox) {
   for (auto e = std::rbegin(entries); e != std::rend(entries); ++e, block = block.previous()) {
     ASSERT_EQ(block.text(), FromGame(e->text));
     const QTextLayout& layout = *block.layout();
-    if (e->oneLine) EXPECT_EQ(layout.lineCount(), 1) << block.text().toStdString();
+    if (e->oneLine) {
+      EXPECT_EQ(layout.lineCount(), 1) << block.text().toStdString();
+    }
     for (int i = 0; i < layout.lineCount(); ++i) {
       EXPECT_LE(layout.lineAt(i).naturalTextWidth(), layout.lineAt(i).width())
           << block.text().toStdString();

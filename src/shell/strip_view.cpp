@@ -47,24 +47,18 @@ QPoint Light2At(int player) {
 QRect CommentTextRect() {
   const int left = Px(kLamp1Left + kLampWidth) + 2;
   const int right = Px(kLamp2Left) - 2;
-  return QRect(left, Px(kCommentTop) - 3, right - left, 13);
+  // Under Player 2's tiles, down to the strip's bottom edge.
+  const int top = TileRect(2, 1).bottom() + 1;
+  return QRect(left, top, right - left, kStrip.height() - top);
 }
 
 QFont CommentFont(const QString& text, int width) {
-  struct Face {
-    int size;
-    bool bold;
-  };
-  static constexpr Face kFaces[] = {{10, true}, {9, true}, {9, false}, {8, false}};
-  QFont font;
-  int advance = 0;
-  for (const Face& face : kFaces) {
-    font = art::GameFont(face.size, face.bold, true);
-    advance = QFontMetrics(font).horizontalAdvance(text) + 2;  // the outline
-    if (advance <= width) return font;
-  }
-  // Still too long: narrower letters rather than smaller ones. Synthesized
-  // widths do not scale exactly, so step down until it fits.
+  QFont font = art::GameFont(kCommentPixels, false, true);
+  const int advance = QFontMetrics(font).horizontalAdvance(text) + 2;  // the outline
+  if (advance <= width) return font;
+  // Longer than any text the game composes: narrower letters rather than
+  // smaller ones. Synthesized widths do not scale exactly, so step down
+  // until it fits.
   for (int stretch = std::min(95, 100 * width / advance); stretch >= 50; stretch -= 5) {
     font.setStretch(stretch);
     if (QFontMetrics(font).horizontalAdvance(text) + 2 <= width) break;
@@ -194,12 +188,12 @@ void StripView::PaintComment(QPainter& p) {
   p.drawPixmap(PxPoint(lamp2Left_, kLampTop), c_.pictures.lampG);
   if (!c_.z.lblCommentVisible) return;
   const QString text = FromGame(shownText_);
-  // Between the lamps, and high enough that descenders stay on the strip:
-  // the line's own box reaches past the strip's bottom edge.
+  // Between the lamps and under the tiles: the line's own box would reach
+  // past the strip's bottom edge and up over Player 2's tiles.
   const int sunk = Px(commentTop_ - kCommentTop);
   const QRect line = CommentTextRect().translated(0, sunk);
   p.save();
-  p.setClipRect(CommentTextRect().adjusted(-2, -1, 2, 20));  // the sunk text leaves the strip
+  p.setClipRect(CommentTextRect().adjusted(-2, 0, 2, 20));  // the sunk text leaves the strip
   p.setFont(CommentFont(text, line.width()));
   art::OutlinedText(p, line, Qt::AlignCenter, text, ToQColor(shownColour_), QColor(0, 0, 0, 140));
   p.restore();

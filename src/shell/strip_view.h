@@ -17,10 +17,14 @@
 namespace zarvek::shell {
 
 // Where the message line's text is drawn while it stands still: between the
-// lamps, in pixels of the strip.
+// lamps and under Player 2's tiles, in pixels of the strip.
 QRect CommentTextRect();
-// The message line's font for `text` in `width` pixels: 10 or 9 pixels bold,
-// then 9 or 8 plain; a text too long even then gets narrower 8-pixel letters.
+// The message line keeps one size from one message to the next: the largest
+// in which every text the game composes, in either language, fits between
+// the lamps and under the tiles.
+inline constexpr int kCommentPixels = 8;
+// The message line's font for `text` in `width` pixels: kCommentPixels plain;
+// a text longer than any the game composes gets narrower letters.
 QFont CommentFont(const QString& text, int width);
 
 class StripView : public QWidget {

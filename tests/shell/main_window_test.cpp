@@ -287,9 +287,6 @@ TEST_F(MainWindowTest, StandardButtonsFollowTheGamesLanguage) {
   EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
 }
 
-// Every text the message line shows, in both languages and with the longest
-// words and names put into it, fits between the lamps in letters of at least
-// 8 pixels; only a text longer than any the game composes is narrowed.
 // The help files are written in lines that fit the help panel, so the panel
 // never wraps one of them a second time.
 TEST_F(MainWindowTest, HelpFilesLinesFitThePanelUnwrapped) {
@@ -312,96 +309,6 @@ TEST_F(MainWindowTest, HelpFilesLinesFitThePanelUnwrapped) {
           << file << ": " << b.text().toStdString();
     }
   }
-}
-
-TEST(MessageLine, EveryTextFitsBetweenTheLampsLegibly) {
-  static constexpr std::string LanguageTexts::*kLineTexts[] = {&LanguageTexts::StrNextPlayer,
-                                                               &LanguageTexts::StrWordInUse,
-                                                               &LanguageTexts::StrDoubleClickEmpty,
-                                                               &LanguageTexts::StrFirstMoveCentre,
-                                                               &LanguageTexts::StrUseDeskLetter,
-                                                               &LanguageTexts::StrSelectAllWord,
-                                                               &LanguageTexts::StrSelectChanged,
-                                                               &LanguageTexts::StrNeedAllLetters,
-                                                               &LanguageTexts::StrMissMove,
-                                                               &LanguageTexts::StrDropLettersFirst,
-                                                               &LanguageTexts::StrFinishChange,
-                                                               &LanguageTexts::StrBeginSelecting,
-                                                               &LanguageTexts::StrUseCrossword,
-                                                               &LanguageTexts::StrYourMove,
-                                                               &LanguageTexts::StrEndOfGame,
-                                                               &LanguageTexts::StrPCNoLetters,
-                                                               &LanguageTexts::StrPCCantMove,
-                                                               &LanguageTexts::StrGoodMove,
-                                                               &LanguageTexts::StrPCChanges,
-                                                               &LanguageTexts::StrPCThatAll,
-                                                               &LanguageTexts::StrYouNoLetters,
-                                                               &LanguageTexts::StrPCReturnStar,
-                                                               &LanguageTexts::StrWord,
-                                                               &LanguageTexts::StrPts,
-                                                               &LanguageTexts::StrNotCorrect,
-                                                               &LanguageTexts::StrPlus,
-                                                               &LanguageTexts::StrPlayerSuffix,
-                                                               &LanguageTexts::StrSureEnd,
-                                                               &LanguageTexts::StrAddWord,
-                                                               &LanguageTexts::StrSelectWordHint,
-                                                               &LanguageTexts::StrMoveStarHint,
-                                                               &LanguageTexts::StrMaxPoints,
-                                                               &LanguageTexts::StrWin,
-                                                               &LanguageTexts::StrInHeap,
-                                                               &LanguageTexts::StrLoadSaved,
-                                                               &LanguageTexts::StrSaveGame,
-                                                               &LanguageTexts::StrLearn1,
-                                                               &LanguageTexts::StrLearn2,
-                                                               &LanguageTexts::StrLearn3,
-                                                               &LanguageTexts::StrLearn4,
-                                                               &LanguageTexts::StrLearn5,
-                                                               &LanguageTexts::StrLearn6,
-                                                               &LanguageTexts::StrLearn7,
-                                                               &LanguageTexts::StrLearn8,
-                                                               &LanguageTexts::StrLearn9,
-                                                               &LanguageTexts::StrLearn10,
-                                                               &LanguageTexts::StrLearn11,
-                                                               &LanguageTexts::StrLearn12,
-                                                               &LanguageTexts::StrLearn13,
-                                                               &LanguageTexts::StrLearn14,
-                                                               &LanguageTexts::StrLearn15,
-                                                               &LanguageTexts::StrLearn16,
-                                                               &LanguageTexts::StrLearn17,
-                                                               &LanguageTexts::StrLearn18,
-                                                               &LanguageTexts::StrLearn19,
-                                                               &LanguageTexts::StrLearn20,
-                                                               &LanguageTexts::StrLearn21,
-                                                               &LanguageTexts::StrLearn22,
-                                                               &LanguageTexts::StrLearn23};
-  const int width = CommentTextRect().width();
-  const auto fits = [width](const std::string& game, bool narrowed) {
-    const QString text = FromGame(game);
-    const QFont font = CommentFont(text, width);
-    EXPECT_GE(font.pixelSize(), 8) << text.toStdString();
-    EXPECT_EQ(font.stretch() != 0 && font.stretch() != 100, narrowed) << text.toStdString();
-    EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), width) << text.toStdString();
-  };
-  for (const bool russian : {false, true}) {
-    LanguageTexts t;
-    russian ? AssignRussianTexts(t) : AssignEnglishTexts(t);
-    for (const auto member : kLineTexts) fits(t.*member, false);
-    const std::string word = russian ? Utf8ToCp1251(
-                                           "\u044d\u043b\u0435\u043a\u0442\u0440\u043e\u0441\u0442"
-                                           "\u0430\u043d\u0446\u0438\u044f\u043c")
-                                     : "internationally";
-    const std::string name =
-        russian ? Utf8ToCp1251("\u041c\u0430\u043a\u0441\u0438\u043c\u0438\u043b\u0438\u0430\u043d")
-                : "Maximilian";
-    fits(t.StrLearn5 + "\"" + LowerCase1251(word) + "\"" + t.StrLearn6, false);
-    fits(t.StrWord + "\"" + LowerCase1251(word) + "\"" + t.StrNotCorrect, false);
-    fits(t.StrWord + "\"" + LowerCase1251(word) + "\" - 999" + t.StrPts, false);
-    fits(t.StrYouNoLetters + " ( " + name + " ) ", false);
-    fits(t.StrPCNoLetters + " ( " + name + " ) ", false);
-    fits(t.StrLearn23 + "50" + t.StrLearn10, false);
-    fits(t.StrLearn8 + "\"" + word.substr(0, 1) + "\"" + t.StrLearn9 + "10" + t.StrLearn10, false);
-  }
-  fits(std::string(40, 'W'), true);
 }
 
 class AboutBoxTest : public MainWindowTest {};

@@ -85,15 +85,29 @@ void AboutBox::paintEvent(QPaintEvent*) {
   }
   p.drawPixmap(MainRect().topLeft(), c_.pictures.aboutMain);
   if (winter_) p.drawPixmap(WinterRect().topLeft(), c_.pictures.aboutWinter);
-  // The credits line, embossed: light grey over dark grey, 15 twips apart.
-  QFont font = art::GameFont(9);
-  p.setFont(font);
-  const QRect credits(0, MainRect().bottom() + 8, width(), 14);
-  const QString text = QStringLiteral("A crossword game of tiles \u2022 thank you for playing");
-  p.setPen(QColor(64, 64, 64));
-  p.drawText(credits.translated(1, 1), Qt::AlignCenter, text);
-  p.setPen(QColor(224, 224, 224));
-  p.drawText(credits, Qt::AlignCenter, text);
+  // The credits and the licence, embossed: light grey over dark grey, 15
+  // twips apart.
+  const auto embossed = [&p](const QRect& rect, const QString& text) {
+    p.setPen(QColor(64, 64, 64));
+    p.drawText(rect.translated(1, 1), Qt::AlignCenter, text);
+    p.setPen(QColor(224, 224, 224));
+    p.drawText(rect, Qt::AlignCenter, text);
+  };
+  p.setFont(art::GameFont(9));
+  embossed(QRect(0, MainRect().bottom() + 8, width(), 14),
+           QStringLiteral("A crossword game of tiles \u2022 thank you for playing"));
+  p.setFont(LicenceFont());
+  embossed(LicenceRect(), LicenceLine());
+}
+
+QString AboutBox::LicenceLine() {
+  return QStringLiteral("Free software \u2022 GNU GPL-3.0-or-later");
+}
+QFont AboutBox::LicenceFont() {
+  return art::GameFont(8);
+}
+QRect AboutBox::LicenceRect() const {
+  return QRect(0, MainRect().bottom() + 22, width(), 12);
 }
 
 void AboutBox::mousePressEvent(QMouseEvent* event) {

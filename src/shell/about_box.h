@@ -1,6 +1,7 @@
 // The about box: a shaped window with the game's picture and, in December,
 // January and February, a winter picture and a snowy outline. The season is
-// decided once, when the box is first made.
+// decided once, when the box is first made. Under the picture: the credits
+// and the licence.
 #pragma once
 
 #include <QWidget>
@@ -16,6 +17,10 @@ class AboutBox : public QWidget {
   AboutBox(const ShellContext& c, int month, QWidget* mainWindow);
 
   bool Winter() const { return winter_; }
+  // The line under the credits that names the program's licence.
+  static QString LicenceLine();
+  static QFont LicenceFont();
+  QRect LicenceRect() const;
   void Open();
   // Hides the box, gives the About item back and enables the main window.
   void CloseBox();

@@ -78,6 +78,15 @@ grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Rec
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$scratch/usr/share/applications/zarvek.desktop"
 fi
+# What software centres show: a screenshot that is in the tree, the project's
+# pages and a content rating.
+metainfo=$scratch/usr/share/metainfo/io.github.zarvek.Zarvek.metainfo.xml
+for want in '<url type="homepage">https://' '<url type="bugtracker">https://' \
+  '<screenshot type="default">' '<content_rating type="oars-1.1"'; do
+  grep -qF "$want" "$metainfo" || fail "the metainfo lacks $want"
+done
+shot=$(sed -n 's|.*<image type="source"[^>]*>[^<]*/main/\([^<]*\)</image>.*|\1|p' "$metainfo")
+[ -n "$shot" ] && [ -f "$root/$shot" ] || fail "the metainfo's screenshot is not in the tree: ${shot:-none}"
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$scratch/usr/share/metainfo/io.github.zarvek.Zarvek.metainfo.xml" \
     >/dev/null || fail "appstreamcli refuses the metainfo"

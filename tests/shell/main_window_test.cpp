@@ -325,6 +325,19 @@ TEST_F(AboutBoxTest, WinterPictureOnlyInWinterMonths) {
   EXPECT_NE(february.mask(), march.mask());
 }
 
+// The licence line is whole inside the box's outline in either season.
+TEST_F(AboutBoxTest, LicenceLineFitsInsideTheOutline) {
+  const ShellContext c{z, port, SharedPictures()};
+  for (const int month : {1, 6}) {
+    AboutBox about(c, month, window.get());
+    const QRect band = about.LicenceRect();
+    const int textWidth =
+        QFontMetrics(AboutBox::LicenceFont()).horizontalAdvance(AboutBox::LicenceLine());
+    const QRect text(band.center().x() - textWidth / 2, band.top(), textWidth, band.height());
+    EXPECT_TRUE(QRegion(text).subtracted(about.mask()).isEmpty()) << month;
+  }
+}
+
 TEST_F(AboutBoxTest, EscapeClosesAndGivesTheMenuItemBack) {
   window->show();
   window->OpenAbout();

@@ -54,6 +54,12 @@ for row in "${cases[@]}"; do
     echo "ok: zarvek $args (exit $rc)"
   fi
 done
+# The manual page documents every option the help lists.
+env -i PATH="$PATH" "$bin" --help >out.txt 2>/dev/null
+for long in $(sed -n 's/^  -[a-z], --\([a-z-]*\).*/\1/p' out.txt); do
+  grep -qF -- "\\-\\-$long" "$root/packaging/zarvek.6" ||
+    { echo "FAIL: the manual page lacks --$long"; failures=$((failures + 1)); }
+done
 # Nothing was made where it ran: no folders, no settings.
 leftovers=$(ls -A | grep -vxE 'out\.txt|err\.txt')
 [ -z "$leftovers" ] || { echo "FAIL: files left behind: $leftovers"; failures=$((failures + 1)); }

@@ -30,17 +30,18 @@ void BM_PCMove(benchmark::State& state, bool literal) {
   const SavedGame& game = gPositions[static_cast<std::size_t>(state.range(0))];
   NullPort port;
   Zarvek z(port, 1);
-  SearchSettings settings;
+  SetupSettings settings;
   settings.dict = gDict;
   settings.literal = literal;
-  std::string word;
+  std::optional<Move> laid;
   for (auto _ : state) {
     state.PauseTiming();
     PutPosition(z, game, settings);
     state.ResumeTiming();
-    word = PCMove(z, game.ActivePlayer);
+    laid.reset();
+    PCMove(z, game.ActivePlayer, &laid);
   }
-  state.SetLabel(z.BestWord.empty() ? "none" : z.BestWord);
+  state.SetLabel(laid ? laid->word : "none");
 }
 
 void BM_PackDictionary(benchmark::State& state) {

@@ -18,7 +18,7 @@
 
 namespace zarvek {
 
-struct SearchSettings {
+struct SetupSettings {
   std::string dict;
   int tactic = 3;
   int iq = 100;
@@ -30,7 +30,7 @@ struct SearchSettings {
 
 // The saved game as loading leaves it, with the settings, and the dictionary
 // read and packed as the game keeps it between moves.
-inline void PutPosition(Zarvek& z, const SavedGame& game, const SearchSettings& s) {
+inline void PutPosition(Zarvek& z, const SavedGame& game, const SetupSettings& s) {
   // Loading sets up the language, which asks for the size of the language's
   // own dictionary; where that path does not exist, the reading of DICT kept
   // from the last run would be dropped. The game keeps its reading between

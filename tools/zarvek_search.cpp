@@ -26,7 +26,7 @@ using namespace zarvek;
 
 struct Options {
   std::optional<int> player;
-  SearchSettings search;
+  SetupSettings search;
   int repeat = 1;
   std::string save;
 };
@@ -98,19 +98,20 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 }
 
 // The points of the word as PCMove logged it: "N) word points".
-std::string LoggedPoints(const Zarvek& z, const std::string& before, int number) {
-  const std::string head = "\r\n" + std::to_string(number) + ") " + LowerCase1251(z.BestWord) + " ";
+std::string LoggedPoints(const Zarvek& z, const Move& m, const std::string& before, int number) {
+  const std::string head = "\r\n" + std::to_string(number) + ") " + LowerCase1251(m.word) + " ";
   const std::size_t at = z.txtWords.find(head, before.size());
   if (at == std::string::npos) return "0";
   const std::size_t from = at + head.size();
   return z.txtWords.substr(from, z.txtWords.find_first_not_of("0123456789", from) - from);
 }
 
-std::string ResultLine(const Zarvek& z, const SavedGame& game) {
-  if (z.BestWord.empty()) return "none";
-  return z.BestWord + (z.BestHorizontal ? " H " : " V ") + std::to_string(z.BestLine) + " " +
-         std::to_string(z.BestBegin) + " " + std::to_string(z.BestEnd) + " " +
-         LoggedPoints(z, game.txtWords, game.WordNumber) + " " + z.BestCaptions;
+std::string ResultLine(const Zarvek& z, const std::optional<Move>& laid, const SavedGame& game) {
+  if (!laid) return "none";
+  const Move& m = *laid;
+  return m.word + (m.vertical ? " V " : " H ") + std::to_string(m.line) + " " +
+         std::to_string(m.begin) + " " + std::to_string(m.end) + " " +
+         LoggedPoints(z, m, game.txtWords, game.WordNumber) + " " + m.captions;
 }
 
 double Median(std::vector<double> v) {
@@ -139,10 +140,11 @@ int main(int argc, char** argv) {
     PutPosition(z, *game, o->search);
     const int player = o->player.value_or(game->ActivePlayer);
     const auto start = std::chrono::steady_clock::now();
-    PCMove(z, player);
+    std::optional<Move> laid;
+    PCMove(z, player, &laid);
     const auto stop = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    if (k == 0) line = ResultLine(z, *game);
+    if (k == 0) line = ResultLine(z, laid, *game);
   }
   std::cout << line << "\n";
   std::printf("search_ms: %.3f\n", Median(ms));

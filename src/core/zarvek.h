@@ -12,8 +12,7 @@
 #include "core/flow/history_state.h"
 #include "core/flow/settings_dialog_state.h"
 #include "core/keys/key_state.h"
-#include "core/model/desk.h"
-#include "core/model/hands.h"
+#include "core/model/position.h"
 #include "core/model/texts.h"
 #include "core/model/view.h"
 #include "core/move/move_state.h"
@@ -26,8 +25,7 @@
 
 namespace zarvek {
 
-struct Zarvek : DeskState,
-                HandState,
+struct Zarvek : Position,
                 LanguageTexts,
                 Settings,
                 ViewState,

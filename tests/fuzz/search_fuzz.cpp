@@ -86,10 +86,11 @@ void SetUp(Zarvek& z, const Position& p, const std::string& dict, bool literal) 
 }
 
 // What a move leaves that the player could see or the game keeps.
-std::string Outcome(const Zarvek& z, const std::string& laid) {
-  std::string out = laid + "|" + z.BestWord + "|" + std::to_string(z.BestLine) + "," +
-                    std::to_string(z.BestBegin) + "," + std::to_string(z.BestEnd) + "," +
-                    (z.BestHorizontal ? "H" : "V") + "|" + z.BestCaptions + "|" + z.txtWords + "|" +
+std::string Outcome(const Zarvek& z, const std::string& laid, const std::optional<Move>& move) {
+  const Move m = move.value_or(Move{});
+  std::string out = laid + "|" + m.word + "|" + std::to_string(m.line) + "," +
+                    std::to_string(m.begin) + "," + std::to_string(m.end) + "," +
+                    (m.vertical ? "V" : "H") + "|" + m.captions + "|" + z.txtWords + "|" +
                     std::to_string(z.ScorePlayer2) + "|";
   for (const Cell& cell : z.Label1) out += cell.caption + std::to_string(cell.foreColor) + ";";
   for (int j = 1; j <= kHandSlots; ++j) out += z.letter2[j].letter + ",";
@@ -99,8 +100,9 @@ std::string Outcome(const Zarvek& z, const std::string& laid) {
 std::string Run(const Position& p, const std::string& dict, bool literal) {
   FuzzGame game;
   SetUp(game.z, p, dict, literal);
-  const std::string laid = PCMove(game.z, 2);
-  return Outcome(game.z, laid) + "|" + std::to_string(game.port.NowMs());
+  std::optional<Move> move;
+  const std::string laid = PCMove(game.z, 2, &move);
+  return Outcome(game.z, laid, move) + "|" + std::to_string(game.port.NowMs());
 }
 
 }  // namespace

@@ -1,36 +1,38 @@
 #include "core/computer/pc_candidate.h"
 
-#include "core/zarvek.h"
+#include "core/computer/search_run.h"
 
 namespace zarvek {
 
-void LayCandidate(Zarvek& z, std::span<const CandidateCell> cells, bool painted) {
+void LayCandidate(SearchRun& run, std::span<const CandidateCell> cells, bool painted) {
   for (const CandidateCell& c : cells) {
-    Cell& cell = z.Label1[c.index];
+    Cell& cell = run.Label1[c.index];
     cell.caption.assign(1, c.letter);
     cell.foreColor = kCyan;
     if (painted) {
-      z.ui.Refresh(View::Desk);
-      DoEvents(z);
+      run.hooks.ShowCell(c.index, cell);
+      run.hooks.Repaint();
     }
     if (c.star) cell.caption = "*";
+    if (painted && c.star) run.hooks.ShowCell(c.index, cell);
   }
 }
 
-void TakeOffCandidate(Zarvek& z, std::span<const CandidateCell> cells) {
+void TakeOffCandidate(SearchRun& run, std::span<const CandidateCell> cells, bool painted) {
   for (const CandidateCell& c : cells) {
-    Cell& cell = z.Label1[c.index];
+    Cell& cell = run.Label1[c.index];
     cell.caption.clear();
     cell.foreColor = kWhite;
+    if (painted) run.hooks.ShowCell(c.index, cell);
   }
 }
 
-void DescribeCandidate(Zarvek& z, bool horizontal, int line, int begin, int length) {
-  z.FlagGorizontal = horizontal;
-  z.FlagVertical = !horizontal;
-  z.FinBeginWord = begin;
-  z.FinEndWord = begin + length - 1;
-  (horizontal ? z.BeginWordY : z.BeginWordX) = line;
+void DescribeCandidate(DeskState& desk, bool horizontal, int line, int begin, int length) {
+  desk.FlagGorizontal = horizontal;
+  desk.FlagVertical = !horizontal;
+  desk.FinBeginWord = begin;
+  desk.FinEndWord = begin + length - 1;
+  (horizontal ? desk.BeginWordY : desk.BeginWordX) = line;
 }
 
 }  // namespace zarvek

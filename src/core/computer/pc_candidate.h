@@ -7,7 +7,8 @@
 
 namespace zarvek {
 
-struct Zarvek;
+struct DeskState;
+struct SearchRun;
 
 // A cell of a tried placement that the hand would fill.
 struct CandidateCell {
@@ -16,14 +17,14 @@ struct CandidateCell {
   bool star = false;  // covered by a star of the hand: the caption becomes "*"
 };
 
-// Each cell becomes a New letter; painted: repainted with a yield before a
-// star takes the letter's place in the caption.
-void LayCandidate(Zarvek& z, std::span<const CandidateCell> cells, bool painted);
-// Each cell becomes Empty again.
-void TakeOffCandidate(Zarvek& z, std::span<const CandidateCell> cells);
+// Each cell of the search's desk becomes a New letter; painted: shown and
+// repainted with a yield before a star takes the letter's place.
+void LayCandidate(SearchRun& run, std::span<const CandidateCell> cells, bool painted);
+// Each cell becomes Empty again (painted: shown, without a repaint).
+void TakeOffCandidate(SearchRun& run, std::span<const CandidateCell> cells, bool painted);
 
 // Sets the move variables to the placement of `length` cells from position
 // `begin` of `line` (a row when horizontal, else a column), for scoring.
-void DescribeCandidate(Zarvek& z, bool horizontal, int line, int begin, int length);
+void DescribeCandidate(DeskState& desk, bool horizontal, int line, int begin, int length);
 
 }  // namespace zarvek

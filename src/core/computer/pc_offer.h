@@ -10,8 +10,8 @@
 
 #include "core/computer/pc_candidate.h"
 #include "core/computer/pc_tactic.h"
+#include "core/computer/search_run.h"
 #include "core/rules/scoring.h"
-#include "core/zarvek.h"
 
 namespace zarvek {
 
@@ -32,14 +32,15 @@ struct Placement {
 class DeskReading {
  public:
   static constexpr bool kReadsDesk = true;
-  DeskReading(const Zarvek& z, const CandidatePlace& place, std::span<const CandidateCell> cells)
-      : z_(z), place_(place), cells_(cells) {}
+  DeskReading(const SearchRun& run, const CandidatePlace& place,
+              std::span<const CandidateCell> cells)
+      : run_(run), place_(place), cells_(cells) {}
   std::span<const CandidateCell> Cells() const { return cells_; }
-  int Points() const { return PointsOfWord(z_, z_); }
-  std::string Captions() const { return CaptionsAlong(z_, place_); }
+  int Points() const { return PointsOfWord(run_, run_); }
+  std::string Captions() const { return CaptionsAlong(run_, place_); }
 
  private:
-  const Zarvek& z_;
+  const SearchRun& run_;
   const CandidatePlace& place_;
   std::span<const CandidateCell> cells_;
 };
@@ -47,11 +48,11 @@ class DeskReading {
 // The tactic's comparison with the best record, which the placement takes
 // over when it wins.
 template <class Reading>
-[[gnu::always_inline]] inline void OfferToTactic(Zarvek& z, const Placement& p,
+[[gnu::always_inline]] inline void OfferToTactic(SearchRun& run, const Placement& p,
                                                  const Reading& reading) {
-  const auto keys =
-      TacticImproves(z.PCTactic, reading.Points(), p.lenUseLett, {z.BestKey1, z.BestKey2});
-  if (keys) StoreBest(z, *keys, p.place, std::string(p.word), reading.Captions());
+  const auto keys = TacticImproves(run.PCTactic, reading.Points(), p.lenUseLett, run.bestKeys);
+  if (keys)
+    StoreBest(run, *keys, p.place, std::string(p.word), reading.Captions(), reading.Points());
 }
 
 // Describes the placement in the move variables, lays its cells when they
@@ -59,19 +60,20 @@ template <class Reading>
 // off and, unpainted, yields once. A template over the reading, so that the
 // fast search's tables are read inline, once per placement.
 template <class Reading>
-void OfferPlacement(Zarvek& z, const Placement& p, const Reading& reading) {
+void OfferPlacement(SearchRun& run, const Placement& p, const Reading& reading) {
   const CandidatePlace& place = p.place;
-  DescribeCandidate(z, place.horizontal, place.line, place.begin, place.end - place.begin + 1);
-  const bool painted = z.FlagPCUpdateDesk;
+  DescribeCandidate(run, place.horizontal, place.line, place.begin, place.end - place.begin + 1);
+  const bool painted = run.FlagPCUpdateDesk;
+  if (painted) run.hooks.ShowExtent(run);
   if (painted || Reading::kReadsDesk) {
     const auto cells = reading.Cells();
-    LayCandidate(z, cells, painted);
-    OfferToTactic(z, p, reading);
-    TakeOffCandidate(z, cells);
+    LayCandidate(run, cells, painted);
+    OfferToTactic(run, p, reading);
+    TakeOffCandidate(run, cells, painted);
   } else {
-    OfferToTactic(z, p, reading);
+    OfferToTactic(run, p, reading);
   }
-  if (!painted) DoEvents(z);
+  if (!painted) run.hooks.AfterPlacement();
 }
 
 }  // namespace zarvek

@@ -1,31 +1,29 @@
 #include "core/computer/pc_scan.h"
 
-#include "core/computer/pc_grad.h"
-#include "core/zarvek.h"
+#include "core/computer/search_run.h"
 
 namespace zarvek {
 
-ScanRound::ScanRound(Zarvek& z, std::int64_t fileSize)
-    : z_(z),
-      inAction_(z.FlagGameInAction),
-      ticks_(z.GradTicks),
-      ticksShown_(z.GradTicksShown),
+ScanRound::ScanRound(SearchRun& run, std::int64_t fileSize)
+    : run_(run),
+      inAction_(*run.hooks.inGame),
+      ticks_(*run.hooks.ticks),
+      ticksShown_(*run.hooks.ticksShown),
       fileSize_(fileSize),
-      step_(SampleStep(z.PC_IQ)) {}
+      step_(SampleStep(run.PC_IQ)) {}
 
 bool ScanRound::Stopped() {
-  z_.ui.ShowStatistic();
+  run_.hooks.Stopped();
   return false;
 }
 
 void ScanRound::Yield() {
   sinceYield_ = 0;
-  DoEvents(z_);
-  z_.steps.TakeExitRequest(z_);
+  run_.hooks.Yield();
 }
 
 void ScanRound::DrawBar() {
-  ShowGrad(z_, fileSize_, curPos_ * step_, kGradLen);
+  run_.hooks.DrawBar(fileSize_, curPos_ * step_);
   ticksShown_ = ticks_;
 }
 

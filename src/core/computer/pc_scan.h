@@ -11,7 +11,7 @@
 
 namespace zarvek {
 
-struct Zarvek;
+struct SearchRun;
 
 // The moving player's hand as the search sees it: the slot captions joined
 // (StrYouHave) and the number of stars among them.
@@ -24,7 +24,7 @@ struct SearchHand {
 // made for every word are inline; what they rarely lead to is not.
 class ScanRound {
  public:
-  ScanRound(Zarvek& z, std::int64_t fileSize);
+  ScanRound(SearchRun& run, std::int64_t fileSize);
 
   // False (after refreshing the debug view) once the user has left the game.
   bool StillInGame() { return inAction_ || Stopped(); }
@@ -49,7 +49,7 @@ class ScanRound {
   void Yield();
   void DrawBar();
 
-  Zarvek& z_;
+  SearchRun& run_;
   const bool& inAction_;       // FlagGameInAction
   const std::int32_t& ticks_;  // GradTicks
   std::int32_t& ticksShown_;   // GradTicksShown
@@ -112,10 +112,10 @@ struct QuietRun {
 // position k of the tried ones on (at most room), which is only counted.
 // False when the scan was stopped because the user left the game.
 template <class ItemLength, class Quiet, class TryWord, class QuietRunFrom>
-bool ScanDictionary(Zarvek& z, const TriedItems& tried, std::int64_t fileSize,
+bool ScanDictionary(SearchRun& run, const TriedItems& tried, std::int64_t fileSize,
                     ItemLength&& itemLength, Quiet&& quiet, TryWord&& tryWord,
                     QuietRunFrom&& quietRun) {
-  ScanRound round(z, fileSize);
+  ScanRound round(run, fileSize);
   const std::size_t count = tried.index.size();
   std::size_t k = 0;
   while (k < count) {

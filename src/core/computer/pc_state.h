@@ -1,7 +1,6 @@
-// State of the computer player: the line flags of the last search, the best
-// candidate of the running search, the progress bar's tick counters and the
+// State of the computer player: the progress bar's tick counters and the
 // packed dictionary and tried items that the fast search keeps from one move
-// to the next.
+// to the next. A search's own state lives in its SearchRun.
 #pragma once
 
 #include <array>
@@ -15,21 +14,6 @@ struct PackedDictionary;
 struct TriedIndex;
 
 struct ComputerState {
-  // Only DeskMatrix[16][y] (row y) and DeskMatrix[x][16] (column x) carry
-  // meaning: 1 when that line holds a letter and an empty cell.
-  std::array<std::array<int, 17>, 17> DeskMatrix{};
-
-  // The best candidate of the running PCMove; PCPutWord lays it.
-  double BestKey1 = 0;
-  double BestKey2 = 0;
-  int BestBegin = 0;
-  int BestEnd = 0;
-  int BestLine = 0;
-  std::string BestWord;      // upper case, as the dictionary holds it
-  std::string BestCaptions;  // one caption per cell of the span, "*" for a star
-  bool BestHorizontal = false;
-  bool BestVertical = false;
-
   // timerGrad adds to GradTicks while a search runs; the bar is redrawn
   // whenever the two differ, so it moves about once a second.
   std::int32_t GradTicks = 0;

@@ -7,7 +7,8 @@
 
 namespace zarvek {
 
-struct Zarvek;
+struct DeskState;
+struct SearchRun;
 
 struct TacticKeys {
   double key1 = 0;
@@ -51,14 +52,14 @@ struct CandidatePlace {
 };
 
 // Takes the candidate over as the best record.
-void StoreBest(Zarvek& z, const TacticKeys& keys, const CandidatePlace& place,
-               const std::string& word, std::string captions);
+void StoreBest(SearchRun& run, const TacticKeys& keys, const CandidatePlace& place,
+               const std::string& word, std::string captions, int points);
 
 // The captions of the cells along the place.
-std::string CaptionsAlong(const Zarvek& z, const CandidatePlace& place);
+std::string CaptionsAlong(const DeskState& desk, const CandidatePlace& place);
 
 // Compares the candidate shown on the desk (marked out by the move variables)
 // with the best record and takes it over, captions read from the desk.
-void PCAnalyseTactic(Zarvek& z, int Tactic, int Pts, int LenUseLett, const std::string& wrd);
+void PCAnalyseTactic(SearchRun& run, int Tactic, int Pts, int LenUseLett, const std::string& wrd);
 
 }  // namespace zarvek

@@ -2,6 +2,7 @@
 
 #include "core/computer/pc_candidate.h"
 #include "core/model/cp1251.h"
+#include "core/model/move.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/rules/scoring.h"
@@ -36,13 +37,13 @@ void TakeTileFromHand(Zarvek& z, int player, char caption) {
   }
 }
 
-void LayTile(Zarvek& z, int player, int index, std::size_t k) {
+void LayTile(Zarvek& z, int player, const Move& move, int index, std::size_t k) {
   Cell& cell = z.Label1[index];
-  if (!cell.caption.empty() || k >= z.BestCaptions.size()) return;
-  const char c = z.BestCaptions[k];
+  if (!cell.caption.empty() || k >= move.captions.size()) return;
+  const char c = move.captions[k];
   cell.caption.assign(1, c);
   cell.foreColor = kCyan;
-  if (c == '*' && k < z.BestWord.size()) RecordStar(z, index, z.BestWord[k]);
+  if (c == '*' && k < move.word.size()) RecordStar(z, index, move.word[k]);
   z.ui.Refresh(View::Desk);
   TakeTileFromHand(z, player, c);
   SleepMy(z, 300);
@@ -54,27 +55,24 @@ bool InDesk(int position) {
 
 }  // namespace
 
-void PCPutWord(Zarvek& z, int player) {
+void PCPutWord(Zarvek& z, int player, const Move& move) {
   EnableMainWindow(z, false);
-  const bool horizontal = z.BestHorizontal && !z.BestVertical;
-  const bool vertical = z.BestVertical && !z.BestHorizontal;
-  if ((horizontal || vertical) && InDesk(z.BestLine)) {
-    for (int i = std::max(z.BestBegin, 1); i <= std::min(z.BestEnd, kDeskSize); ++i) {
-      const int index = horizontal ? CellIndex(i, z.BestLine) : CellIndex(z.BestLine, i);
-      LayTile(z, player, index, static_cast<std::size_t>(i - z.BestBegin));
+  if (InDesk(move.line)) {
+    for (int i = std::max(move.begin, 1); i <= std::min(move.end, kDeskSize); ++i) {
+      LayTile(z, player, move, move.CellAt(i), static_cast<std::size_t>(i - move.begin));
     }
-    DescribeCandidate(z, horizontal, z.BestLine, z.BestBegin, z.BestEnd - z.BestBegin + 1);
+    DescribeCandidate(z, !move.vertical, move.line, move.begin, move.end - move.begin + 1);
   }
   const int points = PointsOfWord(z, z);
   if (int* score = PlayerScore(z, player)) *score += points;
   z.ui.Refresh(View::Players);
-  PCSelectWord(z, 300);
+  PCSelectWord(z, 300, move.word);
   ShowMessage(
-      z, z.StrWord + "\"" + LowerCase1251(z.BestWord) + "\" - " + std::to_string(points) + z.StrPts,
+      z, z.StrWord + "\"" + LowerCase1251(move.word) + "\" - " + std::to_string(points) + z.StrPts,
       kCyan);
 }
 
-void PCSelectWord(Zarvek& z, int delay) {
+void PCSelectWord(Zarvek& z, int delay, const std::string& word) {
   const bool horizontal = z.FlagGorizontal && !z.FlagVertical;
   const bool vertical = z.FlagVertical && !z.FlagGorizontal;
   const int line = horizontal ? z.BeginWordY : z.BeginWordX;
@@ -89,7 +87,7 @@ void PCSelectWord(Zarvek& z, int delay) {
       cell.backColor = kBlueSelect;
     }
     const auto k = static_cast<std::size_t>(i - z.FinBeginWord);
-    if (k < z.BestWord.size()) z.lblWord += z.BestWord[k];
+    if (k < word.size()) z.lblWord += word[k];
     z.ui.Refresh(View::Desk);
     z.ui.Refresh(View::Words);
     DoEvents(z);

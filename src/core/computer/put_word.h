@@ -3,16 +3,19 @@
 // points, the selection letter by letter and the report.
 #pragma once
 
+#include <string>
+
 namespace zarvek {
 
+struct Move;
 struct Zarvek;
 
-// Lays the best record's word from player `player`'s hand (1 or 2) and adds
-// its points to that player's score. Leaves the window disabled and the word
+// Lays the move's word from player `player`'s hand (1 or 2) and adds its
+// points to that player's score. Leaves the window disabled and the word
 // New and selected, at the place the move variables mark out.
-void PCPutWord(Zarvek& z, int player);
-// Selects the word the move variables describe, one cell every `delay` ms,
-// and spells BestWord in lblWord.
-void PCSelectWord(Zarvek& z, int delay);
+void PCPutWord(Zarvek& z, int player, const Move& move);
+// Selects the word the move variables mark out, one cell every `delay` ms,
+// and spells `word` in lblWord.
+void PCSelectWord(Zarvek& z, int delay, const std::string& word);
 
 }  // namespace zarvek

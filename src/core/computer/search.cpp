@@ -1,6 +1,7 @@
-// PCMove: star returns, the search, laying and the bonus, in that order. The scan itself is the
-// fast search unless the straightforward one is asked for (PCLiteralSearch) or the desk is one the
-// fast search does not describe.
+// The search over a copy of the position, and PCMove around it: star
+// returns, the search, laying and the bonus, in that order. The scan itself
+// is the fast search unless the straightforward one is asked for
+// (PCLiteralSearch) or the desk is one the fast search does not describe.
 #include "core/computer/search.h"
 
 #include <filesystem>
@@ -23,24 +24,12 @@
 
 namespace zarvek {
 
-void ClearBestRecord(Zarvek& z) {
-  z.BestKey1 = 0;
-  z.BestKey2 = 0;
-  z.BestBegin = 0;
-  z.BestEnd = 0;
-  z.BestLine = 0;
-  z.BestWord.clear();
-  z.BestCaptions.clear();
-  z.BestHorizontal = false;
-  z.BestVertical = false;
-}
-
 namespace {
 
-SearchHand HandOfPlayer(Zarvek& z, int player) {
+SearchHand HandOfPlayer(const Position& p, int player) {
   SearchHand hand;
   if (player != 1 && player != 2) return hand;
-  const Hand& slots = HandOf(z, player);
+  const Hand& slots = player == 1 ? p.letter1 : p.letter2;
   for (int j = 1; j <= kHandSlots; ++j) {
     hand.StrYouHave += slots[j].letter;
     if (slots[j].letter == "*") ++hand.HaveStars;
@@ -54,29 +43,57 @@ std::int64_t DictFileSize(const Zarvek& z) {
   return ec ? 0 : static_cast<std::int64_t>(size);
 }
 
-// The scan, with the window open so that the user can leave the game.
-// False when the user left during the scan.
-bool SearchDictionary(Zarvek& z, const SearchHand& hand) {
-  const std::int64_t fileSize = DictFileSize(z);
-  ShowMessage(z, "", kVersionColour);
-  // Held for the whole scan: the yields may let the dictionary be read anew.
-  const std::shared_ptr<const DictionaryContents> words = DictionarySnapshot(z);
+// The computer's own search reaches the game: the bar, the yields with a
+// kept leave request, and in the painted mode every candidate on the desk.
+class GameHooks final : public SearchHooks {
+ public:
+  explicit GameHooks(Zarvek& z) : z_(z) {
+    inGame = &z.FlagGameInAction;
+    ticks = &z.GradTicks;
+    ticksShown = &z.GradTicksShown;
+  }
+  void Stopped() override { z_.ui.ShowStatistic(); }
+  void Yield() override {
+    DoEvents(z_);
+    z_.steps.TakeExitRequest(z_);
+  }
+  void AfterPlacement() override { DoEvents(z_); }
+  void DrawBar(std::int64_t fileSize, std::int64_t position) override {
+    ShowGrad(z_, fileSize, position, kGradLen);
+  }
+  void ShowCell(int index, const Cell& cell) override { z_.Label1[index] = cell; }
+  void ShowExtent(const DeskState& desk) override {
+    z_.FlagGorizontal = desk.FlagGorizontal;
+    z_.FlagVertical = desk.FlagVertical;
+    z_.FinBeginWord = desk.FinBeginWord;
+    z_.FinEndWord = desk.FinEndWord;
+    z_.BeginWordX = desk.BeginWordX;
+    z_.BeginWordY = desk.BeginWordY;
+  }
+  void Repaint() override {
+    z_.ui.Refresh(View::Desk);
+    DoEvents(z_);
+  }
+
+ private:
+  Zarvek& z_;
+};
+
+// The scan's start, with the window open so that the user can leave the
+// game. False when the window closed meanwhile.
+bool OpenForScan(Zarvek& z) {
   // The window closed, maybe during the message: as if the game had been left.
   if (z.Unloading) return false;
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
   EnableMainWindow(z, true);
   EnableAddPanel(z, true);
-  const bool literal = z.PCLiteralSearch || !FastSearchApplies(z);
-  const bool completed = literal ? ScanLiteral(z, words->words, hand, fileSize)
-                                 : ScanFast(z, PackedDictionaryFor(z, words), hand, fileSize);
-  if (completed) ShowGrad(z, fileSize, fileSize, kGradLen);
-  return completed;
+  return true;
 }
 
-void LayBestWord(Zarvek& z, int player) {
-  PCPutWord(z, player);
-  AddToWordList(z, WordEntry(z.WordNumber, z.BestWord, PointsOfWord(z, z)));
+void LayBestWord(Zarvek& z, int player, const Move& move) {
+  PCPutWord(z, player, move);
+  AddToWordList(z, WordEntry(z.WordNumber, move.word, PointsOfWord(z, z)));
   Flash(z, true);
   SleepMy(z, 1500);
   ++z.WordNumber;
@@ -106,23 +123,58 @@ void CloseComputerMove(Zarvek& z) {
 
 }  // namespace
 
-bool SearchBestWord(Zarvek& z, int player) {
-  const SearchHand hand = HandOfPlayer(z, player);
-  CreateArrDesk(z);
-  MakeDeskMatrix(z);
-  return SearchDictionary(z, hand);
+std::optional<Move> SearchMove(const Position& position, int player, const SearchWords& words,
+                               const SearchSettings& settings, SearchHooks& hooks, bool* stopped) {
+  SearchRun run(position, settings, hooks);
+  CreateArrDesk(run);
+  MakeDeskMatrix(run, run.DeskMatrix);
+  const SearchHand hand = HandOfPlayer(run, player);
+  const bool literal = !words.pack || words.tried == nullptr;
+  const bool completed = literal ? ScanLiteral(run, words.words->words, hand, words.fileSize)
+                                 : ScanFast(run, words.pack, *words.tried, hand, words.fileSize);
+  if (stopped != nullptr) *stopped = !completed;
+  if (!completed) return std::nullopt;
+  return run.best;
 }
 
-std::string PCMove(Zarvek& z, int player) {
-  ClearBestRecord(z);
+SearchSettings SearchSettingsOf(const Zarvek& z) {
+  return {z.PC_IQ,          z.PCTactic,         z.WordLenLimit,
+          z.FlagPCPureRule, z.FlagPCUpdateDesk, z.PCLiteralSearch};
+}
+
+SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Position& position) {
+  SearchWords words;
+  words.fileSize = DictFileSize(z);
+  // Held for the whole scan: the yields may let the dictionary be read anew.
+  words.words = DictionarySnapshot(z);
+  Position desk = position;
+  CreateArrDesk(desk);
+  if (!settings.PCLiteralSearch && FastSearchApplies(desk)) {
+    words.pack = PackedDictionaryFor(z, words.words);
+    words.tried = &z.triedIndex;
+  }
+  return words;
+}
+
+std::string PCMove(Zarvek& z, int player, std::optional<Move>* laid) {
   EnableMainWindow(z, false);
   for (int i = 0; i < 3; ++i) PCRetStars(z, player);
-  if (!SearchBestWord(z, player)) return "";
+  CreateArrDesk(z);
+  const SearchSettings settings = SearchSettingsOf(z);
+  ShowMessage(z, "", kVersionColour);
+  const SearchWords words = SearchWordsOf(z, settings, z);
+  if (!OpenForScan(z)) return "";
+  GameHooks hooks(z);
+  bool stopped = false;
+  const std::optional<Move> best = SearchMove(z, player, words, settings, hooks, &stopped);
+  if (stopped) return "";
+  ShowGrad(z, words.fileSize, words.fileSize, kGradLen);
 
   std::string result;
-  if (!z.BestWord.empty()) {
-    LayBestWord(z, player);
-    result = z.BestWord;
+  if (best) {
+    LayBestWord(z, player, *best);
+    if (laid != nullptr) *laid = best;
+    result = best->word;
     // Leaving, asked for while the word was laid, is asked now that it lies.
     z.steps.TakeExitRequest(z);
   }
@@ -136,16 +188,16 @@ std::string PCMove(Zarvek& z, int player) {
   return left ? "" : result;
 }
 
-void MakeDeskMatrix(Zarvek& z) {
+void MakeDeskMatrix(const DeskState& desk, std::array<std::array<int, 17>, 17>& matrix) {
   for (int y = 1; y <= kDeskSize; ++y) {
     int empty = 0;
-    for (int x = 1; x <= kDeskSize; ++x) empty += z.ArrDesk[x][y].empty() ? 1 : 0;
-    z.DeskMatrix[16][y] = (empty != kDeskSize && empty != 0) ? 1 : 0;
+    for (int x = 1; x <= kDeskSize; ++x) empty += desk.ArrDesk[x][y].empty() ? 1 : 0;
+    matrix[16][y] = (empty != kDeskSize && empty != 0) ? 1 : 0;
   }
   for (int x = 1; x <= kDeskSize; ++x) {
     int empty = 0;
-    for (int y = 1; y <= kDeskSize; ++y) empty += z.ArrDesk[x][y].empty() ? 1 : 0;
-    z.DeskMatrix[x][16] = (empty != kDeskSize && empty != 0) ? 1 : 0;
+    for (int y = 1; y <= kDeskSize; ++y) empty += desk.ArrDesk[x][y].empty() ? 1 : 0;
+    matrix[x][16] = (empty != kDeskSize && empty != 0) ? 1 : 0;
   }
 }
 

@@ -1,27 +1,52 @@
-// PCMove, one step of the computer player: take back stars, search the
-// dictionary for the best word the hand can lay, lay it, and give the
-// all-letters bonus when the hand is empty.
+// The move search and PCMove, one step of the computer player: take back
+// stars, search the dictionary for the best word the hand can lay, lay it,
+// and give the all-letters bonus when the hand is empty.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "core/computer/search_run.h"
 
 namespace zarvek {
 
 struct Zarvek;
+struct DictionaryContents;
+struct PackedDictionary;
+struct TriedIndex;
+
+// The dictionary as a search reads it: the file's reading, its size in
+// bytes (for the bar), and the fast search's packed form and tried index,
+// both kept between searches (null: the straightforward scan is used).
+struct SearchWords {
+  std::shared_ptr<const DictionaryContents> words;
+  std::int64_t fileSize = 0;
+  std::shared_ptr<const PackedDictionary> pack;
+  std::shared_ptr<const TriedIndex>* tried = nullptr;
+};
+
+// The best move `player`'s hand (1 or 2) can lay on the position, under the
+// settings; nullopt when there is none or when the user left the game
+// during the scan (`stopped` says which). The hooks are called at the scan's
+// yields, bar ticks and painted candidates; nothing else is reached.
+std::optional<Move> SearchMove(const Position& position, int player, const SearchWords& words,
+                               const SearchSettings& settings, SearchHooks& hooks,
+                               bool* stopped = nullptr);
+
+// The game's settings as a search reads them.
+SearchSettings SearchSettingsOf(const Zarvek& z);
+// The game's dictionary, read and packed as the settings need it.
+SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Position& position);
 
 // Lays the best word for `player` (1 or 2) and returns it; "" when no word
 // was found, when the hand became empty (the bonus was given) or when the
-// user left the game during the search.
-std::string PCMove(Zarvek& z, int player);
+// user left the game during the search. `laid` receives the laid move.
+std::string PCMove(Zarvek& z, int player, std::optional<Move>* laid = nullptr);
 
-// The search of PCMove without its star returns and without laying: the best
-// record holds what the player's hand can lay. False when the user left the
-// game during the scan.
-bool SearchBestWord(Zarvek& z, int player);
-void ClearBestRecord(Zarvek& z);
-
-// Rebuilds the line flags of DeskMatrix from ArrDesk.
-void MakeDeskMatrix(Zarvek& z);
+// Rebuilds the line flags of a desk matrix from ArrDesk.
+void MakeDeskMatrix(const DeskState& desk, std::array<std::array<int, 17>, 17>& matrix);
 
 // "PC Move", the developer button: PCMove(2) with its result dropped.
 void btnPCMove_Click(Zarvek& z);

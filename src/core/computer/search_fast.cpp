@@ -9,7 +9,7 @@
 #include "core/computer/search_oracle.h"
 #include "core/computer/search_places.h"
 #include "core/computer/search_position.h"
-#include "core/zarvek.h"
+#include "core/computer/search_run.h"
 
 namespace zarvek {
 
@@ -222,14 +222,14 @@ bool FastSearch::Used(std::size_t i) {
 
 }  // namespace
 
-bool FastSearchApplies(const Zarvek& z) {
+bool FastSearchApplies(const DeskState& run) {
   for (int y = 1; y <= kDeskSize; ++y) {
     for (int x = 1; x <= kDeskSize; ++x) {
-      const Cell& cell = z.Label1[CellIndex(x, y)];
-      const std::string& entry = z.ArrDesk[x][y];
+      const Cell& cell = run.Label1[CellIndex(x, y)];
+      const std::string& entry = run.ArrDesk[x][y];
       if (cell.foreColor != kWhite || cell.caption.size() > 1 || entry.size() > 1) return false;
       if (entry.empty() != cell.caption.empty() || entry == "+") return false;
-      if (z.FlagMostFirstMove && !entry.empty()) return false;
+      if (run.FlagMostFirstMove && !entry.empty()) return false;
     }
   }
   return true;
@@ -237,17 +237,17 @@ bool FastSearchApplies(const Zarvek& z) {
 
 namespace {
 
-std::shared_ptr<const TriedIndex> TriedIndexFor(
-    Zarvek& z, const std::shared_ptr<const PackedDictionary>& pack) {
-  const std::shared_ptr<const TriedIndex>& kept = z.triedIndex;
-  if (kept && kept->pack.lock() == pack && kept->items.minLength == z.WordLenLimit &&
-      kept->items.pcIq == z.PC_IQ) {
+std::shared_ptr<const TriedIndex> TriedIndexFor(const SearchRun& run,
+                                                const std::shared_ptr<const PackedDictionary>& pack,
+                                                std::shared_ptr<const TriedIndex>& kept) {
+  if (kept && kept->pack.lock() == pack && kept->items.minLength == run.WordLenLimit &&
+      kept->items.pcIq == run.PC_IQ) {
     return kept;
   }
   auto t = std::make_shared<TriedIndex>();
   t->pack = pack;
   const std::uint8_t* length = pack->length.data();
-  t->items = SampleItems(z.WordLenLimit, z.PC_IQ, pack->length.size(),
+  t->items = SampleItems(run.WordLenLimit, run.PC_IQ, pack->length.size(),
                          [length](std::size_t i) { return length[i]; });
   const std::vector<std::uint32_t>& index = t->items.index;
   t->bits.assign(pack->itemBlocks, 0);
@@ -259,28 +259,29 @@ std::shared_ptr<const TriedIndex> TriedIndexFor(
     t->position[i] = static_cast<std::uint32_t>(k);
     t->bytesBefore[k + 1] = t->bytesBefore[k] + length[i] + 2;
   }
-  z.triedIndex = t;
+  kept = t;
   return t;
 }
 
 }  // namespace
 
-bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const SearchHand& hand,
+bool ScanFast(SearchRun& run, std::shared_ptr<const PackedDictionary> pack,
+              std::shared_ptr<const TriedIndex>& kept, const SearchHand& hand,
               std::int64_t fileSize) {
   // Held for the whole scan, as the pack: the yields may replace the kept one.
-  const std::shared_ptr<const TriedIndex> tried = TriedIndexFor(z, pack);
-  const SearchPosition position = PositionOf(z, hand);
+  const std::shared_ptr<const TriedIndex> tried = TriedIndexFor(run, pack, kept);
+  const SearchPosition position = PositionOf(run, hand);
   FastSearch search(*pack, *tried, position);
   const std::uint8_t* length = pack->length.data();
-  auto offer = [&z](const Placement& p, const TableReading& reading) {
-    OfferPlacement(z, p, reading);
+  auto offer = [&run](const Placement& p, const TableReading& reading) {
+    OfferPlacement(run, p, reading);
   };
   return ScanDictionary(
-      z, tried->items, fileSize, [length](std::size_t i) { return length[i]; },
+      run, tried->items, fileSize, [length](std::size_t i) { return length[i]; },
       [&search](std::size_t i) { return search.Quiet(i); },
       [&](std::size_t i) {
         if (length[i] < 2) {  // the packed form starts at two letters
-          TryWordOnDesk(z, ItemText(*pack, i), hand);
+          TryWordOnDesk(run, ItemText(*pack, i), hand);
         } else {
           search.TryWord(i, offer);
         }

@@ -28,6 +28,8 @@
 
 namespace zarvek {
 
+struct DeskState;
+struct SearchRun;
 struct Zarvek;
 
 struct PackedDictionary {
@@ -84,10 +86,12 @@ std::shared_ptr<const PackedDictionary> PackedDictionaryFor(
 
 // Whether the desk is one the fast search describes; else PCMove scans
 // literally. Needs ArrDesk freshly built.
-bool FastSearchApplies(const Zarvek& z);
+bool FastSearchApplies(const DeskState& desk);
 
-// The scan with the fast try of each word. False when stopped.
-bool ScanFast(Zarvek& z, std::shared_ptr<const PackedDictionary> pack, const SearchHand& hand,
+// The scan with the fast try of each word. False when stopped. `kept` is
+// the tried index kept between searches, replaced when it no longer fits.
+bool ScanFast(SearchRun& run, std::shared_ptr<const PackedDictionary> pack,
+              std::shared_ptr<const TriedIndex>& kept, const SearchHand& hand,
               std::int64_t fileSize);
 
 }  // namespace zarvek

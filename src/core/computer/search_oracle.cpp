@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/computer/pc_offer.h"
+#include "core/computer/search_run.h"
 #include "core/rules/word_checks.h"
-#include "core/zarvek.h"
 
 namespace zarvek {
 
@@ -25,17 +25,17 @@ struct Attempt {
   int stars;
 };
 
-std::string& ArrAt(Zarvek& z, const Pass& p, int line, int pos, int k) {
-  return z.ArrDesk[p.X(line, pos, k)][p.Y(line, pos, k)];
+std::string& ArrAt(SearchRun& run, const Pass& p, int line, int pos, int k) {
+  return run.ArrDesk[p.X(line, pos, k)][p.Y(line, pos, k)];
 }
 
 bool EndsWithPlus(const std::string& entry) {
   return !entry.empty() && entry.back() == '+';
 }
 
-bool LineTakesWords(const Zarvek& z, const Pass& pass, int line) {
-  const int flag = pass.horizontal ? z.DeskMatrix[16][line] : z.DeskMatrix[line][16];
-  return (flag != 0 || z.FlagMostFirstMove) && (!z.FlagMostFirstMove || line == 8);
+bool LineTakesWords(const SearchRun& run, const Pass& pass, int line) {
+  const int flag = pass.horizontal ? run.DeskMatrix[16][line] : run.DeskMatrix[line][16];
+  return (flag != 0 || run.FlagMostFirstMove) && (!run.FlagMostFirstMove || line == 8);
 }
 
 // Covers the needed letters from a copy of the hand, first matching slot
@@ -66,94 +66,94 @@ bool StrikeOne(std::string& letters, char c) {
 // A position whose empty cells hold the tentative letters: the word must
 // agree with the desk, use a desk letter (but for the first word), come from
 // the hand and its stars and pass the word checks; then it is scored.
-void TryFilledSpan(Zarvek& z, const Pass& pass, const Attempt& a, int line, int pos) {
+void TryFilledSpan(SearchRun& run, const Pass& pass, const Attempt& a, int line, int pos) {
   std::string wrd;
-  for (int k = 0; k < a.len; ++k) wrd += ArrAt(z, pass, line, pos, k).front();
+  for (int k = 0; k < a.len; ++k) wrd += ArrAt(run, pass, line, pos, k).front();
   if (wrd != a.word || a.word.empty()) return;
 
   std::string need;
   std::vector<int> plus;
   for (int k = 0; k < a.len; ++k) {
-    const std::string& entry = ArrAt(z, pass, line, pos, k);
+    const std::string& entry = ArrAt(run, pass, line, pos, k);
     if (!EndsWithPlus(entry)) continue;
     need += entry.front();
     plus.push_back(k);
   }
   const int lenNeed = static_cast<int>(need.size());
-  if (!z.FlagMostFirstMove && need == a.word) return;
+  if (!run.FlagMostFirstMove && need == a.word) return;
 
   const int m = CoverFromHand(need, a.have);
   const bool fromHand = m == lenNeed && lenNeed > 0;
   const int x = pass.X(line, pos, 0);
   const int y = pass.Y(line, pos, 0);
-  if (z.FlagPCPureRule && !WordIsCrossRule(z, x, y, a.len, pass.horizontal, !pass.horizontal)) {
+  if (run.FlagPCPureRule && !WordIsCrossRule(run, x, y, a.len, pass.horizontal, !pass.horizontal)) {
     return;
   }
   if (!fromHand && a.stars < lenNeed - m) return;
-  if (WordInUse(z, wrd, false)) return;
+  if (FindInWordList(run.txtWords, wrd) != std::string::npos) return;
 
   std::vector<CandidateCell> cells;
   for (const int k : plus) {
-    const char letter = ArrAt(z, pass, line, pos, k).front();
+    const char letter = ArrAt(run, pass, line, pos, k).front();
     const bool star = !fromHand && StrikeOne(need, letter);
     cells.push_back({CellIndex(pass.X(line, pos, k), pass.Y(line, pos, k)), letter, star});
   }
   const CandidatePlace place{pos, pos + a.len - 1, line, pass.horizontal, !pass.horizontal};
-  OfferPlacement(z, {place, wrd, lenNeed}, DeskReading(z, place, cells));
+  OfferPlacement(run, {place, wrd, lenNeed}, DeskReading(run, place, cells));
 }
 
-void TryPosition(Zarvek& z, const Pass& pass, const Attempt& a, int line, int pos) {
+void TryPosition(SearchRun& run, const Pass& pass, const Attempt& a, int line, int pos) {
   int empty = 0;
-  for (int k = 0; k < a.len; ++k) empty += ArrAt(z, pass, line, pos, k).empty() ? 1 : 0;
-  if (!z.FlagMostFirstMove && (empty == a.len || empty == 0)) return;
+  for (int k = 0; k < a.len; ++k) empty += ArrAt(run, pass, line, pos, k).empty() ? 1 : 0;
+  if (!run.FlagMostFirstMove && (empty == a.len || empty == 0)) return;
   for (int k = 0; k < a.len; ++k) {
-    std::string& entry = ArrAt(z, pass, line, pos, k);
+    std::string& entry = ArrAt(run, pass, line, pos, k);
     if (entry.empty()) entry = std::string(1, a.word[k]) + "+";
   }
-  TryFilledSpan(z, pass, a, line, pos);
+  TryFilledSpan(run, pass, a, line, pos);
   for (int k = 0; k < a.len; ++k) {
-    std::string& entry = ArrAt(z, pass, line, pos, k);
+    std::string& entry = ArrAt(run, pass, line, pos, k);
     if (EndsWithPlus(entry)) entry.clear();
   }
 }
 
-void RunPass(Zarvek& z, const Pass& pass, const Attempt& a, int lineFrom, int lineTo, int posFrom,
-             int posTo) {
+void RunPass(SearchRun& run, const Pass& pass, const Attempt& a, int lineFrom, int lineTo,
+             int posFrom, int posTo) {
   for (int line = lineFrom; line <= lineTo; ++line) {
-    if (!LineTakesWords(z, pass, line)) continue;
-    for (int pos = posFrom; pos <= posTo; ++pos) TryPosition(z, pass, a, line, pos);
+    if (!LineTakesWords(run, pass, line)) continue;
+    for (int pos = posFrom; pos <= posTo; ++pos) TryPosition(run, pass, a, line, pos);
   }
 }
 
 }  // namespace
 
-void PCTryWord(Zarvek& z, const std::string& NewString, int StrLen, const std::string& StrYouHave,
-               int HaveStars, int x1, int x2, int y1, int y2) {
+void PCTryWord(SearchRun& run, const std::string& NewString, int StrLen,
+               const std::string& StrYouHave, int HaveStars, int x1, int x2, int y1, int y2) {
   const Attempt a{NewString, StrLen, StrYouHave, HaveStars};
-  RunPass(z, Pass{true}, a, y1, y2, x1, x2 - StrLen + 1);
-  RunPass(z, Pass{false}, a, x1, x2, y1, y2 - StrLen + 1);
+  RunPass(run, Pass{true}, a, y1, y2, x1, x2 - StrLen + 1);
+  RunPass(run, Pass{false}, a, x1, x2, y1, y2 - StrLen + 1);
 }
 
-void TryWordOnDesk(Zarvek& z, const std::string& word, const SearchHand& hand) {
+void TryWordOnDesk(SearchRun& run, const std::string& word, const SearchHand& hand) {
   const int len = static_cast<int>(word.size());
-  if (!z.FlagMostFirstMove) {
-    PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 1, 15, 1, 15);
+  if (!run.FlagMostFirstMove) {
+    PCTryWord(run, word, len, hand.StrYouHave, hand.HaveStars, 1, 15, 1, 15);
     return;
   }
   const int half = len / 2;
   // Any start that covers the centre, or the centred ones only.
-  const int from = z.PCFirstMoveAnyPlace ? std::max(1, 9 - len) : 8 - half;
-  const int to = z.PCFirstMoveAnyPlace ? std::min(15, 7 + len) : 8 + half;
-  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, from, to, 8, 8);
-  PCTryWord(z, word, len, hand.StrYouHave, hand.HaveStars, 8, 8, from, to);
+  const int from = run.PCFirstMoveAnyPlace ? std::max(1, 9 - len) : 8 - half;
+  const int to = run.PCFirstMoveAnyPlace ? std::min(15, 7 + len) : 8 + half;
+  PCTryWord(run, word, len, hand.StrYouHave, hand.HaveStars, from, to, 8, 8);
+  PCTryWord(run, word, len, hand.StrYouHave, hand.HaveStars, 8, 8, from, to);
 }
 
-bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,
+bool ScanLiteral(SearchRun& run, const std::vector<std::string>& items, const SearchHand& hand,
                  std::int64_t fileSize) {
   auto length = [&](std::size_t i) { return items[i].size(); };
   return ScanDictionary(
-      z, SampleItems(z.WordLenLimit, z.PC_IQ, items.size(), length), fileSize, length,
-      [](std::size_t) { return false; }, [&](std::size_t i) { TryWordOnDesk(z, items[i], hand); },
+      run, SampleItems(run.WordLenLimit, run.PC_IQ, items.size(), length), fileSize, length,
+      [](std::size_t) { return false; }, [&](std::size_t i) { TryWordOnDesk(run, items[i], hand); },
       [](std::size_t, int) { return QuietRun{}; });
 }
 

@@ -15,20 +15,20 @@
 
 namespace zarvek {
 
-struct Zarvek;
+struct SearchRun;
 
 // Tries NewString horizontally with its first cell in columns x1..x2-StrLen+1
 // of rows y1..y2, then vertically with its first cell in rows y1..y2-StrLen+1
 // of columns x1..x2, and offers every acceptable placement to PCAnalyseTactic.
-void PCTryWord(Zarvek& z, const std::string& NewString, int StrLen, const std::string& StrYouHave,
-               int HaveStars, int x1, int x2, int y1, int y2);
+void PCTryWord(SearchRun& run, const std::string& NewString, int StrLen,
+               const std::string& StrYouHave, int HaveStars, int x1, int x2, int y1, int y2);
 
 // One word as the scan tries it: through the centre on the game's first
 // move, anywhere otherwise.
-void TryWordOnDesk(Zarvek& z, const std::string& word, const SearchHand& hand);
+void TryWordOnDesk(SearchRun& run, const std::string& word, const SearchHand& hand);
 
 // The scan with PCTryWord for every sampled word. False when stopped.
-bool ScanLiteral(Zarvek& z, const std::vector<std::string>& items, const SearchHand& hand,
+bool ScanLiteral(SearchRun& run, const std::vector<std::string>& items, const SearchHand& hand,
                  std::int64_t fileSize);
 
 }  // namespace zarvek

@@ -1,9 +1,9 @@
 #include "core/computer/search_position.h"
 
+#include "core/computer/search_run.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/rules/word_checks.h"
-#include "core/zarvek.h"
 
 namespace zarvek {
 
@@ -29,19 +29,20 @@ bool UsedWords::Listed(std::string_view word) const {
   return listed && FindInWordList(txtWords_, std::string(word)) != std::string::npos;
 }
 
-SearchPosition PositionOf(const Zarvek& z, const SearchHand& hand) {
+SearchPosition PositionOf(const SearchRun& run, const SearchHand& hand) {
   SearchPosition p;
-  for (int c = 0; c < 256; ++c) p.value[c] = LetterPoints(z, std::string(1, static_cast<char>(c)));
-  const BonusBoard bonus = BonusBoardOf(z.bonus);
+  for (int c = 0; c < 256; ++c)
+    p.value[c] = LetterPoints(run, std::string(1, static_cast<char>(c)));
+  const BonusBoard bonus = BonusBoardOf(run.bonus);
   for (int n = 1; n <= kDeskSize; ++n) {
-    p.lines[n - 1] = BuildLine(z, bonus, true, n, p.value);
-    p.lines[kDeskSize + n - 1] = BuildLine(z, bonus, false, n, p.value);
-    if (z.DeskMatrix[16][n] != 0) p.usable |= 1u << (n - 1);
-    if (z.DeskMatrix[n][16] != 0) p.usable |= 1u << (kDeskSize + n - 1);
+    p.lines[n - 1] = BuildLine(run, bonus, true, n, p.value);
+    p.lines[kDeskSize + n - 1] = BuildLine(run, bonus, false, n, p.value);
+    if (run.DeskMatrix[16][n] != 0) p.usable |= 1u << (n - 1);
+    if (run.DeskMatrix[n][16] != 0) p.usable |= 1u << (kDeskSize + n - 1);
   }
-  p.firstMove = z.FlagMostFirstMove;
-  p.anyPlace = z.PCFirstMoveAnyPlace;
-  p.pureRule = z.FlagPCPureRule;
+  p.firstMove = run.FlagMostFirstMove;
+  p.anyPlace = run.PCFirstMoveAnyPlace;
+  p.pureRule = run.FlagPCPureRule;
   for (const char c : hand.StrYouHave) {
     if (c == ' ') continue;
     const auto byte = static_cast<std::uint8_t>(c);
@@ -50,7 +51,7 @@ SearchPosition PositionOf(const Zarvek& z, const SearchHand& hand) {
     ++p.handKinds.letters;
   }
   p.handKinds.stars = hand.HaveStars;
-  p.used = UsedWords(z.txtWords);
+  p.used = UsedWords(run.txtWords);
   return p;
 }
 

@@ -15,7 +15,7 @@
 
 namespace zarvek {
 
-struct Zarvek;
+struct SearchRun;
 
 // The words the used-word check says yes to. Most words are ruled out by
 // length and first letter alone, without a copy of the word.
@@ -65,6 +65,6 @@ struct SearchPosition {
   UsedWords used{""};                         // the word list's
 };
 
-SearchPosition PositionOf(const Zarvek& z, const SearchHand& hand);
+SearchPosition PositionOf(const SearchRun& run, const SearchHand& hand);
 
 }  // namespace zarvek

@@ -123,7 +123,7 @@ void ClearDesk(Zarvek& z) {
   ShowMessage(z, LowerCase1251(kProductName) + " " + kVersion, kVersionColour);
 }
 
-void CreateArrDesk(Zarvek& z) {
+void CreateArrDesk(DeskState& z) {
   for (int y = 1; y <= kDeskSize; ++y) {
     for (int x = 1; x <= kDeskSize; ++x) {
       const int i = CellIndex(x, y);

@@ -118,7 +118,7 @@ struct Zarvek;
 // Resets board, hands, scores, letter tables, star slots and move state.
 void ClearDesk(Zarvek& z);
 // Rebuilds ArrDesk from the cells and writes the debug dump.
-void CreateArrDesk(Zarvek& z);
+void CreateArrDesk(DeskState& z);
 // Puts ArrDesk back on the cell captions (used when a game is loaded).
 void CreateDeskFromArrDesk(Zarvek& z);
 // Star-drag switch: -1 makes every "*" cell not draggable, 0 draggable.

@@ -27,8 +27,8 @@ struct ViewState {
 
   std::string lblComment;
   Rgb lblCommentColor = kCommentInitial;
-  std::string lblWord;       // the current word display
-  std::string txtWords;      // the word list, lines ended by CR LF
+  std::string lblWord;  // the current word display
+  // The word list's text is the position's (Position::txtWords).
   int txtWordsSelStart = 0;  // selection in txtWords, 0-based
   int txtWordsSelLength = 0;
 

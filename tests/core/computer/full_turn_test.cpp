@@ -134,7 +134,7 @@ TEST_F(FullTurnTest, EmptyHandAtTheStartEndsTheGame) {
   EXPECT_EQ(z.FlagEndGame, 4);
   EXPECT_TRUE(Shown("I have not more letters ( Player-2 ) "));
   EXPECT_TRUE(Ended());
-  EXPECT_EQ(z.BestWord, "");  // no search
+  EXPECT_TRUE(port.CallsStartingWith("ShowMessage||").empty());  // no search
 }
 
 TEST_F(FullTurnTest, LastLettersLaidGiveTheBonusAndTheTurnPasses) {

@@ -83,12 +83,14 @@ class HintTest : public ComputerTest {
     z.WordLenLimit = 2;
     z.FlagPCPureRule = z.FlagPlayerPureRule;
     z.PCFirstMoveAnyPlace = true;
-    PCMove(z, 1);
-    EXPECT_EQ(z.BestWord, hint.word);
-    EXPECT_EQ(z.BestVertical, hint.vertical);
-    EXPECT_EQ(z.BestLine, hint.line);
-    EXPECT_EQ(z.BestBegin, hint.begin);
-    EXPECT_EQ(z.BestEnd, hint.end);
+    std::optional<Move> laid;
+    PCMove(z, 1, &laid);
+    ASSERT_TRUE(laid.has_value());
+    EXPECT_EQ(laid->word, hint.word);
+    EXPECT_EQ(laid->vertical, hint.vertical);
+    EXPECT_EQ(laid->line, hint.line);
+    EXPECT_EQ(laid->begin, hint.begin);
+    EXPECT_EQ(laid->end, hint.end);
     EXPECT_EQ(PointsLogged(z, hint.word), hint.points);
   }
 };
@@ -131,10 +133,15 @@ TEST_F(HintTest, OnTheFirstMoveTheHintFindsPlacesTheCentredSearchMisses) {
   ASSERT_TRUE(hint.has_value());
   z.PC_IQ = 100;
   z.PCTactic = kHintTactic;
-  ClearBestRecord(z);
-  ASSERT_TRUE(SearchBestWord(z, 1));
-  EXPECT_EQ(z.BestBegin, 5);
-  EXPECT_GT(hint->points, static_cast<int>(z.BestKey1));
+  const SearchSettings settings = SearchSettingsOf(z);
+  SearchHooks quiet;
+  bool stopped = true;
+  const std::optional<Move> centred =
+      SearchMove(z, 1, SearchWordsOf(z, settings, z), settings, quiet, &stopped);
+  ASSERT_FALSE(stopped);
+  ASSERT_TRUE(centred.has_value());
+  EXPECT_EQ(centred->begin, 5);
+  EXPECT_GT(hint->points, centred->points);
   EXPECT_FALSE(hint->vertical);
   EXPECT_EQ(hint->begin, 2);
 }

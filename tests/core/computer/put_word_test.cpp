@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/model/heap.h"
+#include "core/model/move.h"
 #include "support/game_fixture.h"
 
 namespace zarvek::testing {
@@ -12,13 +13,14 @@ namespace {
 class PutWordTest : public GameTest {
  protected:
   void Best(const std::string& word, const std::string& captions, int begin, int line) {
-    z.BestWord = word;
-    z.BestCaptions = captions;
-    z.BestBegin = begin;
-    z.BestEnd = begin + static_cast<int>(word.size()) - 1;
-    z.BestLine = line;
-    z.BestHorizontal = true;
+    best.word = word;
+    best.captions = captions;
+    best.begin = begin;
+    best.end = begin + static_cast<int>(word.size()) - 1;
+    best.line = line;
+    best.vertical = false;
   }
+  Move best;
   int Selected(Rgb background) const {
     int n = 0;
     for (const Cell& c : z.Label1) n += c.selected && c.backColor == background ? 1 : 0;
@@ -32,7 +34,7 @@ TEST_F(PutWordTest, FillsOnlyTheEmptyCellsAndSelectsTheWholeWord) {
            "...............", "...............", "...............", "....A.B........"});
   SetHand(2, "CQDE");
   Best("CADBE", "CADBE", 4, 8);
-  PCPutWord(z, 2);
+  PCPutWord(z, 2, best);
   EXPECT_EQ(port.CallsStartingWith("PlaySound|sounds\\sound2_1.wav|0").size(), 3u);
   EXPECT_EQ(IHaveNLetters(z, 2), 1);
   EXPECT_EQ(z.letter2[2].letter, "Q");
@@ -56,7 +58,7 @@ TEST_F(PutWordTest, StarTakesTheFirstFreeSlotAndScoresNothing) {
   z.ArrOfStarValues[0] = "E";
   SetHand(1, "T*Q");
   Best("CAT", "*AT", 7, 8);
-  PCPutWord(z, 1);
+  PCPutWord(z, 1, best);
   EXPECT_EQ(z.Label1[CellIndex(7, 8)].caption, "*");
   EXPECT_EQ(z.ArrOfStarCoordinates[1], std::to_string(CellIndex(7, 8)));
   EXPECT_EQ(z.ArrOfStarValues[1], "C");
@@ -70,7 +72,7 @@ TEST_F(PutWordTest, LowerSlotOfTwoAlikeGivesUpItsTile) {
            "...............", "...............", "...............", ".......A......."});
   SetHand(2, "XTT");
   Best("AT", "AT", 8, 8);
-  PCPutWord(z, 2);
+  PCPutWord(z, 2, best);
   EXPECT_EQ(z.letter2[2].letter, "");
   EXPECT_EQ(z.letter2[3].letter, "T");
 }
@@ -80,9 +82,8 @@ TEST_F(PutWordTest, VerticalWordRunsDownItsColumn) {
            "...............", "...............", "...............", ".......A......."});
   SetHand(2, "TQ");
   Best("AT", "AT", 8, 8);
-  z.BestHorizontal = false;
-  z.BestVertical = true;
-  PCPutWord(z, 2);
+  best.vertical = true;
+  PCPutWord(z, 2, best);
   EXPECT_EQ(z.Label1[CellIndex(8, 9)].caption, "T");
   EXPECT_TRUE(z.FlagVertical);
   EXPECT_EQ(z.BeginWordX, 8);
@@ -90,11 +91,10 @@ TEST_F(PutWordTest, VerticalWordRunsDownItsColumn) {
 
 TEST_F(PutWordTest, SelectingWithoutADirectionDoesNothing) {
   SetDesk({".a............."});
-  z.BestWord = "A";
   z.FinBeginWord = 2;
   z.FinEndWord = 2;
   z.BeginWordY = 1;
-  PCSelectWord(z, 300);
+  PCSelectWord(z, 300, "A");
   EXPECT_FALSE(z.Label1[CellIndex(2, 1)].selected);
   EXPECT_EQ(z.lblWord, "");
   EXPECT_TRUE(port.CallsStartingWith("Sleep").empty());

@@ -227,7 +227,8 @@ std::string DeskText(const Zarvek& z) {
 }
 
 // What PCMove leaves behind, as one text to compare.
-std::string StateText(const Zarvek& z) {
+std::string StateText(const Zarvek& z, const std::optional<Move>& laid) {
+  const Move best = laid.value_or(Move{});
   std::ostringstream out;
   out << DeskText(z) << '\n';
   for (const Hand* hand : {&z.letter1, &z.letter2}) {
@@ -240,13 +241,13 @@ std::string StateText(const Zarvek& z) {
   for (int s = 0; s < kStars; ++s)
     out << z.ArrOfStarValues[s] << '-' << z.ArrOfStarCoordinates[s] << ';';
   out << "\nscores " << z.ScorePlayer1 << ' ' << z.ScorePlayer2 << "\nwords " << z.txtWords
-      << "\nbest " << z.BestWord << ' ' << z.BestCaptions << ' ' << z.BestKey1 << ' ' << z.BestKey2
-      << ' ' << z.BestBegin << ' ' << z.BestEnd << ' ' << z.BestLine << ' ' << z.BestHorizontal
-      << z.BestVertical << "\nmove " << z.FlagGorizontal << z.FlagVertical << ' ' << z.FinBeginWord
-      << ' ' << z.FinEndWord << ' ' << z.BeginWordX << ' ' << z.BeginWordY << ' ' << z.EndWordX
-      << ' ' << z.EndWordY << ' ' << z.FlagMostFirstMove << ' ' << z.WordNumber << ' '
-      << z.FlagGameInAction << "\ncomment " << z.lblComment << '|' << z.lblCommentColor << "\nword "
-      << z.lblWord << "\ngrad " << z.GradTicks << ' ' << z.GradTicksShown;
+      << "\nbest " << best.word << ' ' << best.captions << ' ' << best.points << ' ' << best.begin
+      << ' ' << best.end << ' ' << best.line << ' ' << best.vertical << "\nmove "
+      << z.FlagGorizontal << z.FlagVertical << ' ' << z.FinBeginWord << ' ' << z.FinEndWord << ' '
+      << z.BeginWordX << ' ' << z.BeginWordY << ' ' << z.EndWordX << ' ' << z.EndWordY << ' '
+      << z.FlagMostFirstMove << ' ' << z.WordNumber << ' ' << z.FlagGameInAction << "\ncomment "
+      << z.lblComment << '|' << z.lblCommentColor << "\nword " << z.lblWord << "\ngrad "
+      << z.GradTicks << ' ' << z.GradTicksShown;
   return out.str();
 }
 
@@ -273,8 +274,9 @@ Run RunPCMove(const Position& p, const std::string& dictPath, bool literal) {
     if (static_cast<int>(run.yields.size()) == p.leaveAtYield) z.FlagGameInAction = false;
   };
   port.calls.clear();
-  run.result = PCMove(z, p.player);
-  run.state = StateText(z);
+  std::optional<Move> laid;
+  run.result = PCMove(z, p.player, &laid);
+  run.state = StateText(z, laid);
   run.calls = port.calls;
   return run;
 }

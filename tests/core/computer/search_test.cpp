@@ -17,6 +17,7 @@ namespace {
 
 class SearchTest : public ComputerTest, public ::testing::WithParamInterface<bool> {
  protected:
+  std::optional<Move> laid;  // what the last PCMove laid
   SearchTest() {
     z.PCLiteralSearch = GetParam();
     z.FlagPCRetStars = false;
@@ -69,7 +70,7 @@ TEST_P(SearchTest, FirstWordIsTriedThroughTheCentreOnly) {
       Fresh();
       UseWords({c.word});
       SetHand(2, c.word);
-      PCMove(z, 2);
+      PCMove(z, 2, &laid);
       EXPECT_EQ(painted, c.spans);
     }
   }
@@ -81,7 +82,7 @@ TEST_P(SearchTest, DeskLetterMustAgreeWithTheWord) {
   MidGame();
   SetHand(2, "O");
   UseWords({"COT"});
-  EXPECT_EQ(PCMove(z, 2), "");
+  EXPECT_EQ(PCMove(z, 2, &laid), "");
   EXPECT_EQ(z.Label1[CellIndex(8, 8)].caption, "A");
   EXPECT_EQ(z.letter2[1].letter, "O");
 }
@@ -94,11 +95,11 @@ TEST_P(SearchTest, StarGoesToTheFirstNewCellTheHandCannotCover) {
   MidGame();
   SetHand(2, "AB*Q");
   UseWords({"AABX"});
-  EXPECT_EQ(PCMove(z, 2), "AABX");
-  EXPECT_EQ(z.BestCaptions, "*ABX");
-  EXPECT_TRUE(z.BestHorizontal);
-  EXPECT_EQ(z.BestLine, 8);
-  EXPECT_EQ(z.BestBegin, 5);
+  EXPECT_EQ(PCMove(z, 2, &laid), "AABX");
+  EXPECT_EQ(laid.value_or(Move{}).captions, "*ABX");
+  EXPECT_FALSE(laid.value_or(Move{.vertical = true}).vertical);
+  EXPECT_EQ(laid.value_or(Move{}).line, 8);
+  EXPECT_EQ(laid.value_or(Move{}).begin, 5);
   EXPECT_EQ(z.Label1[CellIndex(5, 8)].caption, "*");
   EXPECT_EQ(z.ArrOfStarValues[0], "A");
   EXPECT_EQ(z.ArrOfStarCoordinates[0], std::to_string(CellIndex(5, 8)));
@@ -125,10 +126,10 @@ TEST_P(SearchTest, EqualCandidatesKeepTheFirstMet) {
       SetHand(2, "B");
       z.PCTactic = tactic;
       UseWords(c.words);
-      PCMove(z, 2);
-      EXPECT_EQ(z.BestWord, c.best);
-      EXPECT_TRUE(z.BestHorizontal);
-      EXPECT_EQ(z.BestBegin, c.begin);
+      PCMove(z, 2, &laid);
+      EXPECT_EQ(laid.value_or(Move{}).word, c.best);
+      EXPECT_FALSE(laid.value_or(Move{.vertical = true}).vertical);
+      EXPECT_EQ(laid.value_or(Move{}).begin, c.begin);
     }
   }
 }
@@ -146,10 +147,10 @@ TEST_P(SearchTest, NothingWorthZeroIsLaidExceptUnderTheLongestWordTactic) {
     SetHand(2, "**Q");
     z.PCTactic = tactic;
     UseWords({"AAA"});
-    const std::string word = PCMove(z, 2);
+    const std::string word = PCMove(z, 2, &laid);
     EXPECT_EQ(word, tactic == 3 ? "AAA" : "");
     if (tactic == 3) {
-      EXPECT_EQ(z.BestCaptions, "***");
+      EXPECT_EQ(laid.value_or(Move{}).captions, "***");
       EXPECT_EQ(z.ScorePlayer2, 0);
       EXPECT_EQ(z.ArrOfStarValues[1], "A");
     }
@@ -161,7 +162,7 @@ TEST_P(SearchTest, WordOfTheWordListIsNeverChosen) {
   SetHand(2, "BT");
   z.txtWords = "\r\n1) bat 5";
   UseWords({"BAT", "AT"});
-  EXPECT_EQ(PCMove(z, 2), "AT");
+  EXPECT_EQ(PCMove(z, 2, &laid), "AT");
 }
 
 struct SampleCase {
@@ -186,7 +187,7 @@ TEST_P(SearchTest, PcIqSkipsItemsAfterEachWordTried) {
     words[0] = "Z";
     words[c.target] = "AB";
     UseWords(words);
-    EXPECT_EQ(PCMove(z, 2), c.tried ? "AB" : "");
+    EXPECT_EQ(PCMove(z, 2, &laid), c.tried ? "AB" : "");
   }
 }
 
@@ -197,7 +198,7 @@ TEST_P(SearchTest, WordsShorterThanTheLimitAreNotTried) {
     SetHand(2, "BQ");
     z.WordLenLimit = limit;
     UseWords({"ZZZ", "AB"});
-    EXPECT_EQ(PCMove(z, 2), limit == 2 ? "AB" : "") << limit;
+    EXPECT_EQ(PCMove(z, 2, &laid), limit == 2 ? "AB" : "") << limit;
   }
 }
 
@@ -210,9 +211,9 @@ TEST_P(SearchTest, CrosswordRuleRejectsWordsThatRunIntoLetters) {
     SetHand(2, "BQ");
     z.FlagPCPureRule = rule;
     UseWords({"AB"});
-    EXPECT_EQ(PCMove(z, 2), "AB");
+    EXPECT_EQ(PCMove(z, 2, &laid), "AB");
     // Horizontally AB runs into the C; vertically it stands alone.
-    EXPECT_EQ(z.BestHorizontal, !rule) << rule;
+    EXPECT_EQ(!laid.value_or(Move{}).vertical, !rule) << rule;
   }
 }
 
@@ -220,7 +221,7 @@ TEST_P(SearchTest, LaidWordIsLoggedAndNumbered) {
   CentreA();
   SetHand(2, "BQ");
   UseWords({"AB"});
-  EXPECT_EQ(PCMove(z, 2), "AB");
+  EXPECT_EQ(PCMove(z, 2, &laid), "AB");
   EXPECT_EQ(z.txtWords, "\r\n2) ab 4");
   EXPECT_EQ(z.ScorePlayer2, 4);
   EXPECT_EQ(z.WordNumber, 3);
@@ -234,7 +235,7 @@ TEST_P(SearchTest, EmptyingTheHandGivesTheBonusAndReturnsNothing) {
   CentreA();
   SetHand(2, "B");
   UseWords({"AB"});
-  EXPECT_EQ(PCMove(z, 2), "");
+  EXPECT_EQ(PCMove(z, 2, &laid), "");
   EXPECT_EQ(z.ScorePlayer2, 4 + 15);
   EXPECT_EQ(z.txtWords, "\r\n2) ab 4\r\n+15 pts.Player-2");
   EXPECT_EQ(port.CallsStartingWith("PlaySound|sounds\\sound2_3.wav|1").size(), 15u);
@@ -250,7 +251,7 @@ TEST_P(SearchTest, LeavingTheGameStopsTheScanWithoutLaying) {
   z.FinEndWord = 5;
   port.onYield = [this] { z.FlagGameInAction = false; };
   const int before = port.yields;
-  EXPECT_EQ(PCMove(z, 2), "");
+  EXPECT_EQ(PCMove(z, 2, &laid), "");
   EXPECT_EQ(z.Label1[CellIndex(9, 8)].caption, "");
   EXPECT_EQ(z.txtWords, "");
   EXPECT_EQ(port.yields - before, 1);
@@ -261,7 +262,7 @@ TEST_P(SearchTest, MissingDictionaryLaysNothing) {
   CentreA();
   SetHand(2, "BQ");
   z.DictPath = dir.File("no such dictionary.txt");
-  EXPECT_EQ(PCMove(z, 2), "");
+  EXPECT_EQ(PCMove(z, 2, &laid), "");
   EXPECT_EQ(IHaveNLetters(z, 2), 2);
   EXPECT_EQ(z.lblComment, std::string(kGradLen + 1, '-'));
 }
@@ -271,7 +272,7 @@ TEST_P(SearchTest, ScanYieldsAfterEveryHundredWords) {
   SetHand(2, "BQ");
   UseWords(std::vector<std::string>(250, "ZZZZ"));
   const int before = port.yields;
-  EXPECT_EQ(PCMove(z, 2), "");
+  EXPECT_EQ(PCMove(z, 2, &laid), "");
   EXPECT_EQ(port.yields - before, 2);
 }
 
@@ -284,7 +285,7 @@ TEST_P(SearchTest, BarMovesWhenTheTimerHasTicked) {
     lengths.push_back(z.lblComment.size());
     timerGrad_Timer(z);
   };
-  PCMove(z, 2);
+  PCMove(z, 2, &laid);
   // Cleared before the scan; drawn after the tick of the first yield; full at the end.
   ASSERT_EQ(lengths.size(), 2u);
   EXPECT_EQ(lengths[0], 0u);
@@ -300,7 +301,7 @@ TEST_P(SearchTest, PaintedSearchShowsEveryCandidateAndCleansUp) {
   SetHand(2, "BQ");
   z.FlagPCUpdateDesk = true;
   UseWords({"BA", "AB", "QA"});
-  EXPECT_EQ(PCMove(z, 2), "QA");
+  EXPECT_EQ(PCMove(z, 2, &laid), "QA");
   EXPECT_EQ(painted,
             (std::vector<std::string>{"H8:7-8", "V8:7-8", "H8:8-9", "V8:8-9", "H8:7-8", "V8:7-8"}));
   int letters = 0;

@@ -1,5 +1,6 @@
 // How candidates are ranked under the four tactics, and what is recorded.
 #include "core/computer/pc_tactic.h"
+#include "core/computer/search_run.h"
 
 #include <gtest/gtest.h>
 
@@ -58,24 +59,28 @@ TEST_F(AnalyseTest, RecordsTheCandidateOnTheDesk) {
   z.FinBeginWord = 6;
   z.FinEndWord = 8;
   z.BeginWordY = 3;
-  PCAnalyseTactic(z, 3, 2, 2, "CAT");
-  EXPECT_EQ(z.BestWord, "CAT");
-  EXPECT_EQ(z.BestCaptions, "*AT");
-  EXPECT_TRUE(z.BestHorizontal);
-  EXPECT_FALSE(z.BestVertical);
-  EXPECT_EQ(z.BestLine, 3);
-  EXPECT_EQ(z.BestBegin, 6);
-  EXPECT_EQ(z.BestEnd, 8);
-  EXPECT_DOUBLE_EQ(z.BestKey1, 2);
+  SearchHooks quiet;
+  SearchRun run(z, SearchSettings{}, quiet);
+  PCAnalyseTactic(run, 3, 2, 2, "CAT");
+  ASSERT_TRUE(run.best.has_value());
+  EXPECT_EQ(run.best->word, "CAT");
+  EXPECT_EQ(run.best->captions, "*AT");
+  EXPECT_FALSE(run.best->vertical);
+  EXPECT_EQ(run.best->line, 3);
+  EXPECT_EQ(run.best->begin, 6);
+  EXPECT_EQ(run.best->end, 8);
+  EXPECT_DOUBLE_EQ(run.bestKeys.key1, 2);
 }
 
 TEST_F(AnalyseTest, WithoutADirectionNothingIsStoredNotEvenTheKeys) {
   for (const bool both : {false, true}) {
     z.FlagGorizontal = both;
     z.FlagVertical = both;
-    PCAnalyseTactic(z, 3, 10, 2, "CAT");
-    EXPECT_EQ(z.BestWord, "");
-    EXPECT_DOUBLE_EQ(z.BestKey1, 0);
+    SearchHooks quiet;
+    SearchRun run(z, SearchSettings{}, quiet);
+    PCAnalyseTactic(run, 3, 10, 2, "CAT");
+    EXPECT_FALSE(run.best.has_value());
+    EXPECT_DOUBLE_EQ(run.bestKeys.key1, 0);
   }
 }
 

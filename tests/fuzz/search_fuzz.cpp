@@ -31,7 +31,7 @@ class Reader {
   std::size_t at_ = 0;
 };
 
-struct Position {
+struct FuzzPosition {
   std::uint8_t settings = 0;
   std::uint8_t limits = 0;
   std::string hand;                             // seven slots: ' ' blank, '*' star
@@ -42,8 +42,8 @@ char LetterOf(std::uint8_t b, bool russian) {
   return static_cast<char>(russian ? 0xC0 + b % 32 : 'A' + b % 26);
 }
 
-Position ReadPosition(Reader& in) {
-  Position p;
+FuzzPosition ReadPosition(Reader& in) {
+  FuzzPosition p;
   p.settings = in.Next();
   p.limits = in.Next();
   const bool russian = (p.settings & 0x20) != 0;
@@ -59,7 +59,7 @@ Position ReadPosition(Reader& in) {
   return p;
 }
 
-void SetUp(Zarvek& z, const Position& p, const std::string& dict, bool literal) {
+void SetUp(Zarvek& z, const FuzzPosition& p, const std::string& dict, bool literal) {
   const bool firstMove = (p.settings & 0x10) != 0;
   z.FlagSelLanguage = (p.settings & 0x20) != 0 ? 1 : 0;
   z.DictPath = dict;
@@ -97,7 +97,7 @@ std::string Outcome(const Zarvek& z, const std::string& laid, const std::optiona
   return out;
 }
 
-std::string Run(const Position& p, const std::string& dict, bool literal) {
+std::string Run(const FuzzPosition& p, const std::string& dict, bool literal) {
   FuzzGame game;
   SetUp(game.z, p, dict, literal);
   std::optional<Move> move;
@@ -109,7 +109,7 @@ std::string Run(const Position& p, const std::string& dict, bool literal) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Reader in(AsBytes(data, size));
-  const Position p = ReadPosition(in);
+  const FuzzPosition p = ReadPosition(in);
   const std::string dict = ScratchFile("dict.txt", in.Rest());
   // An old file is read once per game; a fresh one would be read on every call.
   std::filesystem::last_write_time(

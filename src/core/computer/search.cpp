@@ -138,8 +138,15 @@ std::optional<Move> SearchMove(const Position& position, int player, const Searc
 }
 
 SearchSettings SearchSettingsOf(const Zarvek& z) {
-  return {z.PC_IQ,          z.PCTactic,         z.WordLenLimit,
-          z.FlagPCPureRule, z.FlagPCUpdateDesk, z.PCLiteralSearch};
+  SearchSettings s;
+  s.PC_IQ = z.PC_IQ;
+  s.PCTactic = z.PCTactic;
+  s.WordLenLimit = z.WordLenLimit;
+  s.FlagPCPureRule = z.FlagPCPureRule;
+  s.FlagPCUpdateDesk = z.FlagPCUpdateDesk;
+  s.PCLiteralSearch = z.PCLiteralSearch;
+  s.PCFirstMoveAnyPlace = z.PCFirstMoveAnyPlace;
+  return s;
 }
 
 SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Position& position) {

@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "core/console/console.h"
+#include "core/model/alphabet.h"
 #include "core/model/heap.h"
 #include "core/move/chooser.h"
 #include "core/panels/panels.h"
@@ -91,11 +92,13 @@ int StatisticsPanel::LabelAt(QPoint at) const {
 }
 
 void StatisticsPanel::Rewrite() {
-  const bool russian = c_.z.FlagSelLanguage == 1;
-  const int n = russian ? 33 : (c_.z.FlagSelLanguage == 0 ? 27 : 30);
+  const bool russian = IsLanguage(c_.z.FlagSelLanguage, Language::Russian);
+  const Alphabet* alphabet = BuiltInAlphabet(c_.z.FlagSelLanguage);
+  const int n =
+      alphabet != nullptr ? static_cast<int>(alphabet->heapCounts.size()) : kCustomChooserKeys;
   for (int i = 0; i < kLabels; ++i) {
     Label& label = labels_[i];
-    if (i >= n || (!russian && i > 26)) {
+    if (i >= n || (!russian && i >= static_cast<int>(kEnglishAlphabet.heapCounts.size()))) {
       label.caption.clear();
       label.hover.clear();
       continue;

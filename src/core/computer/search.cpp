@@ -126,7 +126,6 @@ void CloseComputerMove(Zarvek& z) {
 std::optional<Move> SearchMove(const Position& position, int player, const SearchWords& words,
                                const SearchSettings& settings, SearchHooks& hooks, bool* stopped) {
   SearchRun run(position, settings, hooks);
-  CreateArrDesk(run);
   MakeDeskMatrix(run, run.DeskMatrix);
   const SearchHand hand = HandOfPlayer(run, player);
   const bool literal = !words.pack || words.tried == nullptr;
@@ -154,9 +153,7 @@ SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Posit
   words.fileSize = DictFileSize(z);
   // Held for the whole scan: the yields may let the dictionary be read anew.
   words.words = DictionarySnapshot(z);
-  Position desk = position;
-  CreateArrDesk(desk);
-  if (!settings.PCLiteralSearch && FastSearchApplies(desk)) {
+  if (!settings.PCLiteralSearch && FastSearchApplies(position)) {
     words.pack = PackedDictionaryFor(z, words.words);
     words.tried = &z.triedIndex;
   }

@@ -27,17 +27,18 @@ struct SearchWords {
   std::shared_ptr<const TriedIndex>* tried = nullptr;
 };
 
-// The best move `player`'s hand (1 or 2) can lay on the position, under the
-// settings; nullopt when there is none or when the user left the game
-// during the scan (`stopped` says which). The hooks are called at the scan's
-// yields, bar ticks and painted candidates; nothing else is reached.
+// The best move `player`'s hand (1 or 2) can lay on the position (its
+// ArrDesk current, as CreateArrDesk leaves it), under the settings; nullopt when there is none or
+// when the user left the game during the scan (`stopped` says which). The hooks are called at the
+// scan's yields, bar ticks and painted candidates; nothing else is reached.
 std::optional<Move> SearchMove(const Position& position, int player, const SearchWords& words,
                                const SearchSettings& settings, SearchHooks& hooks,
                                bool* stopped = nullptr);
 
 // The game's settings as a search reads them.
 SearchSettings SearchSettingsOf(const Zarvek& z);
-// The game's dictionary, read and packed as the settings need it.
+// The game's dictionary, read and packed as the settings and the position
+// (its ArrDesk current) need it.
 SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Position& position);
 
 // Lays the best word for `player` (1 or 2) and returns it; "" when no word

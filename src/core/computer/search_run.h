@@ -45,11 +45,11 @@ class SearchHooks {
   virtual void Yield() {}
   // After each placement that was not painted.
   virtual void AfterPlacement() {}
-  virtual void DrawBar(std::int64_t fileSize, std::int64_t position) {}
+  virtual void DrawBar(std::int64_t /*fileSize*/, std::int64_t /*position*/) {}
   // Painted mode: a cell or the move's extent of the search's desk changed,
   // and the desk is to be repainted with a yield.
-  virtual void ShowCell(int index, const Cell& cell) {}
-  virtual void ShowExtent(const DeskState& desk) {}
+  virtual void ShowCell(int /*index*/, const Cell& /*cell*/) {}
+  virtual void ShowExtent(const DeskState& /*desk*/) {}
   virtual void Repaint() {}
 
  private:

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/model/alphabet.h"
 #include "core/model/players.h"
 #include "core/model/texts.h"
 #include "core/rules/dictionary.h"
@@ -70,13 +71,13 @@ void InitCusLanguage(Zarvek& z) {
 
 void InitLanguageOf(Zarvek& z, int language) {
   switch (language) {
-    case 0:
+    case LanguageNumber(Language::English):
       InitEngLanguage(z);
       break;
-    case 1:
+    case LanguageNumber(Language::Russian):
       InitRusLanguage(z);
       break;
-    case 2:
+    case LanguageNumber(Language::Custom):
       InitCusLanguage(z);
       break;
     default:

@@ -6,6 +6,7 @@
 #include "core/console/console.h"
 #include "core/flow/history.h"
 #include "core/flow/language.h"
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/desk.h"
 #include "core/model/players.h"
@@ -59,7 +60,7 @@ bool ScreenCheck(Zarvek& z) {
 
 // The language has no named text for it; this stands beside them.
 std::string SettingsNotSavedText(const Zarvek& z) {
-  return z.FlagSelLanguage == 1
+  return IsLanguage(z.FlagSelLanguage, Language::Russian)
              ? Utf8ToCp1251("Настройки не сохранены: не удалось записать файл ") + z.ConfigPath
              : "Settings are not saved: cannot write the file " + z.ConfigPath;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/players.h"
 #include "core/move/laying.h"
@@ -14,10 +15,10 @@ namespace zarvek {
 
 namespace {
 
+// A custom language is typed in English letters.
 bool InAlphabet(int language, unsigned char c) {
-  if (language == 0) return c >= 'A' && c <= 'Z';
-  if (language == 1) return c >= 192 && c <= 223;
-  return c >= 'A' && c <= 'Z';
+  const Alphabet* alphabet = BuiltInAlphabet(language);
+  return (alphabet != nullptr ? *alphabet : kEnglishAlphabet).Holds(c);
 }
 
 int FirstSlotHolding(const Hand& hand, const std::string& letter) {
@@ -97,7 +98,7 @@ std::string KeyLetter(const Zarvek& z, int keyCode, char typed) {
   if (typed == '*') return "*";
   if (typed != 0 && InAlphabet(z.FlagSelLanguage, c)) return upper;
   // Another keyboard layout: the letter printed on the key.
-  if (z.FlagSelLanguage != 1 && keyCode >= 'A' && keyCode <= 'Z') {
+  if (!IsLanguage(z.FlagSelLanguage, Language::Russian) && keyCode >= 'A' && keyCode <= 'Z') {
     return std::string(1, static_cast<char>(keyCode));
   }
   return "";

@@ -69,6 +69,7 @@ std::optional<Hint> FindHint(Zarvek& z) {
   if (z.ActivePlayer != 1 && z.ActivePlayer != 2) return std::nullopt;
   Position position = z;
   LiftMove(position, z.ActivePlayer);
+  CreateArrDesk(position);
   const SearchSettings settings = HintSettings(z);
   SearchHooks quiet;
   const std::optional<Move> move =

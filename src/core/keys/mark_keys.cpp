@@ -7,6 +7,7 @@
 
 #include "core/console/keys.h"
 #include "core/keys/desk_keys.h"
+#include "core/model/alphabet.h"
 #include "core/move/chooser.h"
 #include "core/move/selection.h"
 #include "core/zarvek.h"
@@ -97,7 +98,7 @@ int ChooserIndexOf(const Zarvek& z, const std::string& letter) {
 int ChooserCount(const Zarvek& z) {
   int n = 0;
   for (const ChooserCell& cell : z.frmSelectLetter.lblSelLetter) n += cell.caption.empty() ? 0 : 1;
-  return n > 0 ? n : (z.FlagSelLanguage == 2 ? 30 : 0);
+  return n > 0 ? n : (IsLanguage(z.FlagSelLanguage, Language::Custom) ? kCustomChooserKeys : 0);
 }
 
 // The chooser opened for a star laid by key: its typed letter is offered.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace zarvek {
@@ -28,6 +29,11 @@ struct HandState {
   Hand letter1{};
   Hand letter2{};
 };
+
+// The heap of a FlagSelLanguage value (HeapEng, HeapRus); empty for the
+// custom language, which keeps no heap.
+std::span<int> HeapOfLanguage(HandState& h, int flag);
+std::span<const int> HeapOfLanguage(const HandState& h, int flag);
 
 // Start values of the letter tables.
 void FillLetterTables(HandState& h);

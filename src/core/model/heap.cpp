@@ -9,6 +9,7 @@
 #include <random>
 #include <span>
 
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/hands.h"
 #include "core/zarvek.h"
@@ -20,23 +21,26 @@ namespace {
 constexpr int kDrawsPerAttempt = 3;
 
 bool IsBuiltInLanguage(const Zarvek& z) {
-  return z.FlagSelLanguage == 0 || z.FlagSelLanguage == 1;
+  return BuiltInAlphabet(z.FlagSelLanguage) != nullptr;
 }
 
-// Letter kinds besides the star: 26 English, 32 Russian.
+// The alphabet the heap is drawn in; anything but Russian draws English.
+const Alphabet& HeapAlphabet(const Zarvek& z) {
+  return IsLanguage(z.FlagSelLanguage, Language::Russian) ? kRussianAlphabet : kEnglishAlphabet;
+}
+
+// Letter kinds besides the star.
 int AlphabetSize(const Zarvek& z) {
-  return z.FlagSelLanguage == 1 ? 32 : 26;
+  return HeapAlphabet(z).letters;
 }
 
 std::span<int> CurrentHeap(Zarvek& z) {
-  if (z.FlagSelLanguage == 1) return z.HeapRus;
-  return z.HeapEng;
+  return HeapOfLanguage(z, LanguageNumber(HeapAlphabet(z).language));
 }
 
 std::string LetterOfIndex(const Zarvek& z, int index) {
   if (index == 0) return "*";
-  const int base = z.FlagSelLanguage == 1 ? 191 : 64;
-  return std::string(1, static_cast<char>(base + index));
+  return std::string(1, HeapAlphabet(z).LetterOfIndex(index));
 }
 
 // A damaged count below zero must not look like a tile.
@@ -72,11 +76,11 @@ std::optional<int> TableValue(const HandState& h, const std::string& letter) {
   if (letter.empty() || letter == "*") return std::nullopt;
   const int c = static_cast<unsigned char>(ToUpper1251(letter[0]));
   if (c >= 130) {
-    if (c < 192) return std::nullopt;
-    return h.ValuesRus[c - 192];
+    if (c < kRussianAlphabet.first) return std::nullopt;
+    return h.ValuesRus[c - kRussianAlphabet.first];
   }
-  if (c < 'A' || c > 'Z') return std::nullopt;
-  return h.ValuesEng[c - 'A'];
+  if (!kEnglishAlphabet.Holds(static_cast<unsigned char>(c))) return std::nullopt;
+  return h.ValuesEng[c - kEnglishAlphabet.first];
 }
 
 void RefillSlot(Zarvek& z, HandSlot& slot) {

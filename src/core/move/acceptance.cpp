@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/console/console.h"
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
@@ -124,8 +125,9 @@ bool PlacedOnDesk(Zarvek& z) {
 // The move goes on without the word in the dictionary (a full disk); the
 // language has no named text for it.
 std::string WordNotAddedText(const Zarvek& z) {
-  return z.FlagSelLanguage == 1 ? Utf8ToCp1251("Слово не добавлено в словарь !")
-                                : "The word is not added to the dictionary !";
+  return IsLanguage(z.FlagSelLanguage, Language::Russian)
+             ? Utf8ToCp1251("Слово не добавлено в словарь !")
+             : "The word is not added to the dictionary !";
 }
 
 // A word the dictionary lacks may be added by the player.

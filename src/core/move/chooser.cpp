@@ -2,6 +2,7 @@
 // the slides exactly as they are stepped here.
 #include "core/move/chooser.h"
 
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/move/laying.h"
@@ -17,15 +18,13 @@ constexpr int kRowLength = 11;
 constexpr int kRowTops[] = {200, 414, 654};
 
 int ChooserLetterCount(int language) {
-  if (language == 0) return 26;
-  if (language == 1) return 32;
-  return 30;
+  const Alphabet* alphabet = BuiltInAlphabet(language);
+  return alphabet != nullptr ? alphabet->chooserKeys : kCustomChooserKeys;
 }
 
 std::string ChooserCaption(int language, int j) {
-  if (language == 0) return std::string(1, static_cast<char>('A' + j));
-  if (language == 1) return std::string(1, static_cast<char>(192 + j));
-  return "";
+  const Alphabet* alphabet = BuiltInAlphabet(language);
+  return alphabet != nullptr ? std::string(1, alphabet->LetterOfIndex(j + 1)) : "";
 }
 
 void MoveChooserTo(Zarvek& z, int top) {

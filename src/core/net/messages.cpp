@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/model/alphabet.h"
 #include "core/net/state_message.h"
 
 namespace zarvek {
@@ -22,9 +23,6 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 namespace {
-
-constexpr std::size_t kEnglishHeapCounts = 27;
-constexpr std::size_t kRussianHeapCounts = 33;
 
 // The part of `body` at [from, from + width), as much of it as there is.
 std::string Field(std::string_view body, std::size_t from, std::size_t width) {
@@ -155,9 +153,8 @@ bool IsNetTileChar(char c) {
 }
 
 std::size_t HeapMessageLength(int language) {
-  if (language == 1) return 1 + 2 * kRussianHeapCounts;
-  if (language == 0) return 1 + 2 * kEnglishHeapCounts;
-  return 1;
+  const Alphabet* alphabet = BuiltInAlphabet(language);
+  return 1 + 2 * (alphabet != nullptr ? alphabet->heapCounts.size() : 0);
 }
 
 std::size_t FixedMessageLength(char kind, int language) {

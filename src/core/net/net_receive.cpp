@@ -125,11 +125,10 @@ void OnDesk(Zarvek& z, std::string_view message) {
   z.ui.Refresh(View::Desk);
 }
 
-template <std::size_t N>
-bool CopyCounts(std::array<int, N>& heap, std::string_view body) {
-  const auto counts = DecodeHeap(body, N);
+bool CopyCounts(std::span<int> heap, std::string_view body) {
+  const auto counts = DecodeHeap(body, heap.size());
   if (!counts) return false;
-  for (std::size_t k = 0; k < N; ++k) heap[k] = (*counts)[k];
+  for (std::size_t k = 0; k < heap.size(); ++k) heap[k] = (*counts)[k];
   return true;
 }
 
@@ -137,8 +136,8 @@ bool CopyCounts(std::array<int, N>& heap, std::string_view body) {
 void OnHeap(Zarvek& z, std::string_view message) {
   const std::string_view body = message.substr(1);
   bool read = true;
-  if (z.FlagSelLanguage == 1) read = CopyCounts(z.HeapRus, body);
-  if (z.FlagSelLanguage == 0) read = CopyCounts(z.HeapEng, body);
+  const std::span<int> heap = HeapOfLanguage(z, z.FlagSelLanguage);
+  if (!heap.empty()) read = CopyCounts(heap, body);
   if (!read) return LogIgnored(z, message, "not a heap of this language");
   z.ui.ShowLettersStat();
 }

@@ -72,13 +72,7 @@ void NetSendToAllDeskLetters(Zarvek& z) {
 }
 
 void NetSendToAllHeapLetters(Zarvek& z) {
-  if (z.FlagSelLanguage == 1) {
-    NetSendByRole(z, EncodeHeap(z.HeapRus));
-  } else if (z.FlagSelLanguage == 0) {
-    NetSendByRole(z, EncodeHeap(z.HeapEng));
-  } else {
-    NetSendByRole(z, EncodeHeap({}));
-  }
+  NetSendByRole(z, EncodeHeap(HeapOfLanguage(z, z.FlagSelLanguage)));
 }
 
 bool NetMirrorsGame(const Zarvek& z) {

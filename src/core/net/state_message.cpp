@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/model/alphabet.h"
 #include "core/net/messages.h"
 
 namespace zarvek {
@@ -22,9 +23,9 @@ constexpr std::size_t kWordNumberAt = 16;
 constexpr std::size_t kHand1At = 20;
 constexpr std::size_t kHand2At = 27;
 constexpr std::size_t kDeskAt = 34;
-constexpr std::size_t kStarsAt = kDeskAt + kCells;      // 259
-constexpr std::size_t kHeapAt = kStarsAt + 4 * kStars;  // 271
-constexpr std::size_t kHeapCounts = 33;
+constexpr std::size_t kStarsAt = kDeskAt + kCells;                 // 259
+constexpr std::size_t kHeapAt = kStarsAt + 4 * kStars;             // 271
+constexpr std::size_t kHeapCounts = kHeapRus.size();               // room for the longer heap
 constexpr std::size_t kWordsLengthAt = kHeapAt + 2 * kHeapCounts;  // 337
 static_assert(kWordsLengthAt + 5 == kStateHeader);
 
@@ -74,7 +75,8 @@ std::string StarField(const std::string& value, const std::string& coordinate) {
 }
 
 std::size_t HeapCountsOf(int language) {
-  return language == 1 ? 33 : language == 0 ? 27 : 0;
+  const Alphabet* alphabet = BuiltInAlphabet(language);
+  return alphabet != nullptr ? alphabet->heapCounts.size() : 0;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/console/console.h"
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/hands.h"
 #include "core/model/heap.h"
@@ -36,14 +37,14 @@ constexpr std::size_t kMaxWordListBytes = 64u << 10;
 // The heap block's letters: the star, then the alphabet in code order.
 std::string HeapLetters(int language) {
   std::string letters = "*";
-  const int first = language == 1 ? 192 : 'A';
-  const int count = language == 1 ? 32 : 26;
-  for (int i = 0; i < count; ++i) letters += static_cast<char>(first + i);
+  const Alphabet& alphabet =
+      IsLanguage(language, Language::Russian) ? kRussianAlphabet : kEnglishAlphabet;
+  for (int k = 1; k <= alphabet.letters; ++k) letters += alphabet.LetterOfIndex(k);
   return letters;
 }
 
 bool HasHeapBlock(int language) {
-  return language == 0 || language == 1;
+  return BuiltInAlphabet(language) != nullptr;
 }
 
 bool IsEnglishLetter(unsigned char c) {
@@ -56,8 +57,8 @@ bool IsRussianLetter(unsigned char c) {
 // The custom language has no alphabet of its own; either built-in one serves.
 bool IsLetterOf(int language, char letter) {
   const auto c = static_cast<unsigned char>(letter);
-  if (language == 0) return IsEnglishLetter(c);
-  if (language == 1) return IsRussianLetter(c);
+  if (IsLanguage(language, Language::English)) return IsEnglishLetter(c);
+  if (IsLanguage(language, Language::Russian)) return IsRussianLetter(c);
   return IsEnglishLetter(c) || IsRussianLetter(c);
 }
 
@@ -99,7 +100,8 @@ class SaveReader {
     }
     line_ = 1;
     const bool ok =
-        ReadStars(g) && ReadDesk(g) && ReadInt("language", 0, 2, g.FlagSelLanguage) &&
+        ReadStars(g) && ReadDesk(g) &&
+        ReadInt("language", kSelLanguageRow.low, kSelLanguageRow.high, g.FlagSelLanguage) &&
         ReadHand("player 1's hand", g.hand1) && ReadHand("player 2's hand", g.hand2) &&
         ReadName("player 1's name", g.Player1Name) && ReadName("player 2's name", g.Player2Name) &&
         ReadInt("active player", 1, 2, g.ActivePlayer) && ReadGameMode(g) && ReadMostFirstMove(g) &&
@@ -320,8 +322,8 @@ SavedGame CaptureSavedGame(const Zarvek& z) {
   g.FlagMostFirstMove = z.FlagMostFirstMove;
   g.ScorePlayer1 = z.ScorePlayer1;
   g.ScorePlayer2 = z.ScorePlayer2;
-  if (z.FlagSelLanguage == 0) g.heap.assign(z.HeapEng.begin(), z.HeapEng.end());
-  if (z.FlagSelLanguage == 1) g.heap.assign(z.HeapRus.begin(), z.HeapRus.end());
+  const std::span<const int> heap = HeapOfLanguage(z, z.FlagSelLanguage);
+  g.heap.assign(heap.begin(), heap.end());
   g.WordNumber = z.WordNumber;
   g.txtWords = z.txtWords;
   return g;
@@ -366,11 +368,13 @@ namespace {
 // The message line has no named text for a failed file; these stand beside
 // the language's own texts.
 std::string SaveFailedText(const Zarvek& z) {
-  return z.FlagSelLanguage == 1 ? Utf8ToCp1251("Игра не сохранена !") : "Game is not saved !";
+  return IsLanguage(z.FlagSelLanguage, Language::Russian) ? Utf8ToCp1251("Игра не сохранена !")
+                                                          : "Game is not saved !";
 }
 std::string LoadFailedText(const Zarvek& z) {
-  return z.FlagSelLanguage == 1 ? Utf8ToCp1251("Сохраненная игра не загружена !")
-                                : "Saved game is not loaded !";
+  return IsLanguage(z.FlagSelLanguage, Language::Russian)
+             ? Utf8ToCp1251("Сохраненная игра не загружена !")
+             : "Saved game is not loaded !";
 }
 
 void InitLanguageOf(Zarvek& z, int language) {
@@ -389,8 +393,10 @@ void PutHand(Zarvek& z, Hand& hand, const std::string& letters) {
 }
 
 void PutHeap(Zarvek& z, const SavedGame& g) {
-  if (g.FlagSelLanguage == 0) std::copy(g.heap.begin(), g.heap.end(), z.HeapEng.begin());
-  if (g.FlagSelLanguage == 1) std::copy(g.heap.begin(), g.heap.end(), z.HeapRus.begin());
+  const std::span<int> heap = HeapOfLanguage(z, g.FlagSelLanguage);
+  std::copy(g.heap.begin(),
+            g.heap.begin() + static_cast<std::ptrdiff_t>(std::min(g.heap.size(), heap.size())),
+            heap.begin());
 }
 
 // Everything after the cleared desk, in the order loading runs it.

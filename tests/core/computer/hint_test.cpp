@@ -134,6 +134,7 @@ TEST_F(HintTest, OnTheFirstMoveTheHintFindsPlacesTheCentredSearchMisses) {
   z.PC_IQ = 100;
   z.PCTactic = kHintTactic;
   const SearchSettings settings = SearchSettingsOf(z);
+  CreateArrDesk(z);
   SearchHooks quiet;
   bool stopped = true;
   const std::optional<Move> centred =

@@ -97,7 +97,7 @@ TEST_P(SearchTest, StarGoesToTheFirstNewCellTheHandCannotCover) {
   UseWords({"AABX"});
   EXPECT_EQ(PCMove(z, 2, &laid), "AABX");
   EXPECT_EQ(laid.value_or(Move{}).captions, "*ABX");
-  EXPECT_FALSE(laid.value_or(Move{.vertical = true}).vertical);
+  EXPECT_TRUE(laid && !laid->vertical);
   EXPECT_EQ(laid.value_or(Move{}).line, 8);
   EXPECT_EQ(laid.value_or(Move{}).begin, 5);
   EXPECT_EQ(z.Label1[CellIndex(5, 8)].caption, "*");
@@ -128,7 +128,7 @@ TEST_P(SearchTest, EqualCandidatesKeepTheFirstMet) {
       UseWords(c.words);
       PCMove(z, 2, &laid);
       EXPECT_EQ(laid.value_or(Move{}).word, c.best);
-      EXPECT_FALSE(laid.value_or(Move{.vertical = true}).vertical);
+      EXPECT_TRUE(laid && !laid->vertical);
       EXPECT_EQ(laid.value_or(Move{}).begin, c.begin);
     }
   }

@@ -1,6 +1,7 @@
 #include "core/model/position.h"
 
 #include "core/model/cp1251.h"
+#include "core/model/word_list.h"
 
 namespace zarvek {
 
@@ -53,8 +54,7 @@ MoveUndo ApplyMove(Position& p, int player, const Move& m) {
     TakeFromHand(hand, c, undo);
   }
   if (int* score = PlayerScore(p, player)) *score += m.points;
-  p.txtWords += "\r\n" + std::to_string(p.WordNumber) + ") " + LowerCase1251(m.word) + " " +
-                std::to_string(m.points);
+  p.txtWords += "\r\n" + WordEntry(p.WordNumber, m.word, m.points);
   ++p.WordNumber;
   p.FlagMostFirstMove = false;
   return undo;

@@ -296,6 +296,12 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
     debug_->setVisible(!debug_->isVisible());
     return;
   }
+  // The menu key or Shift+F10: the grip's pop-up menu, under the grip.
+  const bool shift = (event->modifiers() & Qt::ShiftModifier) != 0;
+  if (down && (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && shift))) {
+    trayMenu_->popup(side_->mapToGlobal(QPoint(6, 24)));
+    return;
+  }
   if (down && event->key() == Qt::Key_Z && (event->modifiers() & Qt::ControlModifier)) {
     if (event->modifiers() & Qt::ShiftModifier) {
       ReplayTurn(c_.z);
@@ -310,7 +316,7 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   if (code == 0 && typed == 0) return;
   if (down && HelpPanelShown(c_.z)) side_->Help()->Scroll(code);
   if (!down) return Form_KeyUp(c_.z, code);
-  KeyDown(c_.z, code, typed, (event->modifiers() & Qt::ShiftModifier) != 0);
+  KeyDown(c_.z, code, typed, shift);
   ArmLeaveTimer();
   // A menu item chosen with the keys runs as its click does.
   if (const auto item = TakeMenuRun(c_.z)) side_->Item(*item)->Click();

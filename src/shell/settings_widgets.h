@@ -30,13 +30,19 @@ namespace zarvek::shell {
 
 // A vertical scroll bar with its larger value at the top: the upper arrow,
 // Up and moving the thumb up raise it. Qt's vertical bar grows downwards, so
-// the bar itself runs on the mirrored value.
+// the bar itself runs on the mirrored value. Tab reaches it (Qt's bars take
+// no focus), and a frame shows that the arrow keys work on it.
 class SettingScrollBar : public QScrollBar {
  public:
-  explicit SettingScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {}
+  explicit SettingScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+  }
   int Value() const { return Mirrored(value()); }
   void SetValue(int shown) { setValue(Mirrored(shown)); }
   int Mirrored(int v) const { return maximum() + minimum() - v; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 struct SettingsWidgets {

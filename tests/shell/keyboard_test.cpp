@@ -3,6 +3,7 @@
 // as its click does.
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTest>
 #include <fstream>
 #include <memory>
@@ -87,6 +88,18 @@ TEST_F(KeyboardWindowTest, TabTurnsTheMoveAndF2OutlinesTheHint) {
   QTest::keyClick(window.get(), Qt::Key_F2);
   EXPECT_EQ(z.hintCells.size(), 3u);
   EXPECT_EQ(z.lblComment, "Hint: \"cat\" (6,8)-(8,8) - 5 pts.");
+}
+
+// The grip's pop-up menu by the menu key or Shift+F10; its items are then
+// chosen with the arrow keys as in any menu.
+TEST_F(KeyboardWindowTest, TheMenuKeyOpensTheGripsPopUpMenu) {
+  for (const auto& [key, modifiers] :
+       {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers{}},
+        std::pair{Qt::Key_F10, Qt::KeyboardModifiers{Qt::ShiftModifier}}}) {
+    QTest::keyClick(window.get(), key, modifiers);
+    ASSERT_TRUE(window->PopUpMenu()->isVisible());
+    window->PopUpMenu()->hide();
+  }
 }
 
 }  // namespace

@@ -88,6 +88,31 @@ class SettingsWindowTest : public ::testing::Test {
   std::unique_ptr<SettingsDialog> dialog;
 };
 
+// Tab reaches the four bars of page 2 in their order on the page, and the
+// arrow keys move the one that has the focus.
+TEST_F(SettingsWindowTest, TabReachesTheScrollBarsAndTheKeysMoveThem) {
+  Open();
+  QApplication::setActiveWindow(dialog.get());
+  Click("btnPage2");
+  ASSERT_EQ(ShownPage(), 2);
+  std::vector<std::string> reached;
+  Find<SettingScrollBar>("scrIQ")->setFocus();
+  for (int k = 0; k < 6; ++k) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    if (dynamic_cast<SettingScrollBar*>(focus))
+      reached.push_back(focus->objectName().toStdString());
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  EXPECT_EQ(reached,
+            (std::vector<std::string>{"scrIQ", "scrPointsLimit", "scrMinLen", "scrBonus"}));
+  auto* bonus = Find<SettingScrollBar>("scrBonus");
+  bonus->setFocus();
+  const int before = bonus->Value();
+  QTest::keyClick(bonus, Qt::Key_Up);
+  EXPECT_EQ(bonus->Value(), before + bonus->singleStep());
+}
+
 TEST_F(SettingsWindowTest, ScrollBarsRiseUpwardsAndTheirLabelsFollowUntilCancel) {
   Open();
   auto* iq = Find<SettingScrollBar>("scrIQ");

@@ -25,6 +25,7 @@ inline constexpr int kInsert = 45;
 inline constexpr int kDelete = 46;
 inline constexpr int kF1 = 112;
 inline constexpr int kF2 = 113;
+inline constexpr int kF3 = 114;
 inline constexpr int kConsole = 192;  // the key left of "1"
 }  // namespace vk
 

@@ -3,9 +3,11 @@
 #include "core/keys/desk_keys.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
+#include "core/model/heap.h"
 #include "core/model/players.h"
 #include "core/move/laying.h"
 #include "core/net/net_game.h"
@@ -183,6 +185,35 @@ void ToggleKeyDirection(Zarvek& z) {
   z.keyVertical = !z.keyVertical;
   if (after) z.cursorCell = NextEmptyCell(z, tile);
   ShowCursor(z);
+}
+
+void SortHandByKey(Zarvek& z) {
+  Hand& hand = HandOf(z, z.ActivePlayer);
+  std::vector<std::string> letters;
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (!hand[s].letter.empty()) letters.push_back(hand[s].letter);
+  }
+  // Code page 1251 orders both alphabets; a star goes last.
+  const auto key = [](const std::string& l) {
+    return l == "*" ? 256 : static_cast<unsigned char>(l[0]);
+  };
+  std::stable_sort(letters.begin(), letters.end(),
+                   [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+  bool moved = false;
+  for (int s = 1; s <= kHandSlots; ++s) {
+    const std::string letter = s <= static_cast<int>(letters.size()) ? letters[s - 1] : "";
+    HandSlot& tile = hand[s];
+    if (tile.letter == letter) continue;
+    tile.letter = letter;
+    tile.value = ValueOfLetter(z, letter, false);
+    tile.tileVisible = !letter.empty();
+    SlotChanged(z, z.ActivePlayer, s);
+    moved = true;
+  }
+  if (!moved) return;
+  for (KeyLaidTile& laid : z.keyLaid) laid.slot = 0;  // Backspace takes the first empty slot
+  z.ui.Refresh(View::Hands);
+  MysndPlaySound(z, Sound::sound2_1, 0, z.FlagPlaySound);
 }
 
 void ExchangeLetterByKey(Zarvek& z, const std::string& letter) {

@@ -28,5 +28,8 @@ void TakeBackMoveByKey(Zarvek& z);
 void ToggleKeyDirection(Zarvek& z);
 // While exchanging, a typed letter gives back the first tile holding it.
 void ExchangeLetterByKey(Zarvek& z, const std::string& letter);
+// The hand's order: its tiles from the left in alphabetical order, stars
+// after the letters, as the mouse would rearrange them one by one.
+void SortHandByKey(Zarvek& z);
 
 }  // namespace zarvek

@@ -3,6 +3,7 @@
 // Left comes back (Page Up and Page Down reach them from anywhere).
 #include "core/keys/play_keys.h"
 
+#include "core/computer/learn.h"
 #include "core/console/keys.h"
 #include "core/keys/desk_keys.h"
 #include "core/keys/hint.h"
@@ -108,7 +109,11 @@ void GameKey(Zarvek& z, int key, char typed, bool shift) {
     return FocusPanel(z, key == vk::kPageUp ? -1 : 1);
   }
   if (z.keyFocus == KeyFocus::Panel && PanelKey(z, key)) return;
+  if (z.learnPanelVisible && (IsEnterOrSpace(key) || key == vk::kRight)) {
+    return imgArrRight_Click(z);  // the learn mode's arrow: the wait ends
+  }
   if (!HumanToMove(z)) return;
+  if (key == vk::kF3) return SortHandByKey(z);
   if (z.frmSelectLetter.Visible) {
     if (key == vk::kDelete) return TakeBackMoveByKey(z);
     ChooserKey(z, key, typed);

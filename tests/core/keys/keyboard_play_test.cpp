@@ -20,6 +20,7 @@
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/selection.h"
+#include "core/panels/panels.h"
 #include "core/storage/save_game.h"
 #include "support/game_fingerprint.h"
 #include "support/recording_port.h"
@@ -421,6 +422,38 @@ TEST_F(KeyboardPlay, TypingAStarsLetterOnItTakesTheStarBack) {
   EXPECT_EQ(SlotOf(keys.z, 'A'), 0);
   EXPECT_EQ(keys.z.ScorePlayer1, 1);
   ExpectSame();
+}
+
+// F3 puts the hand in alphabetical order, stars last and empty slots at the
+// end; a tile taken back afterwards goes into the first empty slot.
+TEST_F(KeyboardPlay, F3SortsTheHand) {
+  StartByKeys();
+  keys.z.letter1[2] = HandSlot{"*", "", true, true};
+  Type(keys.z, "X");
+  Key(keys.z, vk::kF3);
+  EXPECT_EQ(keys.z.letter1[1].letter, "C");
+  std::string order;
+  for (int s = 1; s <= kHandSlots; ++s) order += keys.z.letter1[s].letter + ".";
+  EXPECT_EQ(order, "C.E.E.O.T.*..");
+  EXPECT_EQ(keys.z.letter1[3].value, "1");
+  EXPECT_FALSE(keys.z.letter1[7].tileVisible);
+  EXPECT_TRUE(keys.z.letter1[6].draggable);
+  Key(keys.z, vk::kBackspace);
+  EXPECT_EQ(keys.z.letter1[7].letter, "X");
+  EXPECT_TRUE(keys.z.Label1[kCentreIndex].caption.empty());
+}
+
+// The learn mode's arrow by key: Return, Space or Right end its wait.
+TEST_F(KeyboardPlay, ReturnSpaceOrRightClickTheLearnModesArrow) {
+  for (const int key : {vk::kEnter, vk::kSpace, vk::kRight}) {
+    SCOPED_TRACE(key);
+    keys.z.FlagGameMode = GameMode::Learn;
+    keys.z.MenuPanelShown = false;
+    ShowHideLearnPanel(keys.z, -1);
+    keys.z.FlagLearn = 0;
+    Key(keys.z, key);
+    EXPECT_EQ(keys.z.FlagLearn, 1);
+  }
 }
 
 TEST_F(KeyboardPlay, ArrowsLeaveTheDeskForTheInGamePanelAndComeBack) {

@@ -53,11 +53,18 @@ int main(int argc, char** argv) {
     QMessageBox::critical(nullptr, QString::fromLatin1(zarvek::kProductShortName), claim.message);
     return 1;
   }
-  if (!zarvek::shell::PrepareGameFolder(*folders, &error) || !QDir::setCurrent(folders->game)) {
+  QStringList notes;
+  if (!zarvek::shell::PrepareGameFolder(*folders, &error, &notes) ||
+      !QDir::setCurrent(folders->game)) {
     if (error.isEmpty())
       error = QStringLiteral("Cannot enter the game folder %1").arg(folders->game);
     QMessageBox::critical(nullptr, QString::fromLatin1(zarvek::kProductShortName), error);
     return 1;
+  }
+  // The game goes on with the word lists as they were.
+  if (!notes.isEmpty()) {
+    QMessageBox::warning(nullptr, QString::fromLatin1(zarvek::kProductShortName),
+                         notes.join(QStringLiteral("\n\n")));
   }
 
   zarvek::shell::QtPort port;

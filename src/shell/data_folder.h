@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace zarvek::shell {
@@ -33,11 +34,17 @@ std::optional<GameFolders> ChooseGameFolders(QString* error);
 // every shipped word list. A shipped list that differs from the one the copy
 // was made from replaces it, followed by every word the player had added.
 // Files are written under new names and renamed into place, so two starts
-// racing on a fresh folder both succeed. False with `error` set when a file
-// cannot be read or written; the player's files are then left as they were.
-bool PrepareGameFolder(const GameFolders& folders, QString* error);
+// racing on a fresh folder both succeed; the temporary files of a start
+// killed before its rename are removed. False with `error` set when the game
+// cannot start: no "saves", a copy that cannot be read, or a first copy that
+// cannot be made. A copy that cannot be brought up to date (a full disk, a
+// record that cannot be read, a list beyond the dictionary's size limit)
+// stays as it was, and a line of `notes` says so; the game goes on with it.
+bool PrepareGameFolder(const GameFolders& folders, QString* error, QStringList* notes);
 
-// Where the copy of a shipped word list records the list it was made from.
+// Where the copy of a shipped word list records the list it was made from,
+// and the words the player added to it (as of the last upgrade).
 inline constexpr const char* kWordListOrigins = "dicts/.shipped";
+inline constexpr const char* kWordListAdditions = "dicts/.added";
 
 }  // namespace zarvek::shell

@@ -5,6 +5,8 @@
 #include "shell/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <filesystem>
@@ -13,6 +15,7 @@
 
 #include "core/rules/dictionary.h"
 #include "core/storage/files.h"
+#include "support/full_disk.h"
 #include "support/game_fixture.h"
 #include "support/temp_dir.h"
 
@@ -57,9 +60,16 @@ class DataFolderTest : public GameTest {
     return folders.value_or(GameFolders{});
   }
   void Start(const QString& program) {
-    QString error;
-    ASSERT_TRUE(PrepareGameFolder(Installed(program), &error)) << error.toStdString();
+    StartWithNotes(program);
+    EXPECT_TRUE(notes.isEmpty()) << notes.join('\n').toStdString();
   }
+  // A start that goes on, perhaps with notes for the player.
+  void StartWithNotes(const QString& program) {
+    QString error;
+    notes.clear();
+    ASSERT_TRUE(PrepareGameFolder(Installed(program), &error, &notes)) << error.toStdString();
+  }
+  std::string Notes() const { return notes.join('\n').toStdString(); }
   // The player adds a word during a game, as the game appends it.
   void PlayerAdds(const std::string& word) {
     z.DictPath = Own("dict_eng.txt");
@@ -70,6 +80,7 @@ class DataFolderTest : public GameTest {
   }
 
   TempDir root;
+  QStringList notes;
   QString user = QString::fromStdString(root.File("user"));
   QString work = QString::fromStdString(root.File("work"));
 };
@@ -140,6 +151,85 @@ TEST_F(DataFolderTest, UpgradeBringsTheNewListAndKeepsThePlayersWords) {
   EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cow", "yak", "zebu", "emu"}));
 }
 
+// The second release ships the word the player added, the third drops it
+// again: it is the player's, and stays.
+TEST_F(DataFolderTest, AddedWordOutlivesThreeReleases) {
+  Start(Release("r1", Words({"cat", "dog"})));
+  PlayerAdds("yak");
+  Start(Release("r2", Words({"cat", "dog", "yak"})));
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "dog", "yak"}));
+  PlayerAdds("emu");
+  Start(Release("r3", Words({"cat"})));
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "yak", "emu"}));
+  Start(Release("r4", Words({"cat", "cow"})));
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "cow", "yak", "emu"}));
+}
+
+// A start killed at the rename of its merged copy leaves a temporary copy as
+// large as the list; the next start removes it, whatever else it does.
+TEST_F(DataFolderTest, TemporaryCopiesOfAKilledStartAreRemoved) {
+  const QString program = Release("r1", Words({"cat"}));
+  Start(program);
+  const pid_t killed = fork();
+  if (killed == 0) _exit(0);
+  waitpid(killed, nullptr, 0);
+  const std::string suffix = ".tmp-" + std::to_string(killed) + "-1";
+  Write(Own("dict_eng.txt") + suffix, Words({"cat", "half"}));
+  Write(Own(".shipped/dict_eng.txt") + suffix, Words({"cat"}));
+  Start(program);
+  EXPECT_FALSE(fs::exists(Own("dict_eng.txt") + suffix));
+  EXPECT_FALSE(fs::exists(Own(".shipped/dict_eng.txt") + suffix));
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat"}));
+}
+
+TEST_F(DataFolderTest, FolderInPlaceOfTheRecordKeepsTheCopyAndSaysSo) {
+  Start(Release("r1", Words({"cat", "dog"})));
+  PlayerAdds("yak");
+  fs::remove(Own(".shipped/dict_eng.txt"));
+  fs::create_directories(Own(".shipped/dict_eng.txt"));
+  StartWithNotes(Release("r2", Words({"cat", "cow"})));
+  EXPECT_NE(Notes().find(".shipped/dict_eng.txt"), std::string::npos) << Notes();
+  EXPECT_NE(Notes().find("goes on with it"), std::string::npos) << Notes();
+  EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "dog", "yak"}));
+}
+
+// Beyond the dictionary reader's limit the copy is neither read nor merged.
+TEST_F(DataFolderTest, CopyBeyondTheSizeLimitIsLeftAsItIs) {
+  Start(Release("r1", Words({"cat"})));
+  fs::resize_file(Own("dict_eng.txt"), kMaxDictionaryBytes + 1);  // sparse
+  StartWithNotes(Release("r2", Words({"cat", "cow"})));
+  EXPECT_NE(Notes().find("larger than 256 MB"), std::string::npos) << Notes();
+  EXPECT_EQ(fs::file_size(Own("dict_eng.txt")), kMaxDictionaryBytes + 1);
+}
+
+// The upgrade runs out of disk: the old copy is whole and the game goes on
+// with it; once there is room, the next start upgrades.
+TEST_F(DataFolderTest, FullDiskDuringAnUpgradeKeepsTheOldCopy) {
+  fs::create_directories(user.toStdString());
+  WithSmallDisk(user.toStdString(), 64 << 10, [&] {
+    Start(Release("r1", Words({"cat", "dog"})));
+    PlayerAdds("yak");
+    FillDisk(user.toStdString());
+    const QString r2 = Release("r2", Words({"cat", "cow", "owl", "pig"}));
+    StartWithNotes(r2);
+    EXPECT_NE(Notes().find("No space left on device"), std::string::npos) << Notes();
+    EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "dog", "yak"}));
+    fs::remove(user.toStdString() + "/filler");
+    Start(r2);
+    EXPECT_EQ(Read(Own("dict_eng.txt")), Words({"cat", "cow", "owl", "pig", "yak"}));
+  });
+}
+
+TEST_F(DataFolderTest, FullDiskAtTheFirstStartSaysSo) {
+  fs::create_directories(user.toStdString());
+  WithSmallDisk(user.toStdString(), 64 << 10, [&] {
+    const QString program = Release("r1", std::string(80 << 10, 'a'));
+    QString error;
+    EXPECT_FALSE(PrepareGameFolder(Installed(program), &error, &notes));
+    EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+  });
+}
+
 TEST_F(DataFolderTest, CopyFromAnOlderLayoutKeepsEveryWordOutsideTheNewList) {
   // An older program copied the list without recording where it came from.
   Write(Own("dict_eng.txt"), Words({"cat", "dog", "yak"}));
@@ -151,7 +241,7 @@ TEST_F(DataFolderTest, UnreadableCopyIsReportedAndLeftAlone) {
   const QString program = Release("r1", Words({"cat"}));
   fs::create_directories(Own("dict_eng.txt"));  // a folder where the list should be
   QString error;
-  EXPECT_FALSE(PrepareGameFolder(Installed(program), &error));
+  EXPECT_FALSE(PrepareGameFolder(Installed(program), &error, &notes));
   EXPECT_TRUE(error.contains(QStringLiteral("dict_eng.txt"))) << error.toStdString();
   EXPECT_TRUE(fs::is_directory(Own("dict_eng.txt")));
 }
@@ -167,10 +257,13 @@ TEST_F(DataFolderTest, TwoFirstStartsRacingBothSucceed) {
     const GameFolders folders = Installed(program);
     bool ok[2] = {false, false};
     QString errors[2];
-    std::thread other([&] { ok[1] = PrepareGameFolder(folders, &errors[1]); });
-    ok[0] = PrepareGameFolder(folders, &errors[0]);
+    QStringList notes[2];
+    std::thread other([&] { ok[1] = PrepareGameFolder(folders, &errors[1], &notes[1]); });
+    ok[0] = PrepareGameFolder(folders, &errors[0], &notes[0]);
     other.join();
     EXPECT_TRUE(ok[0] && ok[1]) << errors[0].toStdString() << errors[1].toStdString();
+    EXPECT_TRUE(notes[0].isEmpty() && notes[1].isEmpty())
+        << notes[0].join('\n').toStdString() << notes[1].join('\n').toStdString();
     EXPECT_EQ(Read(Own("dict_eng.txt")), big);
     int files = 0;
     for (const auto& entry : fs::directory_iterator(root.File("user/dicts"))) {

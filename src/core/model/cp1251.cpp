@@ -127,6 +127,28 @@ std::string Utf8ToCp1251(std::string_view utf8) {
   return out;
 }
 
+bool IsWellFormedUtf8(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (!DecodeAt(text, pos)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> Utf8ToCp1251Exactly(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::optional<char32_t> cp = DecodeAt(utf8, pos);
+    if (!cp) return std::nullopt;
+    const char c = EncodeCodePoint(*cp);
+    if (c == kReplacement && *cp != U'?') return std::nullopt;
+    out += c;
+  }
+  return out;
+}
+
 std::string Cp1251ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);

@@ -2,6 +2,7 @@
 // Files hold it as is; the screen needs UTF-8, so text crosses over only through these functions.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,12 @@ namespace zarvek {
 
 // Code points outside the code page, and each byte of malformed UTF-8, become '?'.
 std::string Utf8ToCp1251(std::string_view utf8);
+
+// Whether the bytes are well-formed UTF-8 (plain ASCII is).
+bool IsWellFormedUtf8(std::string_view text);
+// The UTF-8 text in the code page; nullopt when it is not well-formed UTF-8
+// or holds a character that the code page lacks.
+std::optional<std::string> Utf8ToCp1251Exactly(std::string_view utf8);
 
 // Every one of the 256 bytes has a code point, so this never loses anything.
 std::string Cp1251ToUtf8(std::string_view bytes);

@@ -28,9 +28,6 @@ namespace {
 
 // File-system clocks can be as coarse as two seconds.
 constexpr auto kStampResolution = std::chrono::seconds(2);
-// Beyond every language's word list many times over; reading it would only
-// exhaust the memory.
-constexpr std::uintmax_t kMaxDictionaryBytes = 256u << 20;
 
 struct FileStamp {
   std::uintmax_t size = 0;

@@ -2,6 +2,7 @@
 // memory and re-read whenever the file changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace zarvek {
 
 struct Zarvek;
+
+// Beyond every language's word list many times over; reading it would only
+// exhaust the memory. A larger file reads as an empty dictionary.
+inline constexpr std::uintmax_t kMaxDictionaryBytes = 256u << 20;
 
 // True when the dictionary at DictPath holds the word (case and outer blanks
 // ignored).

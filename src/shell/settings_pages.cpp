@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -403,15 +402,6 @@ void BuildFrame(QWidget* dialog, SettingsWidgets& w) {
 }
 
 }  // namespace
-
-void SettingScrollBar::paintEvent(QPaintEvent* event) {
-  QScrollBar::paintEvent(event);
-  if (!hasFocus()) return;
-  QPainter p(this);
-  p.setPen(QPen(QColor(0x1f, 0x3f, 0x7a), 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-}
 
 void BuildSettingsWidgets(QWidget* dialog, SettingsWidgets& w) {
   w.pages = Place<QStackedWidget>(dialog, "pages", QRect(6, 6, kPageWidth, kPageHeight));

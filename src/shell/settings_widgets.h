@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QString>
+#include <QStyle>
 #include <array>
 #include <utility>
 #include <vector>
@@ -32,6 +33,8 @@ namespace zarvek::shell {
 // Up and moving the thumb up raise it. Qt's vertical bar grows downwards, so
 // the bar itself runs on the mirrored value. Tab reaches it (Qt's bars take
 // no focus), and a frame shows that the arrow keys work on it.
+// Drawn by the game: a sunken groove, two raised arrow buttons and a blue
+// thumb with grip lines, so the thumb reads as the value's place.
 class SettingScrollBar : public QScrollBar {
  public:
   explicit SettingScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
@@ -40,6 +43,8 @@ class SettingScrollBar : public QScrollBar {
   int Value() const { return Mirrored(value()); }
   void SetValue(int shown) { setValue(Mirrored(shown)); }
   int Mirrored(int v) const { return maximum() + minimum() - v; }
+  // Where the style puts the thumb, the groove and the arrows now.
+  QRect PartRect(QStyle::SubControl part) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

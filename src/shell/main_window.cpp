@@ -274,6 +274,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (!everShown_) {
     QTimer::singleShot(0, this, [this] {
       side_->MakeTextBoxes();
+      news_.Tell();
       setWindowIcon(GameIcon(c_.pictures));
       if (!unloaded_) MakeTrayIcon();
       if (!unloaded_) OfferKeptGame(c_.z);

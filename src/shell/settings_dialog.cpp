@@ -31,6 +31,7 @@
 #include "core/net/net_send.h"
 #include "core/storage/files.h"
 #include "core/zarvek.h"
+#include "shell/accessible_settings.h"
 #include "shell/dialog_title_bar.h"
 #include "shell/shell_context.h"
 
@@ -162,6 +163,7 @@ SettingsDialog::SettingsDialog(Zarvek& z, QWidget* parent) : QDialog(parent), z_
   auto* body = new QWidget(this);
   body->setGeometry(1, DialogTitleBar::kHeight + 1, kWidth, kHeight);
   BuildSettingsWidgets(body, w_);
+  LabelSettingsControls(w_);
   for (QWidget* child : findChildren<QWidget*>()) child->setStyle(style());
   sd::Form_Load(z_);
   Sync();

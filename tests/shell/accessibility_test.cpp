@@ -240,6 +240,29 @@ TEST_F(AccessibilityTest, AnAcceptedWordIsHeardInTheMoveListAndTheScore) {
   EXPECT_TRUE(score->text(QAccessible::Name).startsWith("Ann 5 pts."));
 }
 
+TEST_F(AccessibilityTest, TheChooserAndTheHeapStatisticsNameTheirLetters) {
+  OpenSelectLetter(z);
+  QAccessibleInterface* chooser = Starting(Root(), QAccessible::Pane, "Choose the letter");
+  ASSERT_NE(chooser, nullptr);
+  QAccessibleInterface* c = Named(chooser, QAccessible::Button, "C");
+  ASSERT_NE(c, nullptr);
+  EXPECT_FALSE(c->state().invisible);
+  EXPECT_TRUE(
+      c->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  z.chooserHighlight = chooser->indexOfChild(c);
+  window->Refresh(View::Console);
+  EXPECT_TRUE(WasHeard(QAccessible::Focus, QAccessible::Button, "C"));
+
+  ShowFrmStatistic(z);
+  QAccessibleInterface* heap = Named(Root(), QAccessible::Pane, "Letters in the heap");
+  ASSERT_NE(heap, nullptr);
+  const int left = z.HeapEng[1];
+  EXPECT_EQ(heap->child(1)->text(QAccessible::Name), QStringLiteral("A In heap - %1").arg(left));
+  EXPECT_FALSE(heap->child(1)->state().invisible);
+  // The English alphabet leaves the last labels empty: they say nothing.
+  EXPECT_TRUE(heap->child(30)->state().invisible);
+}
+
 TEST_F(AccessibilityTest, RussianTextsNameTheCellsAndTiles) {
   InitRusLanguage(z);
   UpdateToolTipText(z);

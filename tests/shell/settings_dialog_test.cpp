@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -215,6 +216,22 @@ TEST_F(SettingsWindowTest, RussianThenEscapeRestoresEveryCaption) {
   EXPECT_EQ(dialog->result(), QDialog::Rejected);
   EXPECT_EQ(z.captions, captionsBefore);
   EXPECT_EQ(z.FlagSelLanguage, 0);
+}
+
+// A screen reader names a scroll bar or a text box by the label beside it,
+// in the language the captions are in.
+TEST_F(SettingsWindowTest, ControlsAreNamedByTheirLabelsInEitherLanguage) {
+  Open();
+  const auto name = [this](const char* control) {
+    return QAccessible::queryAccessibleInterface(Find<QWidget>(control))->text(QAccessible::Name);
+  };
+  EXPECT_EQ(name("scrPointsLimit"), "points limit to end game");
+  EXPECT_EQ(name("scrBonus"), Text("lblBonus2"));
+  EXPECT_EQ(name("txtPlayer1"), "First player name:");
+  Click("Option1.1");
+  EXPECT_EQ(name("scrPointsLimit"), QString::fromUtf8("очков для победы"));
+  EXPECT_EQ(name("txtPlayer1"), Text("lblPlayer1"));
+  EXPECT_NE(name("txtPlayer1"), "First player name:");
 }
 
 TEST_F(SettingsWindowTest, RussianThenOkKeepsRussian) {

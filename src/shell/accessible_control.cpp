@@ -25,14 +25,20 @@ QAccessible::State AccessibleControl::state() const {
   return s;
 }
 
+// Only what a click could reach: shown and enabled.
+bool AccessibleControl::Pressable() const {
+  const QAccessible::State s = state();
+  return spec_.press && !s.disabled && !s.invisible;
+}
+
 QStringList AccessibleControl::actionNames() const {
-  if (!spec_.press || state().disabled) return QAccessibleWidget::actionNames();
+  if (!Pressable()) return QAccessibleWidget::actionNames();
   return QStringList{pressAction()} + QAccessibleWidget::actionNames();
 }
 
 void AccessibleControl::doAction(const QString& actionName) {
   if (actionName != pressAction() || !spec_.press) return QAccessibleWidget::doAction(actionName);
-  if (!state().disabled) Later(widget(), spec_.press);
+  if (Pressable()) Later(widget(), spec_.press);
 }
 
 void AccessibleControl::Tell(const Announce& announce) {

@@ -30,6 +30,7 @@ class AccessibleControl : public QAccessibleWidget, public Tellable {
   void Tell(const Announce& announce) override;
 
  private:
+  bool Pressable() const;
   ControlSpec spec_;
   QString toldName_;
   bool toldFocus_ = false;

@@ -150,14 +150,19 @@ void* AccessiblePart::interface_cast(QAccessible::InterfaceType type) {
   return nullptr;
 }
 
+// Only what a click could reach: shown and enabled.
+bool AccessiblePart::Pressable() const {
+  const QAccessible::State s = state();
+  return spec_.press && !s.disabled && !s.invisible;
+}
+
 QStringList AccessiblePart::actionNames() const {
-  if (!spec_.press || state().disabled) return {};
+  if (!Pressable()) return {};
   return {pressAction()};
 }
 
 void AccessiblePart::doAction(const QString& actionName) {
-  if (actionName != pressAction() || !spec_.press || !owner_ || state().disabled) return;
-  Later(owner_, spec_.press);
+  if (actionName == pressAction() && Pressable()) Later(owner_, spec_.press);
 }
 
 void AccessiblePart::Tell(const Announce& announce) {

@@ -78,6 +78,7 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   bool Focused() const { return spec_.focused && spec_.focused(); }
+  bool Pressable() const;
   // Announces a name change for this part and its children whose names
   // changed, and the focus for the one that took it.
   void Tell(const Announce& announce);

@@ -241,6 +241,11 @@ TEST_F(AccessibilityTest, AnAcceptedWordIsHeardInTheMoveListAndTheScore) {
 }
 
 TEST_F(AccessibilityTest, TheChooserAndTheHeapStatisticsNameTheirLetters) {
+  // Closed, its letters cannot be pressed.
+  QAccessibleInterface* closed = Named(Root(), QAccessible::Button, "C");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_TRUE(closed->state().invisible);
+  EXPECT_TRUE(closed->actionInterface()->actionNames().isEmpty());
   OpenSelectLetter(z);
   QAccessibleInterface* chooser = Starting(Root(), QAccessible::Pane, "Choose the letter");
   ASSERT_NE(chooser, nullptr);

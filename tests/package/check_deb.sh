@@ -7,8 +7,10 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$root/build-deb}
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Any warning fails this Release build: some (-Wrestrict) only show with the
+# optimiser, so the checked Debug build cannot catch them.
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZARVEK_BUILD_TESTS=OFF \
-  -DZARVEK_BUILD_BENCH=OFF >/dev/null
+  -DZARVEK_BUILD_BENCH=OFF -DZARVEK_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target zarvek
 rm -f "$build"/zarvek_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)

@@ -100,7 +100,9 @@ TEST(MessageLine, EveryTextFitsInOneSizeOfLetters) {
     const QString text = FromGame(game);
     const QFont font = CommentFont(text, line.width());
     EXPECT_EQ(font.pixelSize(), kCommentPixels) << game;
-    if (!mayNarrow) EXPECT_TRUE(font.stretch() == 0 || font.stretch() == 100) << game;
+    if (!mayNarrow) {
+      EXPECT_TRUE(font.stretch() == 0 || font.stretch() == 100) << game;
+    }
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + 2, line.width()) << game;
   };
   for (const bool russian : {false, true}) {

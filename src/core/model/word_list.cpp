@@ -9,8 +9,14 @@ std::string WordEntry(int number, const std::string& word, int points) {
   return std::to_string(number) + ") " + LowerCase1251(word) + " " + std::to_string(points);
 }
 
+// Appended: a one-letter literal put before a string trips GCC 12's
+// -Wrestrict (bug 105329).
 std::string BonusEntry(int points, const std::string& strPts, const std::string& playerName) {
-  return "+" + std::to_string(points) + strPts + playerName;
+  std::string entry(1, '+');
+  entry += std::to_string(points);
+  entry += strPts;
+  entry += playerName;
+  return entry;
 }
 
 std::string StarEntry(const std::string& letter, int points, int player) {

@@ -1,7 +1,7 @@
 // A port with no window and no sound, whose waits cost nothing and whose
 // dialogs take their preset answer: the base of the ports that run the core
-// without the shell (tools, fuzz targets, the hint's search on a copy). Each
-// says where its clock comes from.
+// without the shell (tools, fuzz targets, the tests' ports), and where a new
+// Port method gets its quiet default. Each says where its clock comes from.
 #pragma once
 
 #include <optional>

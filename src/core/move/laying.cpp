@@ -301,23 +301,33 @@ DragIcon DragIconOf(const Zarvek& z, const DragSource& src) {
 
 bool Lay(Zarvek& z, int cell, const DragSource& src) {
   if (NetRefusesLocalInput(z)) return false;
-  const bool laid = LayTile(z, cell, src);
+  bool laid = false;
+  {
+    const NetUpdateBatch batch(z);
+    laid = LayTile(z, cell, src);
+  }
   z.ui.ShowStatistic();
   return laid;
 }
 
 void HandDrop(Zarvek& z, int player, int slot, const DragSource& src) {
-  DropOnSlot(z, player, slot, src);
+  {
+    const NetUpdateBatch batch(z);
+    DropOnSlot(z, player, slot, src);
+  }
   z.ui.ShowStatistic();
 }
 
 void Label1_DblClick(Zarvek& z, int cell) {
   if (NetRefusesLocalInput(z)) return;
   if (!z.Label1[cell].caption.empty() || z.LettersOnDesk <= 0) {
+    // A press may submit the move, whose messages keep their own order.
     SelectionStep(z, cell, kRightButton);
-  } else {
-    DblClickOnEmptyCell(z);
+    NetBroadcastHandsAndDesk(z);
+    return;
   }
+  const NetUpdateBatch batch(z);
+  DblClickOnEmptyCell(z);
   NetBroadcastHandsAndDesk(z);
 }
 
@@ -406,6 +416,7 @@ void CellChanged(Zarvek& z, int /*cell*/) {
 }
 
 void RefillHands(Zarvek& z) {
+  const NetUpdateBatch batch(z);
   const Hand before1 = z.letter1;
   const Hand before2 = z.letter2;
   AutoPressNext(z);

@@ -30,6 +30,20 @@ bool NetMirrorsGame(const Zarvek& z);
 // the event loop, "D". Does nothing unless NetMirrorsGame.
 void NetBroadcastHandsAndDesk(Zarvek& z);
 
+// One player's action (a drop, a double click, a refill of the hands): the
+// mirrors its changes ask for are held and sent once, when the outermost
+// batch ends, so that one dropped tile sends one "B" and one "D".
+class NetUpdateBatch {
+ public:
+  explicit NetUpdateBatch(Zarvek& z);
+  ~NetUpdateBatch();
+  NetUpdateBatch(const NetUpdateBatch&) = delete;
+  NetUpdateBatch& operator=(const NetUpdateBatch&) = delete;
+
+ private:
+  Zarvek& z_;
+};
+
 // Enter (key code 13) in a chat box sends its text over the client socket
 // (txtClientSay) or the accepted socket (txtServerSay) and empties the box.
 // True when the key was Enter and is swallowed.

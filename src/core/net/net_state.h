@@ -106,6 +106,10 @@ struct NetState {
   std::int64_t netLastHeard = 0;
   bool netGameEnded = false;
   bool netStateFresh = false;  // a state came since the last active player
+  // While a player's action runs (NetUpdateBatch), its changes of the desk
+  // and the hands are gathered into one mirror, sent when the action ends.
+  int netBatchDepth = 0;
+  bool netBatchChanged = false;
   // Games announced on the local network, offered to a client (announce.h).
   std::vector<HeardGame> netHeardGames;
 

@@ -64,7 +64,7 @@ std::string_view View(const QByteArray& bytes) {
 bool WriteList(const QString& path, std::string_view bytes, QString* error) {
   std::error_code code;
   QDir().mkpath(QFileInfo(path).path());
-  if (ReplaceFileAtomically(Native(path), std::string(bytes), &code)) return true;
+  if (ReplaceFileAtomically(Native(path), bytes, &code)) return true;
   *error = QStringLiteral("Cannot write %1: %2").arg(path, QString::fromStdString(code.message()));
   return false;
 }

@@ -2,7 +2,8 @@
 // game whose word list is 100 MB, a 100 MB dictionary, 100 MB of junk where
 // the settings should be, and a word laid on a
 // word list of 64 KB, each read by the game's own routines and shown by
-// the real window on the offscreen platform.
+// the real window on the offscreen platform; and how long a new release's
+// word list takes to reach a player's copy of 100 MB, before the window.
 // Usage: bench-large-files [--megabytes=N] [benchmark flags]; N defaults to 100.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "core/storage/help_file.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"
+#include "shell/data_folder.h"
 #include "shell/main_window.h"
 #include "shell/pictures.h"
 #include "shell/qt_port.h"
@@ -132,6 +134,37 @@ void BM_WordLaidOnALongList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WordLaidOnALongList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The player's copy holds the old list and the rest of the megabytes as
+// added words; the new release changes a tenth of the list.
+void BM_WordListUpgrade(benchmark::State& state) {
+  const fs::path release = gDir / "release", user = gDir / "user";
+  const std::string oldList = Lines(2u << 20, true);
+  const std::string newList = oldList.substr(oldList.size() / 10) + Lines(200u << 10, true);
+  fs::create_directories(release / "share/games/zarvek/dicts");
+  fs::create_directories(release / "games");
+  Write(release / "share/games/zarvek/dicts/dict_eng.txt", newList);
+  std::mt19937 rng(2);
+  std::string own = oldList;
+  while (own.size() < gBytes) own += "\"zz" + std::to_string(rng()) + "\"\r\n";
+  shell::GameFolders folders{QString::fromStdString(user.string()),
+                             QString::fromStdString((release / "share/games/zarvek").string())};
+  QStringList notes;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(user);
+    fs::create_directories(user / "dicts/.shipped");
+    Write(user / "dicts/dict_eng.txt", own);
+    Write(user / "dicts/.shipped/dict_eng.txt", oldList);
+    state.ResumeTiming();
+    QString error;
+    notes.clear();
+    if (!shell::PrepareGameFolder(folders, &error, &notes)) state.SkipWithError(qPrintable(error));
+  }
+  state.SetLabel(std::to_string(fs::file_size(user / "dicts/dict_eng.txt") >> 20) +
+                 " MB copy, notes: " + std::to_string(notes.size()));
+}
+BENCHMARK(BM_WordListUpgrade)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 

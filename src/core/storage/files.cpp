@@ -45,7 +45,7 @@ class Fd {
 };
 
 // False with errno set on failure.
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -67,7 +67,7 @@ std::string TempNameFor(const std::string& target) {
 
 // `bytes` as a whole file at `path`, flushed to the disk; `flags` say how it
 // is opened. False with errno set on failure.
-bool WriteSynced(const std::string& path, int flags, const std::string& bytes) {
+bool WriteSynced(const std::string& path, int flags, std::string_view bytes) {
   Fd fd(::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0666));
   if (fd.get() < 0) return false;
   if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
@@ -170,7 +170,7 @@ std::optional<std::uintmax_t> RegularFileSize(const std::string& path) {
   return size;
 }
 
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::error_code* error) {
   // A link stays a link: the file it leads to is the one replaced.
   const fs::path target = ThroughLinks(NativePath(path));

@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace zarvek {
@@ -28,7 +29,7 @@ std::optional<std::uintmax_t> RegularFileSize(const std::string& path);
 // writes left behind (killed before their rename) are removed once the
 // target is in place. False on any failure, with `error` set when given, in
 // which case the old file is untouched.
-bool ReplaceFileAtomically(const std::string& path, const std::string& bytes,
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                            std::error_code* error = nullptr);
 // Removes the temporary files that writes of `path` killed before their
 // rename left behind; those of writers still running stay.

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   port.Sounds().SetShippedFolder(z.ShippedFolder);
   zarvek::shell::QtNetPort net(z);
   net.StartHeartbeat(1000);
-  const zarvek::shell::Pictures pictures = zarvek::shell::StoredPictures();
+  zarvek::shell::Pictures pictures = zarvek::shell::StoredPictures();
   zarvek::shell::MainWindow window(z, port, pictures);
   if (!window.Shaped()) {
     QMessageBox::critical(

@@ -9,9 +9,9 @@
 #include "core/move/main_window.h"
 #include "core/zarvek.h"
 #include "shell/art_util.h"
-#include "shell/fit_to_picture.h"
 #include "shell/pictures.h"
 #include "shell/twips.h"
+#include "shell/window_shape.h"
 
 namespace zarvek::shell {
 
@@ -35,7 +35,7 @@ AboutBox::AboutBox(const ShellContext& c, int month, QWidget* mainWindow)
   setWindowTitle(QStringLiteral("About"));
   setFixedSize(Px(kWidthTwips), Px(kHeightTwips));
   const QImage& mask = winter_ ? c_.pictures.aboutMaskWinter : c_.pictures.aboutMask;
-  if (const auto region = FitToPicture(mask, QPoint(0, 0))) setMask(*region);
+  ShapeWindow(*this, mask);
   setCursor(Qt::PointingHandCursor);
   setFocusPolicy(Qt::StrongFocus);  // Escape closes it, so it takes the keys
 }

@@ -1,8 +1,10 @@
 // The about box's pictures: the crossing of the game's two names in tiles,
 // a snowy fir for the winter months and the box's two outlines.
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QScreen>
 #include <cmath>
 
 #include "core/product.h"
@@ -24,8 +26,8 @@ void SmallTile(QPainter& p, QPointF at, double size, const QString& letter) {
   p.drawText(face, Qt::AlignCenter, letter);
 }
 
-QPixmap MakeMain() {
-  QImage image = art::Felt(200, 125, QColor(30, 74, 52), 31);
+QPixmap MakeMain(qreal ratio) {
+  QImage image = art::Felt(200, 125, QColor(30, 74, 52), 31, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   // Faint squares of a board under the tiles.
@@ -73,9 +75,8 @@ void Fir(QPainter& p, double cx, double base, double height) {
   p.drawEllipse(QPointF(cx, base - height - 1), 2.2, 2.2);
 }
 
-QPixmap MakeWinter() {
-  QImage image(98, 78, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+QPixmap MakeWinter(qreal ratio) {
+  QImage image = art::Canvas(98, 78, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath frame;
@@ -84,7 +85,7 @@ QPixmap MakeWinter() {
   QLinearGradient sky(0, 0, 0, 78);
   sky.setColorAt(0, QColor(14, 24, 64));
   sky.setColorAt(1, QColor(60, 96, 160));
-  p.fillRect(image.rect(), sky);
+  p.fillRect(QRect(0, 0, 98, 78), sky);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(236, 244, 255));
   QPainterPath ground;
@@ -108,8 +109,8 @@ QPixmap MakeWinter() {
   return QPixmap::fromImage(image);
 }
 
-QImage MakeAboutMask(bool winter) {
-  QImage mask(kAboutWidth, kAboutHeight, QImage::Format_RGB32);
+QImage MakeAboutMask(bool winter, qreal ratio) {
+  QImage mask = art::Canvas(kAboutWidth, kAboutHeight, ratio, QImage::Format_RGB32);
   mask.fill(Qt::white);
   QPainter p(&mask);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -128,35 +129,41 @@ QImage MakeAboutMask(bool winter) {
   return mask;
 }
 
-QPixmap MakeAboutBack() {
-  QImage image(kAboutWidth, kAboutHeight, QImage::Format_RGB32);
+QPixmap MakeAboutBack(qreal ratio) {
+  QImage image = art::Canvas(kAboutWidth, kAboutHeight, ratio, QImage::Format_RGB32);
   image.fill(QColor(192, 192, 192));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient g(0, 0, 0, kAboutHeight);
   g.setColorAt(0, QColor(255, 255, 255, 60));
   g.setColorAt(1, QColor(0, 0, 0, 40));
-  p.fillRect(image.rect(), g);
+  p.fillRect(QRect(0, 0, kAboutWidth, kAboutHeight), g);
   art::Bevel(p, QRectF(0, 0, kAboutWidth, kAboutHeight), 14, 3, true, 1.0);
   return QPixmap::fromImage(image);
 }
 
 }  // namespace
 
-void MakeAboutPictures(Pictures& p) {
-  p.aboutMain = MakeMain();
-  p.aboutWinter = MakeWinter();
-  p.aboutMask = MakeAboutMask(false);
-  p.aboutMaskWinter = MakeAboutMask(true);
-  p.aboutBack = MakeAboutBack();
+void MakeAboutPictures(Pictures& p, qreal ratio) {
+  p.aboutMain = MakeMain(ratio);
+  p.aboutWinter = MakeWinter(ratio);
+  p.aboutMask = MakeAboutMask(false, ratio);
+  p.aboutMaskWinter = MakeAboutMask(true, ratio);
+  p.aboutBack = MakeAboutBack(ratio);
 }
 
-Pictures MakePictures() {
+qreal ScreenRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+Pictures MakePictures(qreal ratio) {
   Pictures p;
-  MakeWindowPictures(p);
-  MakeBoardPictures(p);
-  MakeIconPictures(p);
-  MakeAboutPictures(p);
+  p.ratio = ratio;
+  MakeWindowPictures(p, ratio);
+  MakeBoardPictures(p, ratio);
+  MakeIconPictures(p, ratio);
+  MakeAboutPictures(p, ratio);
   return p;
 }
 

@@ -57,7 +57,10 @@ void Square(QPainter& p, const QImage& wood, int index, const BonusTables& bonus
     QPainterPath clip;
     clip.addRoundedRect(r, 2, 2);
     p.setClipPath(clip);
-    p.drawImage(r.topLeft(), wood, QRectF((index * 37) % 200, (index * 53) % 200, 21, 21));
+    const qreal ratio = wood.devicePixelRatio();
+    p.drawImage(
+        QRectF(r.topLeft(), QSizeF(21, 21)), wood,
+        QRectF((index * 37) % 200 * ratio, (index * 53) % 200 * ratio, 21 * ratio, 21 * ratio));
     p.restore();
   } else {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -73,19 +76,19 @@ void Square(QPainter& p, const QImage& wood, int index, const BonusTables& bonus
   }
 }
 
-QPixmap MakeBoard() {
+QPixmap MakeBoard(qreal ratio) {
   const QRect rect(0, 0, layout::kDesk.width(), layout::kDesk.height());
-  QImage board(rect.size(), QImage::Format_RGB32);
+  QImage board = art::Canvas(rect.width(), rect.height(), ratio, QImage::Format_RGB32);
   QPainter p(&board);
   p.setRenderHint(QPainter::Antialiasing);
   // The grey grid: brushed steel between the squares.
-  const QImage steel = art::Felt(rect.width(), rect.height(), QColor(128, 133, 140), 3);
+  const QImage steel = art::Felt(rect.width(), rect.height(), QColor(128, 133, 140), 3, ratio);
   p.drawImage(0, 0, steel);
   QLinearGradient sheen(0, 0, rect.width(), rect.height());
   sheen.setColorAt(0, QColor(255, 255, 255, 50));
   sheen.setColorAt(1, QColor(0, 0, 0, 60));
   p.fillRect(rect, sheen);
-  const QImage wood = art::Wood(240, 240, QColor(104, 72, 46), QColor(66, 44, 28), 5);
+  const QImage wood = art::Wood(240, 240, QColor(104, 72, 46), QColor(66, 44, 28), 5, ratio);
   const BonusTables bonus = StandardBonusTables();
   for (int i = 0; i < kCells; ++i) Square(p, wood, i, bonus);
   p.setPen(QPen(QColor(30, 30, 34), 1));
@@ -94,19 +97,17 @@ QPixmap MakeBoard() {
   return QPixmap::fromImage(board);
 }
 
-QPixmap MakeTile() {
-  QImage tile(layout::kTileWidth, layout::kTileHeight, QImage::Format_ARGB32_Premultiplied);
-  tile.fill(Qt::transparent);
+QPixmap MakeTile(qreal ratio) {
+  QImage tile = art::Canvas(layout::kTileWidth, layout::kTileHeight, ratio);
   QPainter p(&tile);
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF face(0.5, 0.5, tile.width() - 1.5, tile.height() - 1.5);
+  const QRectF face(0.5, 0.5, layout::kTileWidth - 1.5, layout::kTileHeight - 1.5);
   art::IvoryFace(p, face, 3, QPointF(1, 1), 90);
   return QPixmap::fromImage(tile);
 }
 
-QPixmap MakeStopSign() {
-  QImage sign(26, 26, QImage::Format_ARGB32_Premultiplied);
-  sign.fill(Qt::transparent);
+QPixmap MakeStopSign(qreal ratio) {
+  QImage sign = art::Canvas(26, 26, ratio);
   QPainter p(&sign);
   p.setRenderHint(QPainter::Antialiasing);
   QPolygonF octagon;
@@ -128,10 +129,10 @@ QPixmap MakeStopSign() {
 
 }  // namespace
 
-void MakeBoardPictures(Pictures& p) {
-  p.board = MakeBoard();
-  p.tile = MakeTile();
-  p.stopSign = MakeStopSign();
+void MakeBoardPictures(Pictures& p, qreal ratio) {
+  p.board = MakeBoard(ratio);
+  p.tile = MakeTile(ratio);
+  p.stopSign = MakeStopSign(ratio);
 }
 
 QPixmap TileWithLetter(const Pictures& pictures, const QString& letter, const QString& value) {
@@ -146,8 +147,8 @@ QPixmap TileWithLetter(const Pictures& pictures, const QString& letter, const QS
   if (!value.isEmpty()) {
     p.setFont(art::GameFont(7, true));
     p.setPen(QColor(90, 62, 30));
-    p.drawText(QRect(0, 0, tile.width() - 3, tile.height() - 2), Qt::AlignRight | Qt::AlignBottom,
-               value);
+    p.drawText(QRect(0, 0, layout::kTileWidth - 3, layout::kTileHeight - 2),
+               Qt::AlignRight | Qt::AlignBottom, value);
   }
   return tile;
 }

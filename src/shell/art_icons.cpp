@@ -12,15 +12,9 @@ namespace zarvek::shell {
 
 namespace {
 
-QImage Canvas(int w, int h) {
-  QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  return image;
-}
-
 // A glass orb whose glow goes from dull pewter (t = 0) to bright amber (t = 1).
-QPixmap Orb(double t) {
-  QImage image = Canvas(13, 13);
+QPixmap Orb(qreal r, double t) {
+  QImage image = art::Canvas(13, 13, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(6.5, 6.5);
@@ -47,8 +41,8 @@ QPixmap Orb(double t) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap Lamp(const QColor& colour, int w, int h) {
-  QImage image = Canvas(w, h);
+QPixmap Lamp(qreal r, const QColor& colour, int w, int h) {
+  QImage image = art::Canvas(w, h, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient g(QPointF(w / 2.0 - 0.5, h / 2.0 - 0.8), std::max(w, h) / 1.6);
@@ -61,8 +55,8 @@ QPixmap Lamp(const QColor& colour, int w, int h) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap Light(bool on) {
-  QImage image = Canvas(11, 11);
+QPixmap Light(qreal r, bool on) {
+  QImage image = art::Canvas(11, 11, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(5.5, 5.5);
@@ -85,8 +79,8 @@ QPixmap Light(bool on) {
 }
 
 // A round brass window button with a glyph; pressed ones sit deeper.
-QPixmap Button(bool close, bool pressed) {
-  QImage image = Canvas(14, 14);
+QPixmap Button(qreal r, bool close, bool pressed) {
+  QImage image = art::Canvas(14, 14, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF c(7, 7);
@@ -108,8 +102,8 @@ QPixmap Button(bool close, bool pressed) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap Grip() {
-  QImage image = Canvas(44, 8);
+QPixmap Grip(qreal r) {
+  QImage image = art::Canvas(44, 8, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   for (int i = 0; i < 11; ++i) {
@@ -123,8 +117,8 @@ QPixmap Grip() {
   return QPixmap::fromImage(image);
 }
 
-QPixmap Arrow(bool up, bool pressed) {
-  QImage image = Canvas(16, 10);
+QPixmap Arrow(qreal r, bool up, bool pressed) {
+  QImage image = art::Canvas(16, 10, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QPolygonF tri;
@@ -141,8 +135,8 @@ QPixmap Arrow(bool up, bool pressed) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap RightArrow(double t) {
-  QImage image = Canvas(22, 16);
+QPixmap RightArrow(qreal r, double t) {
+  QImage image = art::Canvas(22, 16, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QPolygonF arrow;
@@ -158,8 +152,8 @@ QPixmap RightArrow(double t) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap Back() {
-  QImage image = Canvas(12, 12);
+QPixmap Back(qreal r) {
+  QImage image = art::Canvas(12, 12, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(QColor(240, 220, 180), 1));
@@ -172,8 +166,8 @@ QPixmap Back() {
 }
 
 // The learn mode's pointer: a small brass badge with a question mark.
-QPixmap Pointer() {
-  QImage image = Canvas(15, 15);
+QPixmap Pointer(qreal r) {
+  QImage image = art::Canvas(15, 15, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient g(QPointF(5.5, 5), 8);
@@ -191,8 +185,8 @@ QPixmap Pointer() {
 
 // The pointer over the learn mode's arrow while a click can end the wait:
 // an ivory hand pointing up, with a small green arrow at its wrist.
-QPixmap ArrowPointer() {
-  QImage image = Canvas(26, 26);
+QPixmap ArrowPointer(qreal r) {
+  QImage image = art::Canvas(26, 26, r);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   QPainterPath hand;
@@ -229,7 +223,7 @@ QPixmap ArrowPointer() {
 }
 
 QPixmap TrayFace(int size) {
-  QImage image = Canvas(size, size);
+  QImage image = art::Canvas(size, size, 1);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF face(0.5, 0.5, size - 1.5, size - 1.5);
@@ -249,26 +243,27 @@ constexpr std::array<int, 4> kTraySizes = {16, 22, 32, 48};
 
 }  // namespace
 
-void MakeIconPictures(Pictures& p) {
-  for (int i = 0; i < kBrightnessFrames; ++i) p.bw[i] = Orb(i / 4.0);
-  p.lampG = Lamp(QColor(60, 230, 90), 4, 5);
-  p.lightOn = Light(true);
-  p.lightOff = Light(false);
-  p.min1 = Button(false, false);
-  p.min2 = Button(false, true);
-  p.exit1 = Button(true, false);
-  p.exit2 = Button(true, true);
-  p.grip = Grip();
-  p.arrowUp1 = Arrow(true, false);
-  p.arrowUp2 = Arrow(true, true);
-  p.arrowDown1 = Arrow(false, false);
-  p.arrowDown2 = Arrow(false, true);
-  for (int i = 0; i < 5; ++i) p.arrRight[i] = RightArrow(i / 4.0);
-  p.back2 = Back();
-  p.chooserLampOn = Lamp(QColor(255, 170, 30), 7, 7);
-  p.chooserLampOff = Lamp(QColor(90, 60, 30), 7, 7);
-  p.pointer = Pointer();
-  p.arrowPointer = ArrowPointer();
+void MakeIconPictures(Pictures& p, qreal r) {
+  for (int i = 0; i < kBrightnessFrames; ++i) p.bw[i] = Orb(r, i / 4.0);
+  p.lampG = Lamp(r, QColor(60, 230, 90), 4, 5);
+  p.lightOn = Light(r, true);
+  p.lightOff = Light(r, false);
+  p.min1 = Button(r, false, false);
+  p.min2 = Button(r, false, true);
+  p.exit1 = Button(r, true, false);
+  p.exit2 = Button(r, true, true);
+  p.grip = Grip(r);
+  p.arrowUp1 = Arrow(r, true, false);
+  p.arrowUp2 = Arrow(r, true, true);
+  p.arrowDown1 = Arrow(r, false, false);
+  p.arrowDown2 = Arrow(r, false, true);
+  for (int i = 0; i < 5; ++i) p.arrRight[i] = RightArrow(r, i / 4.0);
+  p.back2 = Back(r);
+  p.chooserLampOn = Lamp(r, QColor(255, 170, 30), 7, 7);
+  p.chooserLampOff = Lamp(r, QColor(90, 60, 30), 7, 7);
+  p.pointer = Pointer(r);
+  p.arrowPointer = ArrowPointer(r);
+  // The tray's faces are icon sizes in device pixels, the same at every ratio.
   for (std::size_t i = 0; i < kTraySizes.size(); ++i) p.trayFaces[i] = TrayFace(kTraySizes[i]);
 }
 

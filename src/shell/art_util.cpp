@@ -2,8 +2,11 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 namespace zarvek::shell::art {
 
@@ -61,36 +64,60 @@ QColor Shade(const QColor& c, double factor) {
   return Mix(c, QColor(255, 255, 255, c.alpha()), factor - 1);
 }
 
-QImage Wood(int w, int h, const QColor& light, const QColor& dark, unsigned seed) {
-  QImage image(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < w; ++x) {
-      // Long horizontal grain, bent by low-frequency noise, with fine fibres
-      // and broad patches of lighter and darker wood.
-      const double bend = Fractal(x / 120.0, y / 30.0, seed, 3) * 20.0;
-      const double ring = std::sin((y + bend) * 0.9 + std::sin(x / 71.0) * 2.0);
-      const double patch = Fractal(x / 60.0, y / 15.0, seed + 3, 3) - 0.5;
-      const double fibre = Noise(x / 1.5, y * 3.0, seed + 5) - 0.5;
-      const double t = std::clamp(0.45 + 0.16 * ring + 0.5 * patch + 0.18 * fibre, 0.0, 1.0);
-      const QColor c = Mix(light, dark, t);
-      row[x] = c.rgb();
-    }
-  }
+QImage Canvas(int w, int h, qreal ratio, QImage::Format format) {
+  QImage image(qRound(w * ratio), qRound(h * ratio), format);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::transparent);
   return image;
 }
 
-QImage Felt(int w, int h, const QColor& base, unsigned seed) {
-  QImage image(w, h, QImage::Format_RGB32);
-  for (int y = 0; y < h; ++y) {
-    QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < w; ++x) {
-      const double cloud = Fractal(x / 24.0, y / 24.0, seed, 3) - 0.5;
-      const double grain = Hash(x, y, seed + 99) - 0.5;
-      row[x] = Shade(base, 1.0 + cloud * 0.22 + grain * 0.10).rgb();
+namespace {
+
+// An opaque surface at `ratio`, each device pixel from `colour` at its place
+// in pixels. The rows are shared out among a few threads: the surfaces are
+// most of the time it takes to draw the pictures for a screen at start-up.
+template <typename Colour>
+QImage Surface(int w, int h, qreal ratio, const Colour& colour) {
+  QImage image(qRound(w * ratio), qRound(h * ratio), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  uchar* const bits = image.bits();  // once: scanLine() would detach in every thread
+  const qsizetype stride = image.bytesPerLine();
+  const int width = image.width(), height = image.height();
+  const int threads = width * height < 65536 ? 1 : std::clamp(QThread::idealThreadCount(), 1, 4);
+  const auto rows = [&](int first) {
+    for (int dy = first; dy < height; dy += threads) {
+      QRgb* row = reinterpret_cast<QRgb*>(bits + dy * stride);
+      for (int dx = 0; dx < width; ++dx) row[dx] = colour(dx / ratio, dy / ratio, dx, dy);
     }
-  }
+  };
+  std::vector<std::thread> helpers;
+  for (int t = 1; t < threads; ++t) helpers.emplace_back(rows, t);
+  rows(0);
+  for (std::thread& helper : helpers) helper.join();
   return image;
+}
+
+}  // namespace
+
+QImage Wood(int w, int h, const QColor& light, const QColor& dark, unsigned seed, qreal ratio) {
+  return Surface(w, h, ratio, [&](double x, double y, int, int) {
+    // Long horizontal grain, bent by low-frequency noise, with fine fibres
+    // and broad patches of lighter and darker wood.
+    const double bend = Fractal(x / 120.0, y / 30.0, seed, 3) * 20.0;
+    const double ring = std::sin((y + bend) * 0.9 + std::sin(x / 71.0) * 2.0);
+    const double patch = Fractal(x / 60.0, y / 15.0, seed + 3, 3) - 0.5;
+    const double fibre = Noise(x / 1.5, y * 3.0, seed + 5) - 0.5;
+    const double t = std::clamp(0.45 + 0.16 * ring + 0.5 * patch + 0.18 * fibre, 0.0, 1.0);
+    return Mix(light, dark, t).rgb();
+  });
+}
+
+QImage Felt(int w, int h, const QColor& base, unsigned seed, qreal ratio) {
+  return Surface(w, h, ratio, [&](double x, double y, int dx, int dy) {
+    const double cloud = Fractal(x / 24.0, y / 24.0, seed, 3) - 0.5;
+    const double grain = Hash(dx, dy, seed + 99) - 0.5;
+    return Shade(base, 1.0 + cloud * 0.22 + grain * 0.10).rgb();
+  });
 }
 
 void Bevel(QPainter& p, const QRectF& r, double radius, int width, bool raised, double strength) {

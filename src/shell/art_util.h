@@ -20,9 +20,15 @@ double Fractal(double x, double y, unsigned seed, int octaves = 4);
 QColor Mix(const QColor& a, const QColor& b, double t);
 QColor Shade(const QColor& c, double factor);  // < 1 darker, > 1 lighter
 
-// Surfaces of size w x h, opaque.
-QImage Wood(int w, int h, const QColor& light, const QColor& dark, unsigned seed);
-QImage Felt(int w, int h, const QColor& base, unsigned seed);
+// A picture of w x h pixels at `ratio` device pixels a pixel, filled
+// transparent: a painter on it draws in pixels and lands on device pixels.
+QImage Canvas(int w, int h, qreal ratio,
+              QImage::Format format = QImage::Format_ARGB32_Premultiplied);
+
+// Surfaces of size w x h at `ratio`, opaque. The grain follows the pixels,
+// the fibres and patches the picture, so a finer surface is not a blown-up one.
+QImage Wood(int w, int h, const QColor& light, const QColor& dark, unsigned seed, qreal ratio);
+QImage Felt(int w, int h, const QColor& base, unsigned seed, qreal ratio);
 
 // A raised (or sunken) bevel along a rounded rectangle.
 void Bevel(QPainter& p, const QRectF& r, double radius, int width, bool raised,

@@ -27,8 +27,8 @@ QPainterPath Outline() {
   return body.united(wing).united(medallion).united(bridge).simplified();
 }
 
-QImage MakeMask() {
-  QImage mask(kMaskWidth, kMaskHeight, QImage::Format_RGB32);
+QImage MakeMask(qreal ratio) {
+  QImage mask = art::Canvas(kMaskWidth, kMaskHeight, ratio, QImage::Format_RGB32);
   mask.fill(Qt::white);
   QPainter p(&mask);
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -99,20 +99,19 @@ void Title(QPainter& p) {
                     QColor(236, 196, 122, 150));
 }
 
-QPixmap MakeSkin() {
-  QImage skin(kWindowSize, kWindowSize, QImage::Format_ARGB32_Premultiplied);
-  skin.fill(Qt::transparent);
+QPixmap MakeSkin(qreal ratio) {
+  QImage skin = art::Canvas(kWindowSize, kWindowSize, ratio);
   QPainter p(&skin);
   p.setRenderHint(QPainter::Antialiasing);
   const QPainterPath outline = Outline();
   p.setClipPath(outline);
-  p.drawImage(0, 0,
-              art::Wood(kWindowSize, kWindowSize, QColor(118, 74, 42), QColor(62, 36, 20), 7));
+  p.drawImage(
+      0, 0, art::Wood(kWindowSize, kWindowSize, QColor(118, 74, 42), QColor(62, 36, 20), 7, ratio));
   // Light from the top left over the whole body.
   QLinearGradient light(0, 0, kWindowSize, kWindowSize);
   light.setColorAt(0, QColor(255, 230, 190, 46));
   light.setColorAt(1, QColor(0, 0, 0, 70));
-  p.fillRect(skin.rect(), light);
+  p.fillRect(QRect(0, 0, kWindowSize, kWindowSize), light);
   for (int i = 0; i < 5; ++i) {
     const double fade = 1.0 - i / 5.0;
     p.setPen(QPen(QColor(255, 226, 170, static_cast<int>(70 * fade)), 1));
@@ -130,8 +129,8 @@ QPixmap MakeSkin() {
   return QPixmap::fromImage(skin);
 }
 
-QPixmap MakeStrip() {
-  QImage strip = art::Felt(kStrip.width(), kStrip.height(), QColor(28, 70, 50), 11);
+QPixmap MakeStrip(qreal ratio) {
+  QImage strip = art::Felt(kStrip.width(), kStrip.height(), QColor(28, 70, 50), 11, ratio);
   QPainter p(&strip);
   p.setRenderHint(QPainter::Antialiasing);
   // Soft shadow bands where the two racks of tiles stand.
@@ -147,19 +146,19 @@ QPixmap MakeStrip() {
   vignette.setColorAt(0.2, QColor(0, 0, 0, 0));
   vignette.setColorAt(0.8, QColor(0, 0, 0, 0));
   vignette.setColorAt(1, QColor(0, 0, 0, 70));
-  p.fillRect(strip.rect(), vignette);
+  p.fillRect(QRect(QPoint(0, 0), kStrip.size()), vignette);
   return QPixmap::fromImage(strip);
 }
 
-QPixmap MakeLeather(int w, int h, unsigned seed) {
-  QImage back = art::Felt(w, h, QColor(56, 34, 22), seed);
+QPixmap MakeLeather(int w, int h, unsigned seed, qreal ratio) {
+  QImage back = art::Felt(w, h, QColor(56, 34, 22), seed, ratio);
   QPainter p(&back);
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient shade(0, 0, w, 0);
   shade.setColorAt(0, QColor(0, 0, 0, 40));
   shade.setColorAt(0.5, QColor(255, 255, 255, 10));
   shade.setColorAt(1, QColor(0, 0, 0, 50));
-  p.fillRect(back.rect(), shade);
+  p.fillRect(QRect(0, 0, w, h), shade);
   // Stitching along the edge.
   QPen stitch(QColor(214, 170, 96, 150), 1, Qt::DashLine);
   stitch.setDashPattern({2, 2});
@@ -171,12 +170,12 @@ QPixmap MakeLeather(int w, int h, unsigned seed) {
 
 }  // namespace
 
-void MakeWindowPictures(Pictures& p) {
-  p.mask = MakeMask();
-  p.skin = MakeSkin();
-  p.strip = MakeStrip();
-  p.side = MakeLeather(kSide.width(), kSide.height(), 21);
-  p.help = MakeLeather(Px(kHelpPanelWidth), kSide.height(), 23);
+void MakeWindowPictures(Pictures& p, qreal ratio) {
+  p.mask = MakeMask(ratio);
+  p.skin = MakeSkin(ratio);
+  p.strip = MakeStrip(ratio);
+  p.side = MakeLeather(kSide.width(), kSide.height(), 21, ratio);
+  p.help = MakeLeather(Px(kHelpPanelWidth), kSide.height(), 23, ratio);
 }
 
 }  // namespace zarvek::shell

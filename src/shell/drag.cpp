@@ -69,7 +69,8 @@ void StartTileDrag(const ShellContext& c, QWidget* widget, const DragSource& sou
   drag->setMimeData(data);
   const QPixmap picture = DragPicture(c, source);
   drag->setPixmap(picture);
-  drag->setHotSpot(QPoint(picture.width() / 2, picture.height() / 2));
+  const QSize size = picture.deviceIndependentSize().toSize();
+  drag->setHotSpot(QPoint(size.width() / 2, size.height() / 2));
   drag->exec(Qt::MoveAction);
 }
 

@@ -34,6 +34,7 @@
 #include "shell/qt_port.h"
 #include "shell/side_panel.h"
 #include "shell/strip_view.h"
+#include "shell/window_shape.h"
 
 namespace zarvek::shell {
 
@@ -55,6 +56,11 @@ void HideLetterInfoTick(Zarvek& z) {
 
 }  // namespace
 
+MainWindow::MainWindow(Zarvek& z, QtPort& port, Pictures& pictures)
+    : MainWindow(z, port, static_cast<const Pictures&>(pictures)) {
+  sharpened_ = &pictures;
+}
+
 MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), c_{z, port, pictures} {
   InstallAccessibility();
@@ -62,12 +68,7 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   setFixedSize(layout::kWindowSize, layout::kWindowSize);
   setAttribute(Qt::WA_TranslucentBackground, false);
   setFocusPolicy(Qt::StrongFocus);
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int depth = screen ? screen->depth() : 32;
-  if (const auto region = FitToPicture(InDisplayFormat(pictures.mask, depth), QPoint(0, 0))) {
-    setMask(*region);
-    shaped_ = true;
-  }
+  Reshape();
   desk_ = new DeskView(c_, *this, this);
   strip_ = new StripView(c_, *this, this);
   side_ = new SidePanel(c_, *this, this);
@@ -284,9 +285,30 @@ void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+void MainWindow::Reshape() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int depth = screen ? screen->depth() : 32;
+  shaped_ = ShapeWindow(*this, InDisplayFormat(c_.pictures.mask, depth));
+}
+
+// The stored pictures are drawn at ratio 1; drawing them at another takes
+// longer than the whole start, so it waits for the first frame, which shows
+// the stored ones enlarged meanwhile.
+void MainWindow::SharpenPictures() {
+  const qreal ratio = devicePixelRatioF();
+  if (!sharpened_ || ratio == sharpened_->ratio) return;
+  *sharpened_ = MakePictures(ratio);
+  Reshape();
+  update();
+}
+
 void MainWindow::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.drawPixmap(0, 0, c_.pictures.skin);
+  if (!sharpenQueued_) {
+    sharpenQueued_ = true;
+    QTimer::singleShot(0, this, &MainWindow::SharpenPictures);
+  }
 }
 
 void MainWindow::Key(QKeyEvent* event, bool down) {

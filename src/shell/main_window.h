@@ -33,6 +33,10 @@ class StripView;
 
 class MainWindow : public QWidget, public WindowActions {
  public:
+  // Once its first frame is up the window redraws `pictures` for its device
+  // pixel ratio, when they were made for another (SharpenPictures).
+  MainWindow(Zarvek& z, QtPort& port, Pictures& pictures);
+  // A window that shows `pictures` as they are.
   MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures);
   ~MainWindow() override;
 
@@ -94,9 +98,14 @@ class MainWindow : public QWidget, public WindowActions {
   void TakeLeaveAtRest();
   // Qt's standard buttons follow the language of the game's texts.
   void FollowLanguage();
+  // The pictures and the shape at the window's device pixel ratio.
+  void SharpenPictures();
+  void Reshape();
 
   ShellContext c_;
+  Pictures* sharpened_ = nullptr;  // the pictures c_ shows, when it may redraw them
   bool shaped_ = false;
+  bool sharpenQueued_ = false;
   DeskView* desk_;
   StripView* strip_;
   SidePanel* side_;

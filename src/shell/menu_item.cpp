@@ -82,7 +82,7 @@ void MenuItem::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   const QPixmap& icon = c_.pictures.bw[frame_];
-  p.drawPixmap(1, (height() - icon.height()) / 2, icon);
+  p.drawPixmap(1, (height() - qRound(icon.deviceIndependentSize().height())) / 2, icon);
   const QString text = Text();
   QColor colour = QColor(241, 227, 192);
   if (const auto& pulse = c_.z.labelForeColor[item_]) colour = ToQColor(*pulse);

@@ -7,7 +7,7 @@ namespace zarvek::shell {
 
 PictureButton::PictureButton(const QPixmap& up, const QPixmap& pressed, QWidget* parent)
     : QWidget(parent), up_(up), pressed_(pressed) {
-  setFixedSize(up_.size());
+  setFixedSize(up_.deviceIndependentSize().toSize());
   setCursor(Qt::PointingHandCursor);
 }
 

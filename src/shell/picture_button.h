@@ -1,5 +1,6 @@
 // A picture that acts as a button: one picture up, another while pressed,
-// and an action when the left button is released over it.
+// and an action when the left button is released over it. It shows the
+// pictures it was given, not copies, so it follows when they are redrawn.
 #pragma once
 
 #include <QPixmap>
@@ -19,8 +20,8 @@ class PictureButton : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap up_;
-  QPixmap pressed_;
+  const QPixmap& up_;
+  const QPixmap& pressed_;
   bool down_ = false;
   std::function<void()> action_;
 };

@@ -1,6 +1,8 @@
 // The pictures kept in the program: drawing them takes longer than the rest
-// of the start together, so the build draws them once (tools/pictures) and
-// stores their pixels as a resource, which the program only has to map.
+// of the start together, so the build draws them once at device pixel ratio 1
+// (tools/pictures) and stores their pixels as a resource, which the program
+// only has to map. On a screen of another ratio the main window draws them
+// again once its first frame is up (MainWindow::SharpenPictures).
 //
 // The store is a sequence of pictures, each its name and an image header
 // (width, height, format, bytes per line) followed by the raw pixels, all

@@ -1,7 +1,10 @@
 // Every picture of the game: the window's mask and skin, the board, tiles,
 // menu icons with their brightness frames, lamps, lights, buttons, arrows and
-// the about box's pictures. They are drawn at build time and stored in the
-// program (picture_store.h); the drawing code here makes that store.
+// the about box's pictures, drawn for the screen's device pixel ratio: at 1
+// they are drawn at build time and stored in the program (picture_store.h),
+// at any other ratio this drawing code makes them when the program starts.
+// Every size and place below is in pixels; a picture at ratio 2 has twice as
+// many device pixels each way and says so by its devicePixelRatio.
 #pragma once
 
 #include <QIcon>
@@ -18,12 +21,13 @@ inline constexpr int kBrightnessFrames = 5;
 inline constexpr QPoint kArrowPointerHotSpot{8, 1};
 
 struct Pictures {
-  QImage mask;    // pic: the window outline, white transparent, black solid
-  QPixmap skin;   // the window's background, 500 x 500
-  QPixmap board;  // imgDesk, 333 x 333
-  QPixmap strip;  // the bottom strip's background
-  QPixmap side;   // the side panel's background
-  QPixmap help;   // the help panel's background
+  qreal ratio = 1;  // device pixels a pixel, in every picture but the tray's faces
+  QImage mask;      // pic: the window outline, white transparent, black solid
+  QPixmap skin;     // the window's background, 500 x 500
+  QPixmap board;    // imgDesk, 333 x 333
+  QPixmap strip;    // the bottom strip's background
+  QPixmap side;     // the side panel's background
+  QPixmap help;     // the help panel's background
 
   QPixmap tile;      // imgBut3, the hand tile
   QPixmap stopSign;  // the drag picture while a word is being marked
@@ -49,8 +53,12 @@ struct Pictures {
   std::array<QPixmap, 4> trayFaces;  // the tray icon at 16, 22, 32 and 48 pixels
 };
 
-// Draws every picture; needs a QGuiApplication for the fonts.
-Pictures MakePictures();
+// The device pixel ratio to draw pictures at: the primary screen's, 1 when
+// there is none.
+qreal ScreenRatio();
+
+// Draws every picture at `ratio`; needs a QGuiApplication for the fonts.
+Pictures MakePictures(qreal ratio = 1);
 
 // The window and tray icon. Made after the window is up: building an icon
 // loads Qt's icon engines, the icon theme and with them the fonts.
@@ -60,9 +68,9 @@ QIcon GameIcon(const Pictures& p);
 QPixmap TileWithLetter(const Pictures& pictures, const QString& letter, const QString& value);
 
 // Pieces of MakePictures, one file each.
-void MakeWindowPictures(Pictures& p);
-void MakeBoardPictures(Pictures& p);
-void MakeIconPictures(Pictures& p);
-void MakeAboutPictures(Pictures& p);
+void MakeWindowPictures(Pictures& p, qreal ratio);
+void MakeBoardPictures(Pictures& p, qreal ratio);
+void MakeIconPictures(Pictures& p, qreal ratio);
+void MakeAboutPictures(Pictures& p, qreal ratio);
 
 }  // namespace zarvek::shell

@@ -76,8 +76,8 @@ QString ThanksNote() {
       "</div>");
 }
 
-QPixmap BoardCornerPicture(int width, int height) {
-  QImage image = art::Felt(width, height, QColor(46, 92, 70), 17);
+QPixmap BoardCornerPicture(int width, int height, qreal ratio) {
+  QImage image = art::Felt(width, height, QColor(46, 92, 70), 17, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   constexpr double kCell = 15;
@@ -97,7 +97,7 @@ QPixmap BoardCornerPicture(int width, int height) {
   light.setColorAt(1, QColor(0, 0, 0, 70));
   p.setPen(Qt::NoPen);
   p.setBrush(light);
-  p.drawRect(image.rect());
+  p.drawRect(QRect(0, 0, width, height));
   // The band under the embossed title.
   QLinearGradient band(0, height - 38, 0, height);
   band.setColorAt(0, QColor(236, 233, 224, 0));
@@ -108,8 +108,8 @@ QPixmap BoardCornerPicture(int width, int height) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap TilesPicture(int width, int height) {
-  QImage image = art::Wood(width, height, QColor(176, 124, 78), QColor(120, 78, 44), 29);
+QPixmap TilesPicture(int width, int height, qreal ratio) {
+  QImage image = art::Wood(width, height, QColor(176, 124, 78), QColor(120, 78, 44), 29, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -138,9 +138,8 @@ QPixmap TilesPicture(int width, int height) {
   return QPixmap::fromImage(image);
 }
 
-QPixmap EmblemPicture(int width, int height) {
-  QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+QPixmap EmblemPicture(int width, int height, qreal ratio) {
+  QImage image = art::Canvas(width, height, ratio);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

@@ -18,6 +18,7 @@
 
 #include "core/flow/settings_dialog.h"
 #include "core/product.h"
+#include "shell/pictures.h"
 #include "shell/settings_widgets.h"
 
 namespace zarvek::shell {
@@ -321,7 +322,7 @@ void BuildPage5(SettingsWidgets& w) {
   note->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   const QRect first(234, 0, 128, 112);
-  Picture(page, "imgXP", first, BoardCornerPicture(first.width(), first.height()));
+  Picture(page, "imgXP", first, BoardCornerPicture(first.width(), first.height(), ScreenRatio()));
   QFont font = page->font();
   font.setPixelSize(20);
   font.setBold(true);
@@ -331,7 +332,7 @@ void BuildPage5(SettingsWidgets& w) {
     label->setAlignment(Qt::AlignCenter);
   }
   const QRect second(234, 120, 128, 134);
-  Picture(page, "imgTiles", second, TilesPicture(second.width(), second.height()));
+  Picture(page, "imgTiles", second, TilesPicture(second.width(), second.height(), ScreenRatio()));
 }
 
 QPlainTextEdit* LogBox(QWidget* page, const char* name, const QRect& where) {
@@ -383,7 +384,8 @@ void BuildFrame(QWidget* dialog, SettingsWidgets& w) {
   w.btnDef = Captioned<QPushButton>(dialog, w, Caption::btnDef, QRect(382, 76, 96, kButtonHeight));
   for (QPushButton* b : {w.btnOK, w.btnCancel, w.btnDef}) b->setAutoDefault(false);
   w.btnOK->setAutoDefault(true);
-  Place<QLabel>(dialog, "imgEmblem", QRect(382, 112, 96, 146))->setPixmap(EmblemPicture(96, 146));
+  Place<QLabel>(dialog, "imgEmblem", QRect(382, 112, 96, 146))
+      ->setPixmap(EmblemPicture(96, 146, ScreenRatio()));
 
   QFont title = dialog->font();
   title.setPixelSize(13);

@@ -119,11 +119,12 @@ struct SettingsWidgets {
 // left to the dialog's drawing from state.
 void BuildSettingsWidgets(QWidget* body, SettingsWidgets& w);
 
-// Page 5: the note to the testers, and its two pictures.
+// Page 5: the note to the testers, and its two pictures, drawn at `ratio`
+// device pixels a pixel.
 QString ThanksNote();
-QPixmap BoardCornerPicture(int width, int height);
-QPixmap TilesPicture(int width, int height);
+QPixmap BoardCornerPicture(int width, int height, qreal ratio);
+QPixmap TilesPicture(int width, int height, qreal ratio);
 // Beside the buttons: two tiles of the game's name, lying on the dialog.
-QPixmap EmblemPicture(int width, int height);
+QPixmap EmblemPicture(int width, int height, qreal ratio);
 
 }  // namespace zarvek::shell

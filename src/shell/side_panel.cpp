@@ -39,7 +39,7 @@ int ItemTop(int k) {
 }
 
 bool OnGrip(const QPixmap& grip, QPoint at) {
-  return QRect(kGripAt, grip.size()).adjusted(-3, -3, 3, 3).contains(at);
+  return QRect(kGripAt, grip.deviceIndependentSize().toSize()).adjusted(-3, -3, 3, 3).contains(at);
 }
 
 void GripPress(WindowActions& window, const QPixmap& grip, QMouseEvent* event) {

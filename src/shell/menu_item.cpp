@@ -20,6 +20,10 @@ constexpr int kFadeDelayMs = 30;
 constexpr int kFirstFrame = 0;
 constexpr int kLastFrame = kBrightnessFrames - 1;
 
+const QColor kCaptionColour(241, 227, 192);
+const QColor kLitColour(255, 214, 110);
+const QColor kDisabledColour(128, 108, 88);
+
 constexpr int kLargestSize = 11;
 constexpr int kSmallestSize = 8;
 
@@ -84,14 +88,6 @@ void MenuItem::paintEvent(QPaintEvent*) {
   const QPixmap& icon = c_.pictures.bw[frame_];
   p.drawPixmap(1, (height() - qRound(icon.deviceIndependentSize().height())) / 2, icon);
   const QString text = Text();
-  QColor colour = QColor(241, 227, 192);
-  if (const auto& pulse = c_.z.labelForeColor[item_]) colour = ToQColor(*pulse);
-  // Only the item's own state greys it; a disabled panel around it does not.
-  if (!isEnabledTo(parentWidget())) {
-    colour = QColor(128, 108, 88);
-  } else if (hover_) {
-    colour = QColor(255, 214, 110);
-  }
   const QRect textRect = TextRect();
   if (HighlightedMenuItem(c_.z) == item_) {
     // The keyboard's highlight: a gold-rimmed inlay across the item.
@@ -99,13 +95,27 @@ void MenuItem::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(214, 170, 96), 1));
     p.setBrush(QColor(214, 170, 96, 55));
     p.drawRoundedRect(inlay, 4, 4);
-    if (isEnabledTo(parentWidget())) colour = QColor(255, 214, 110);
   }
   p.setFont(ItemFont(fontSize_));
   p.setPen(QColor(0, 0, 0, 150));
   p.drawText(textRect.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, text);
-  p.setPen(colour);
+  p.setPen(TextColour());
   p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+// Only the item's own state greys it; a disabled panel around it does not.
+// Under the pointer or the keyboard's highlight the caption turns gold, and
+// a pulse (the exchange's prompt) still shows there: the gold follows the
+// pulse's brightness.
+QColor MenuItem::TextColour() const {
+  if (!isEnabledTo(parentWidget())) return kDisabledColour;
+  const std::optional<Rgb>& pulse = c_.z.labelForeColor[item_];
+  const bool lit = hover_ || HighlightedMenuItem(c_.z) == item_;
+  if (!lit) return pulse ? ToQColor(*pulse) : kCaptionColour;
+  if (!pulse) return kLitColour;
+  const double brightness = ToQColor(*pulse).valueF();
+  return QColor::fromRgbF(kLitColour.redF() * brightness, kLitColour.greenF() * brightness,
+                          kLitColour.blueF() * brightness);
 }
 
 // The item keeps its press, so that the panel under it does not take it for

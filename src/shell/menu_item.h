@@ -48,6 +48,7 @@ class MenuItem : public QWidget {
  private:
   void ShowFrame(int frame);
   QRect TextRect() const;
+  QColor TextColour() const;
 
   ShellContext c_;
   zarvek::MenuItem item_;

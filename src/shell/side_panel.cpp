@@ -1,9 +1,13 @@
 #include "shell/side_panel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
 
 #include "core/computer/demo.h"
 #include "core/computer/learn.h"
@@ -32,6 +36,8 @@ constexpr int kMenuStep = 160;
 constexpr int kMenuDelayMs = 2;
 constexpr int kItemHeight = 18;
 constexpr int kWordListPixels = 9;
+constexpr int kHelpPadding = 2;
+const QColor kHelpGrey(128, 128, 128);
 const QPoint kGripAt(6, 6);
 
 int ItemTop(int k) {
@@ -293,8 +299,20 @@ HelpPanel::HelpPanel(const ShellContext& c, QWidget* parent) : QWidget(parent), 
   setGeometry(Px(kHelpHiddenLeft), 0, Px(kHelpPanelWidth), kSide.height());
 }
 
+// The box shows whole lines only: it is as tall as the lines that fit in the
+// grey field, which the panel paints around it, so no page ends on a cut
+// line and a page down starts on the line after the last one shown.
 void HelpPanel::MakeText() {
-  text_ = DarkText(this, TextRect(), QColor(128, 128, 128), 10);
+  const QRect field = TextRect().adjusted(kHelpPadding, kHelpPadding, -kHelpPadding, -kHelpPadding);
+  text_ = DarkText(this, field, kHelpGrey, 10);
+  text_->document()->setDocumentMargin(0);
+  // The height of a line as the box lays it out, on this screen.
+  text_->setPlainText(QStringLiteral("X"));
+  QTextDocument& document = *text_->document();
+  const qreal line = document.documentLayout()->blockBoundingRect(document.firstBlock()).height();
+  text_->clear();
+  const int lines = static_cast<int>(field.height() / line);
+  text_->resize(field.width(), static_cast<int>(std::ceil(lines * line)));
   text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette palette = text_->palette();
@@ -347,6 +365,7 @@ void HelpPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintBackground(p, c_.pictures.help);
   art::Well(p, QRectF(TextRect()).adjusted(-1, -1, 1, 1), 2, 2);
+  p.fillRect(TextRect(), kHelpGrey);
   p.drawPixmap(72, 266, c_.z.imgArrowUpPressed ? c_.pictures.arrowUp2 : c_.pictures.arrowUp1);
   p.drawPixmap(88, 266, c_.z.imgArrowDownPressed ? c_.pictures.arrowDown2 : c_.pictures.arrowDown1);
 }

@@ -22,6 +22,7 @@ namespace {
 using namespace layout;
 
 constexpr int kLabelTwips = 285;
+constexpr qreal kTileHalf = 7;
 
 void PanelBackground(QPainter& p, const QRect& r) {
   p.setRenderHint(QPainter::Antialiasing);
@@ -80,8 +81,9 @@ QRect StatisticsPanel::LabelRect(int i) const {
   return PxRect(300 * k - 250, tops[row], kLabelTwips, kLabelTwips);
 }
 
+// Above the top row's last letter, inside the panel's rounded corner.
 QRect StatisticsPanel::BackRect() const {
-  return QRect(width() - 16, 4, 12, 12);
+  return QRect(width() - 15, 1, 12, 12);
 }
 
 int StatisticsPanel::LabelAt(QPoint at) const {
@@ -128,11 +130,16 @@ void StatisticsPanel::paintEvent(QPaintEvent*) {
     const Label& label = labels_[i];
     if (label.caption.isEmpty()) continue;
     const QRect r = LabelRect(i);
-    const bool left = label.colour != QColor(192, 192, 192);
-    p.setPen(Qt::NoPen);
-    p.setBrush(left ? QColor(255, 255, 255, 26) : QColor(0, 0, 0, 60));
-    p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    p.setPen(left ? label.colour : QColor(110, 110, 110));
+    // The labels of two rows overlap; each letter's tile is only as tall as
+    // its row's share. A letter none of which is left has no tile.
+    if (label.colour != QColor(192, 192, 192)) {
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(255, 255, 255, 26));
+      const QRectF tile(r.left() + 0.5, r.center().y() + 0.5 - kTileHalf, r.width() - 1,
+                        2 * kTileHalf);
+      p.drawRoundedRect(tile, 3, 3);
+    }
+    p.setPen(label.colour);
     p.drawText(r, Qt::AlignCenter, label.caption);
   }
 }

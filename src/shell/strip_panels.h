@@ -34,6 +34,9 @@ class StatisticsPanel : public QWidget {
   QString Caption(int i) const { return labels_.at(i).caption; }
   QString Hover(int i) const { return labels_.at(i).hover; }
   QColor Colour(int i) const { return labels_.at(i).colour; }
+  // Label i's place, and the close picture's.
+  QRect LabelRect(int i) const;
+  QRect BackRect() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -48,8 +51,6 @@ class StatisticsPanel : public QWidget {
   };
   static constexpr int kLabels = 33;
   int LabelAt(QPoint at) const;
-  QRect LabelRect(int i) const;
-  QRect BackRect() const;
 
   ShellContext c_;
   std::array<Label, kLabels> labels_{};

@@ -57,11 +57,12 @@ e2e_fail() {
 
 e2e_shot() { import -window root "$E2E_SHOTS/$1.png" 2>/dev/null || true; }
 
-# Starts Xvfb on a display number it chooses itself, then the window manager.
+# Starts Xvfb on a display number it chooses itself (a screen of E2E_SCREEN,
+# 1024x768x24 unless set), then the window manager.
 e2e_start_x() {
   local fdfile
   fdfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fdfile" >/dev/null 2>&1 &
   E2E_XVFB=$!
   local n=
   for _ in $(seq 100); do

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 
 #include "core/computer/learn.h"
 #include "core/keys/desk_keys.h"
@@ -299,40 +298,14 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   return z ? Make(kind, w, *z) : nullptr;
 }
 
-// The interface of a view, made again if Qt asked for it while the view was
-// being made.
-QAccessibleInterface* InterfaceOf(QWidget* w) {
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
-  if (!iface || dynamic_cast<Tellable*>(iface) || KindOf(w) == Kind::None) return iface;
-  QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
-  return QAccessible::queryAccessibleInterface(w);
-}
-
 }  // namespace
 
 void InstallAccessibility() {
   QAccessible::installFactory(Factory);
 }
 
-void AccessibleNews::Tell() {
-  if (!listener_ && !QAccessible::isActive()) return;
-  const Announce announce = listener_ ? listener_ : [](QAccessibleEvent& event) {
-    QAccessible::updateAccessibility(&event);
-  };
-  // The text boxes are Qt's own: their names say what they hold.
-  for (auto* box : window_.findChildren<QPlainTextEdit*>()) {
-    QString name;
-    if (dynamic_cast<MovesPanel*>(box->parentWidget())) name = WordListName(z_);
-    if (dynamic_cast<HelpPanel*>(box->parentWidget())) name = Say(z_, Spoken::HelpPanel);
-    if (!name.isEmpty() && box->accessibleName() != name) box->setAccessibleName(name);
-  }
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    QList<QWidget*> widgets = top->findChildren<QWidget*>();
-    widgets.prepend(top);
-    for (QWidget* w : widgets) {
-      if (auto* tellable = dynamic_cast<Tellable*>(InterfaceOf(w))) tellable->Tell(announce);
-    }
-  }
+bool IsGameView(QWidget* widget) {
+  return KindOf(widget) != Kind::None;
 }
 
 }  // namespace zarvek::shell

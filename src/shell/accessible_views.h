@@ -7,31 +7,11 @@
 
 #include <QWidget>
 
-#include "shell/accessible_part.h"
-
-namespace zarvek {
-struct Zarvek;
-}
-
 namespace zarvek::shell {
 
 // Installs the factory that makes them; once, before the first window.
 void InstallAccessibility();
-
-// Tells a screen reader what changed since it was last told: names, the
-// cell under the keyboard's frame, the highlighted item, enabled states.
-// Costs nothing while no screen reader listens.
-class AccessibleNews {
- public:
-  AccessibleNews(QWidget& window, const Zarvek& z) : window_(window), z_(z) {}
-  void Tell();
-  // Tells `listener` instead, even where the platform has no screen reader.
-  void Listen(Announce listener) { listener_ = std::move(listener); }
-
- private:
-  QWidget& window_;
-  const Zarvek& z_;
-  Announce listener_;
-};
+// Whether the factory makes `widget`'s accessible object.
+bool IsGameView(QWidget* widget);
 
 }  // namespace zarvek::shell

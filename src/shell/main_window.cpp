@@ -24,6 +24,7 @@
 #include "core/product.h"
 #include "core/zarvek.h"
 #include "shell/about_box.h"
+#include "shell/accessible_views.h"
 #include "shell/debug_view.h"
 #include "shell/desk_view.h"
 #include "shell/fit_to_picture.h"

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/port.h"
-#include "shell/accessible_views.h"
+#include "shell/accessible_news.h"
 #include "shell/qt_translations.h"
 #include "shell/shell_context.h"
 #include "shell/window_actions.h"

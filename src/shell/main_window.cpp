@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QSystemTrayIcon>
+#include <QWindow>
 
 #include "core/computer/pc_grad.h"
 #include "core/console/console.h"
@@ -296,6 +297,13 @@ void MainWindow::Reshape() {
 // longer than the whole start, so it waits for the first frame, which shows
 // the stored ones enlarged meanwhile.
 void MainWindow::SharpenPictures() {
+  if (!followsScreen_ && windowHandle()) {
+    // A window moved to a screen of another ratio draws them again there,
+    // once the move has given the window that screen's ratio.
+    followsScreen_ = true;
+    connect(windowHandle(), &QWindow::screenChanged, this,
+            [this] { QTimer::singleShot(0, this, &MainWindow::SharpenPictures); });
+  }
   const qreal ratio = devicePixelRatioF();
   if (!sharpened_ || ratio == sharpened_->ratio) return;
   *sharpened_ = MakePictures(ratio);

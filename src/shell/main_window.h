@@ -106,6 +106,7 @@ class MainWindow : public QWidget, public WindowActions {
   Pictures* sharpened_ = nullptr;  // the pictures c_ shows, when it may redraw them
   bool shaped_ = false;
   bool sharpenQueued_ = false;
+  bool followsScreen_ = false;
   DeskView* desk_;
   StripView* strip_;
   SidePanel* side_;

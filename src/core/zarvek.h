@@ -12,6 +12,7 @@
 #include "core/flow/history_state.h"
 #include "core/flow/settings_dialog_state.h"
 #include "core/keys/key_state.h"
+#include "core/model/game_record.h"
 #include "core/model/position.h"
 #include "core/model/texts.h"
 #include "core/model/view.h"
@@ -26,6 +27,7 @@
 namespace zarvek {
 
 struct Zarvek : Position,
+                GameRecordState,
                 LanguageTexts,
                 Settings,
                 ViewState,

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "core/model/game_record.h"
 #include "core/model/heap.h"
 #include "core/model/word_list.h"
 #include "core/move/laying.h"
@@ -54,6 +55,14 @@ void PCChangeLetters(Zarvek& z, int player) {
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
   EnableAddPanel(z, false);
+  if (player == 1 || player == 2) {
+    RecordedTurn record;
+    record.kind = RecordedTurn::Kind::Exchange;
+    record.player = player;
+    record.rack = RackOf(z, player);
+    record.exchanged = record.rack;
+    RecordTurn(z, std::move(record));
+  }
   AddToWordList(z, ExchangeEntry(player));
   if (player == 1 || player == 2) {
     Hand& hand = HandOf(z, player);

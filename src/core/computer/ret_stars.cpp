@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/model/game_record.h"
 #include "core/model/heap.h"
 #include "core/model/word_list.h"
 #include "core/move/laying.h"
@@ -42,6 +43,7 @@ void BlinkSlot(Zarvek& z, HandSlot& slot) {
 }
 
 void SwapStar(Zarvek& z, int player, int s, int cellIndex, HandSlot& slot) {
+  RecordedTurn record = StarBackTurn(z, player, cellIndex, z.ArrOfStarValues[s]);
   ShowMessage(z, z.StrPCReturnStar, kCyan);
   SleepMy(z, 500);
   BlinkSlot(z, slot);
@@ -57,6 +59,8 @@ void SwapStar(Zarvek& z, int player, int s, int cellIndex, HandSlot& slot) {
   const int points = LetterPoints(z, z.ArrOfStarValues[s]);
   *PlayerScore(z, player) += points;
   z.ui.Refresh(View::Players);
+  record.points = points;
+  RecordTurn(z, std::move(record));
   AddToWordList(z, StarEntry(z.ArrOfStarValues[s], points, player));
   z.ArrOfStarCoordinates[s].clear();
   z.ArrOfStarValues[s].clear();

@@ -11,6 +11,8 @@
 #include "core/computer/ret_stars.h"
 #include "core/computer/search_fast.h"
 #include "core/computer/search_oracle.h"
+#include "core/model/cp1251.h"
+#include "core/model/game_record.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
 #include "core/model/word_list.h"
@@ -92,8 +94,16 @@ bool OpenForScan(Zarvek& z) {
 }
 
 void LayBestWord(Zarvek& z, int player, const Move& move) {
+  RecordedTurn turn = WordTurn(z, player, move.vertical, move.line, move.begin, move.begin - 1, "");
   PCPutWord(z, player, move);
-  AddToWordList(z, WordEntry(z.WordNumber, move.word, PointsOfWord(z, z)));
+  const int points = PointsOfWord(z, z);
+  for (std::size_t k = 0; k < move.word.size(); ++k) {
+    const bool star = k < move.captions.size() && move.captions[k] == '*';
+    turn.word += star ? ToLower1251(move.word[k]) : move.word[k];
+  }
+  turn.points = points;
+  RecordTurn(z, std::move(turn));
+  AddToWordList(z, WordEntry(z.WordNumber, move.word, points));
   Flash(z, true);
   SleepMy(z, 1500);
   ++z.WordNumber;
@@ -104,6 +114,7 @@ void GiveAllLettersBonus(Zarvek& z, int player) {
   SleepMy(z, 2000);
   const std::string points = std::to_string(z.BonusPoints);
   ShowMessage(z, z.StrPlus + points + z.StrPts, kCyan);
+  RecordBonus(z, player, z.BonusPoints);
   AddToWordList(z, BonusEntry(z.BonusPoints, z.StrPts, PlayerName(z, player)));
   SleepMy(z, 1000);
   int* score = PlayerScore(z, player);

@@ -6,6 +6,7 @@
 
 #include "core/flow/computer_seam.h"
 #include "core/flow/turns.h"
+#include "core/model/game_record.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
 #include "core/model/word_list.h"
@@ -37,6 +38,11 @@ void OpenExchange(Zarvek& z, int player, int emptySlots) {
   EnbDisMnu(z, MenuItem::lblNext, false);
   EnbDisMnu(z, MenuItem::lblSaveGame, false);
   z.ui.ShowStatistic();
+  RecordedTurn record;
+  record.kind = RecordedTurn::Kind::Exchange;
+  record.player = player;
+  record.rack = RackOf(z, player);
+  RecordTurn(z, std::move(record));
   AddToWordList(z, ExchangeEntry(z.FlagGameMode == GameMode::OnePlayer ? 1 : z.ActivePlayer));
   ShowMessage(z, z.StrSelectChanged, kYellow);
   SetChangeCaption(z, z.StrMenu10);
@@ -55,7 +61,28 @@ void HandOverAfterExchange(Zarvek& z) {
   EndForEmptyHand(z, other);
 }
 
+// The tiles given back are the hand that opened the exchange less the hand
+// now; none given back is a pass.
+void RecordExchanged(Zarvek& z, int player) {
+  if (z.record.empty() || z.record.back().player != player ||
+      z.record.back().kind != RecordedTurn::Kind::Exchange) {
+    return;
+  }
+  RecordedTurn& turn = z.record.back();
+  std::string left = RackOf(z, player);
+  for (const char c : turn.rack) {
+    const std::size_t at = left.find(c);
+    if (at == std::string::npos) {
+      turn.exchanged += c;
+    } else {
+      left.erase(at, 1);
+    }
+  }
+  if (turn.exchanged.empty()) turn.kind = RecordedTurn::Kind::Pass;
+}
+
 void CloseExchange(Zarvek& z, int player) {
+  RecordExchanged(z, player);
   z.FlagBeginChange = false;
   z.ui.ShowStatistic();
   EnbDisMnu(z, MenuItem::lblChange, false);

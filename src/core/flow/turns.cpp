@@ -9,6 +9,7 @@
 #include "core/console/console.h"
 #include "core/flow/computer_seam.h"
 #include "core/flow/history.h"
+#include "core/model/game_record.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
 #include "core/model/word_list.h"
@@ -51,6 +52,8 @@ void StartNewGame(Zarvek& z, const std::string& consoleLine) {
   HideConsole(z);
   AddCommentToConsole(z, consoleLine);
   z.ui.Refresh(View::All);
+  z.record.clear();
+  z.turnRecordStart = 0;
   ForgetHistory(z);
   NoteTurnStart(z);
 }
@@ -153,6 +156,8 @@ void NewPeopleGame(Zarvek& z) {
 
 void lblLoadGame_Click(Zarvek& z) {
   if (!LoadGame(z)) return;
+  z.record.clear();
+  z.turnRecordStart = 0;
   ForgetHistory(z);
   NoteTurnStart(z);
 }
@@ -189,6 +194,7 @@ void NextMove(Zarvek& z) {
 }
 
 void EndOfGame(Zarvek& z) {
+  RecordPassUnlessMoved(z, z.ActivePlayer, z.turnRecordStart);
   NetOnEndOfGame(z);
   SelectPlayer(z, 0, 0);
   Disbl_EnablDragStarsInDesk(z, -1);
@@ -263,6 +269,8 @@ void EnableTurnItems(Zarvek& z, bool enable) {
 void PassTurnToOtherPlayer(Zarvek& z) {
   if (z.ActivePlayer != 1 && z.ActivePlayer != 2) return;
   const int next = 3 - z.ActivePlayer;
+  RecordPassUnlessMoved(z, z.ActivePlayer, z.turnRecordStart);
+  z.turnRecordStart = z.record.size();
   z.ActivePlayer = next;
   Disbl_EnablPlayer(z, 1, next == 1);
   Disbl_EnablPlayer(z, 2, next == 2);

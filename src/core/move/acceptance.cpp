@@ -3,6 +3,7 @@
 // used-word check, and a word added to the dictionary stays there even when
 // a later check refuses the move.
 #include "core/move/acceptance.h"
+#include "core/model/game_record.h"
 #include "core/model/word_list.h"
 
 #include <algorithm>
@@ -168,6 +169,14 @@ void CloseAcceptedMove(Zarvek& z) {
   z.xLetter = z.yLetter = 0;
 }
 
+void RecordAcceptedWord(Zarvek& z, int points) {
+  const bool vertical = z.FlagVertical && !z.FlagGorizontal;
+  RecordedTurn turn = WordTurn(z, z.ActivePlayer, vertical, vertical ? z.BeginWordX : z.BeginWordY,
+                               z.FinBeginWord, z.FinEndWord, z.SelectedWord);
+  turn.points = points;
+  RecordTurn(z, std::move(turn));
+}
+
 // Score, report, log, flash and close the move.
 void ScoreWord(Zarvek& z) {
   const int points = PointsOfWord(z, z);
@@ -175,6 +184,7 @@ void ScoreWord(Zarvek& z) {
   ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\" - " + std::to_string(points) + z.StrPts,
               kYellow);
   z.ui.Refresh(View::Players);
+  RecordAcceptedWord(z, points);
   AddToWordList(z, WordEntry(z.WordNumber, z.SelectedWord, points));
   ++z.WordNumber;
   z.SelectedWord.clear();
@@ -202,6 +212,7 @@ bool PointsLimitReached(Zarvek& z) {
 }
 
 void AddBonusEntry(Zarvek& z) {
+  RecordBonus(z, z.ActivePlayer, z.BonusPoints);
   AddToWordList(z, BonusEntry(z.BonusPoints, z.StrPts, PlayerName(z, z.ActivePlayer)));
 }
 

@@ -3,6 +3,7 @@
 // drop changes nothing but xLetter/yLetter and, on the begin cell, the
 // direction.
 #include "core/move/laying.h"
+#include "core/model/game_record.h"
 #include "core/model/word_list.h"
 
 #include <algorithm>
@@ -149,6 +150,7 @@ void ReorderSlots(Zarvek& z, int player, int from, int to) {
 // keeps the letter and the player earns its value.
 void ReturnStar(Zarvek& z, int player, int s, int t, int cell, int k) {
   const std::string letter = k >= 0 ? z.ArrOfStarValues[k] : "";
+  RecordedTurn record = StarBackTurn(z, player, cell, letter);
   Cell& desk = z.Label1[cell];
   desk.caption = letter;
   desk.draggable = false;
@@ -160,6 +162,8 @@ void ReturnStar(Zarvek& z, int player, int s, int t, int cell, int k) {
   const int points = LetterPoints(z, letter);
   if (int* score = PlayerScore(z, player)) *score += points;
   z.ui.Refresh(View::Players);
+  record.points = points;
+  RecordTurn(z, std::move(record));
   AddToWordList(z, StarEntry(letter, points, z.ActivePlayer));
 }
 

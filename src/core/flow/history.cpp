@@ -11,6 +11,7 @@
 #include "core/panels/panels.h"
 #include "core/storage/fields.h"
 #include "core/storage/files.h"
+#include "core/storage/gcg.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -28,7 +29,7 @@ bool PlayerAtThisMachineMoves(const Zarvek& z) {
 
 TurnStart CaptureTurn(Zarvek& z) {
   CreateArrDesk(z);
-  return TurnStart{CaptureSavedGame(z), z.FlagEndGame, z.rng};
+  return TurnStart{CaptureSavedGame(z), z.FlagEndGame, z.rng, z.record};
 }
 
 // The random generator is left out: a hint may draw from it without a move.
@@ -63,6 +64,8 @@ void PutTurnStart(Zarvek& z, const TurnStart& turn, const char* consoleLine) {
   ApplySavedGame(z, turn.game);
   z.FlagEndGame = turn.FlagEndGame;
   z.rng = turn.rng;
+  z.record = turn.record;
+  z.turnRecordStart = z.record.size();
   EnableAddPanel(z, true);
   z.ui.ShowStatistic();
   z.ui.Refresh(View::All);
@@ -118,6 +121,10 @@ void TakeBackTurn(Zarvek& z) {
   PutTurnStart(z, z.pastTurns.back(), "Turn taken back.");
 }
 
+void ContinueHistory(Zarvek& z, const char* consoleLine) {
+  if (!z.pastTurns.empty()) PutTurnStart(z, z.pastTurns.back(), consoleLine);
+}
+
 void ReplayTurn(Zarvek& z) {
   if (!CanTakeBackTurn(z)) return;
   if (z.FlagBeginChange) return ShowMessage(z, z.StrFinishChange, kYellow);
@@ -135,8 +142,10 @@ std::string WriteKeptGame(const KeptGame& kept) {
       std::ostringstream rng;
       rng << turn.rng;
       const std::string game = WriteSavedGame(turn.game);
+      const std::string record = WriteMoveLines(turn.record);
       out += std::to_string(turn.FlagEndGame) + " " + std::to_string(rng.str().size()) + " " +
-             std::to_string(game.size()) + kCrLf + rng.str() + game;
+             std::to_string(game.size()) + " " + std::to_string(record.size()) + kCrLf + rng.str() +
+             game + record;
     }
   }
   return out;
@@ -215,8 +224,10 @@ class KeptReader {
   }
 
   std::optional<TurnStart> Turn() {
-    const auto sizes = Numbers(Line(), 3);
-    if (!sizes || (*sizes)[0] > 3) return Fail("a turn starts with its pass count and two lengths");
+    const auto sizes = Numbers(Line(), 4);
+    if (!sizes || (*sizes)[0] > 3) {
+      return Fail("a turn starts with its pass count and three lengths");
+    }
     const int first = line_;
     TurnStart turn;
     turn.FlagEndGame = (*sizes)[0];
@@ -232,6 +243,16 @@ class KeptReader {
       return Fail("the saved game after it: " + why);
     }
     turn.game = std::move(*saved);
+    const auto recordText = Text((*sizes)[3]);
+    GcgError recordError;
+    auto record = recordText ? ReadMoveLines(*recordText, turn.game.FlagSelLanguage, &recordError)
+                             : std::nullopt;
+    if (!record) {
+      line_ = first;
+      return Fail("the record after it: line " + std::to_string(recordError.line) + ": " +
+                  recordError.why);
+    }
+    turn.record = std::move(*record);
     return turn;
   }
 
@@ -285,7 +306,7 @@ bool OfferKeptGame(Zarvek& z) {
   EnbDisMnu(z, MenuItem::lblLoadGame, false);
   z.pastTurns = std::move(kept->pastTurns);
   z.takenBack = std::move(kept->takenBack);
-  PutTurnStart(z, z.pastTurns.back(), "Kept game continued.");
+  ContinueHistory(z, "Kept game continued.");
   return true;
 }
 

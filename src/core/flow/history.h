@@ -31,6 +31,9 @@ bool CanReplayTurn(const Zarvek& z);
 void TakeBackTurn(Zarvek& z);
 // Ctrl+Shift+Z: the turn taken back last is played again.
 void ReplayTurn(Zarvek& z);
+// Puts the newest turn start of the history in place of the running game:
+// a continued kept game, a game record read.
+void ContinueHistory(Zarvek& z, const char* consoleLine);
 
 // The kept game: every turn start of the game so far (the last one is where
 // it goes on) and the turns taken back, so that a continued game can still
@@ -40,8 +43,9 @@ struct KeptGame {
   std::vector<TurnStart> takenBack;
 };
 // Its bytes: a header line, the two counts, then each turn start as a line
-// of its pass count and the lengths of the two texts that follow it: the
-// random generator's state and the saved-game file as the save slot holds it.
+// of its pass count and the lengths of the three texts that follow it: the
+// random generator's state, the saved-game file as the save slot holds it
+// and the game's record as move lines.
 std::string WriteKeptGame(const KeptGame& kept);
 std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/game_record.h"
 #include "core/storage/save_game.h"
 
 namespace zarvek {
@@ -17,6 +18,7 @@ struct TurnStart {
   SavedGame game;
   int FlagEndGame = 0;
   std::mt19937 rng;
+  std::vector<RecordedTurn> record;  // the game's turns so far
 
   bool operator==(const TurnStart&) const = default;
 };

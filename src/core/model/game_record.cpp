@@ -17,17 +17,28 @@ RecordedTurn WordTurn(const Zarvek& z, int player, bool vertical, int line, int 
   RecordedTurn t;
   t.kind = RecordedTurn::Kind::Word;
   t.player = player;
-  t.rack = RackOf(z, player);
   t.vertical = vertical;
   t.line = line;
   t.begin = begin;
+  std::string laid;
   for (int p = begin; p <= end; ++p) {
     const Cell& cell = z.Label1[vertical ? CellIndex(line, p) : CellIndex(p, line)];
     const std::size_t k = static_cast<std::size_t>(p - begin);
     const char letter = k < letters.size() ? ToUpper1251(letters[k]) : '?';
-    if (cell.State() == CellState::New) t.rack += cell.caption;
+    if (cell.State() == CellState::New) laid += cell.caption;
     t.word += cell.IsStar() ? ToLower1251(letter) : letter;
   }
+  // The laid tiles go back into the emptied slots, in the word's order.
+  const Hand& hand = player == 2 ? z.letter2 : z.letter1;
+  std::size_t next = 0;
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (!hand[s].letter.empty()) {
+      t.rack += hand[s].letter;
+    } else if (next < laid.size()) {
+      t.rack += laid[next++];
+    }
+  }
+  t.rack += laid.substr(next);
   return t;
 }
 

@@ -90,6 +90,12 @@ constexpr TextRow kTexts[] = {
     {&LanguageTexts::StrNoTurnToReplay, "No move to play again ...", u8"Нет хода для повтора ..."},
     {&LanguageTexts::StrContinueKept, "Continue the game you left ?",
      u8"Продолжить прерванную игру ?"},
+    {&LanguageTexts::StrSaveRecord, "Save game record ...", u8"Сохранить запись игры ..."},
+    {&LanguageTexts::StrOpenRecord, "Open game record ...", u8"Открыть запись игры ..."},
+    {&LanguageTexts::StrFirstTurn, "First move", u8"Первый ход"},
+    {&LanguageTexts::StrLastTurn, "Last move", u8"Последний ход"},
+    {&LanguageTexts::StrRecordNotRead,
+     "This game record cannot be played:", u8"Эту запись игры нельзя воспроизвести:"},
     // Learn mode, shown one after another.
     {&LanguageTexts::StrLearn1, "You have 7 letters", u8"У вас на руках 7 букв"},
     {&LanguageTexts::StrLearn2, "And you can create words from this letters",

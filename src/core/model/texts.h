@@ -62,6 +62,12 @@ struct LanguageTexts {
   std::string StrNoTurnToTakeBack;
   std::string StrNoTurnToReplay;
   std::string StrContinueKept;
+  // Game records (GCG): the pop-up menu's items and a record that cannot be read.
+  std::string StrSaveRecord;
+  std::string StrOpenRecord;
+  std::string StrFirstTurn;
+  std::string StrLastTurn;
+  std::string StrRecordNotRead;
 
   // Learn mode, shown one after another.
   std::string StrLearn1;

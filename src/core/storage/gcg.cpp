@@ -155,10 +155,11 @@ class Reader {
     return std::nullopt;
   }
 
+ public:
   bool Rack(std::string_view text, std::string& rack) const {
     if (text.size() > kMaxRack) return false;
     for (const char c : text) {
-      if (c == '?') {
+      if (c == '?' || c == '*') {
         rack += '*';
       } else if (IsLetter(language_, c)) {
         rack += c;
@@ -169,6 +170,7 @@ class Reader {
     return true;
   }
 
+ private:
   bool Play(int n, const std::vector<std::string_view>& words, std::size_t points,
             RecordedTurn& turn) {
     if (points == 2 && words[1] == "-") {
@@ -261,7 +263,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 bool ReadLines(Reader& reader, const std::vector<std::string_view>& lines, std::size_t first,
-               std::vector<RecordedTurn>& turns) {
+               std::vector<RecordedTurn>& turns, std::vector<int>* turnLines = nullptr) {
   for (std::size_t i = first; i < lines.size(); ++i) {
     const int n = static_cast<int>(i) + 1;
     const std::string_view line = lines[i];
@@ -272,6 +274,7 @@ bool ReadLines(Reader& reader, const std::vector<std::string_view>& lines, std::
                     : StartsWith(line, kStarBack) ? reader.StarBackLine(n, line, turns)
                                                   : reader.Fail(n, "not a record line");
     if (!ok) return false;
+    if (turnLines) turnLines->resize(turns.size(), n);
   }
   return true;
 }
@@ -295,6 +298,10 @@ std::string WriteGcg(const GcgRecord& r) {
   out += std::string("#description ") + (r.language == 1 ? "Russian" : "English") + "\n";
   out += std::string(kLanguage) + " " + (r.language == 1 ? "rus" : "eng") + "\n";
   out += Lines(r.turns, nicks, "\n");
+  for (int p = 0; p < 2; ++p) {
+    if (!r.racks[p].empty())
+      out += "#rack" + std::to_string(p + 1) + " " + RackText(r.racks[p]) + "\n";
+  }
   return Cp1251ToUtf8(out);
 }
 
@@ -345,6 +352,11 @@ std::optional<GcgRecord> ReadGcg(std::string_view utf8, GcgError* error) {
       }
     }
     if (words[0] == kLanguage && words.size() == 2) record.language = words[1] == "rus" ? 1 : 0;
+    if ((words[0] == "#rack1" || words[0] == "#rack2") && words.size() == 2) {
+      std::string& rack = record.racks[words[0] == "#rack1" ? 0 : 1];
+      rack = std::string(words[1]);
+      std::replace(rack.begin(), rack.end(), '?', '*');
+    }
   }
   if (nicks[0].empty() || nicks[1].empty() || nicks[0] == nicks[1]) {
     probe.Fail(1, "the record names two players (#player1, #player2)");
@@ -361,7 +373,14 @@ std::optional<GcgRecord> ReadGcg(std::string_view utf8, GcgError* error) {
   }
   Reader reader(record.language, error);
   reader.nicks = nicks;
-  if (!ReadLines(reader, lines, 0, record.turns)) return std::nullopt;
+  if (!ReadLines(reader, lines, 0, record.turns, &record.lines)) return std::nullopt;
+  for (int p = 0; p < 2; ++p) {
+    std::string tiles;
+    if (!reader.Rack(record.racks[p], tiles)) {
+      probe.Fail(1, "#rack" + std::to_string(p + 1) + " holds a tile these rules do not have");
+      return std::nullopt;
+    }
+  }
   return record;
 }
 

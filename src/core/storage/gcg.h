@@ -7,10 +7,12 @@
 // with a blank as "?" in racks and a star's letter in lower case in words.
 // A star taken back from the desk has no move line in the format; it is the
 // pragma "#zarvek-star-back nick RACK 8H E +1 46". Written: #character-encoding,
-// #player1, #player2, #title, #description, #zarvek-language; read: those,
-// any other pragma ignored. Texts here are code page 1251; the file is UTF-8.
+// #player1, #player2, #title, #description, #zarvek-language, and #rack1 and
+// #rack2 for the hands as the record ends; read: those, any other pragma
+// ignored. Texts here are code page 1251; the file is UTF-8.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,8 +27,13 @@ struct GcgRecord {
   std::string player2;
   int language = 0;  // 0 English, 1 Russian
   std::vector<RecordedTurn> turns;
+  std::array<std::string, 2> racks;  // the hands as the record ends (#rack1, #rack2)
+  std::vector<int> lines;            // read: the line of each turn
 
-  bool operator==(const GcgRecord&) const = default;
+  bool operator==(const GcgRecord& o) const {
+    return player1 == o.player1 && player2 == o.player2 && language == o.language &&
+           turns == o.turns && racks == o.racks;
+  }
 };
 
 struct GcgError {

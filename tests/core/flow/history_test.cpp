@@ -219,6 +219,7 @@ TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {
   turn.game.heap.assign(27, 1);
   turn.FlagEndGame = 2;
   turn.rng.discard(5);
+  turn.record.push_back({RecordedTurn::Kind::Pass, 1, "ABC"});
   const std::string good = WriteKeptGame({{turn, turn}, {turn}});
   const auto read = ParseKeptGame(good, nullptr);
   ASSERT_TRUE(read);
@@ -242,8 +243,10 @@ TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {
       {head + "2 0\r\n" + oneTurn, "line "},  // the second turn is missing
       {head + "1 0\r\n" + oneTurn + "x", "line "},
       {head + "1 0\r\n4 " + oneTurn.substr(2), "line 3: a turn starts"},
-      {head + "1 0\r\n" + oneTurn.substr(0, oneTurn.size() - 9), "line 3: the saved game after"},
-      {head + "1 0\r\n2 5 5\r\nabcdeDon't", "line 3: the random generator's state"},
+      {head + "1 0\r\n" + oneTurn.substr(0, oneTurn.size() - 30), "line 3: the saved game after"},
+      {head + "1 0\r\n2 5 5 0\r\nabcdeDon't", "line 3: the random generator's state"},
+      {head + "1 0\r\n" + oneTurn.substr(0, oneTurn.size() - 3) + "x\r\n",
+       "line 3: the record after it: line 1"},
   };
   for (const auto& c : cases) {
     std::string error;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include "core/computer/pc_grad.h"
 #include "core/console/console.h"
 #include "core/console/keys.h"
+#include "core/flow/game_records.h"
 #include "core/flow/history.h"
 #include "core/flow/startup.h"
 #include "core/flow/turns.h"
@@ -47,6 +49,13 @@ constexpr int kTimer1Ms = 1000;
 constexpr int kUnVisTimerMs = 5000;
 constexpr int kLeaveRetryMs = 50;
 
+// A pop-up menu item: the language's text (or its English fallback) and its key.
+QString MenuText(const std::string& text, const char* fallback, const char* key) {
+  QString item = text.empty() ? QString::fromLatin1(fallback) : FromGame(text);
+  if (*key != 0) item += QStringLiteral("\t") + QString::fromLatin1(key);
+  return item;
+}
+
 QString TrayCaption(const Zarvek& z, Caption control, const char* fallback) {
   const std::string& caption = z.captions[control];
   return caption.empty() ? QString::fromLatin1(fallback) : FromGame(caption);
@@ -77,8 +86,7 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
   trayMenu_ = std::make_unique<QMenu>();
   connect(trayMenu_.get(), &QMenu::aboutToShow, this, [this] {
     if (hintAction_) hintAction_->setEnabled(HintAvailable(c_.z));
-    if (takeBackAction_) takeBackAction_->setEnabled(CanTakeBackTurn(c_.z));
-    if (replayAction_) replayAction_->setEnabled(CanReplayTurn(c_.z));
+    SyncRecordActions();
   });
   connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
   connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
@@ -138,21 +146,51 @@ void MainWindow::SyncTray() {
       FromGame(c_.z.StrHint.empty() ? std::string("Hint") : c_.z.StrHint) + QStringLiteral("\tF2"),
       this, [this] { ShowHint(c_.z); });
   hintAction_->setEnabled(HintAvailable(c_.z));
-  takeBackAction_ = trayMenu_->addAction(
-      FromGame(c_.z.StrTakeBack.empty() ? std::string("Take back move") : c_.z.StrTakeBack) +
-          QStringLiteral("\tCtrl+Z"),
-      this, [this] { TakeBackTurn(c_.z); });
-  takeBackAction_->setEnabled(CanTakeBackTurn(c_.z));
-  replayAction_ = trayMenu_->addAction(
-      FromGame(c_.z.StrReplayTurn.empty() ? std::string("Play move again") : c_.z.StrReplayTurn) +
-          QStringLiteral("\tCtrl+Shift+Z"),
-      this, [this] { ReplayTurn(c_.z); });
-  replayAction_->setEnabled(CanReplayTurn(c_.z));
+  takeBackAction_ = trayMenu_->addAction(MenuText(c_.z.StrTakeBack, "Take back move", "Ctrl+Z"),
+                                         this, [this] { TakeBackTurn(c_.z); });
+  replayAction_ =
+      trayMenu_->addAction(MenuText(c_.z.StrReplayTurn, "Play move again", "Ctrl+Shift+Z"), this,
+                           [this] { ReplayTurn(c_.z); });
+  firstAction_ = trayMenu_->addAction(MenuText(c_.z.StrFirstTurn, "First move", "Ctrl+Home"), this,
+                                      [this] { FirstTurn(c_.z); });
+  lastAction_ = trayMenu_->addAction(MenuText(c_.z.StrLastTurn, "Last move", "Ctrl+End"), this,
+                                     [this] { LastTurn(c_.z); });
+  saveRecordAction_ =
+      trayMenu_->addAction(MenuText(c_.z.StrSaveRecord, "Save game record ...", "Ctrl+E"), this,
+                           [this] { SaveRecord(); });
+  trayMenu_->addAction(MenuText(c_.z.StrOpenRecord, "Open game record ...", "Ctrl+O"), this,
+                       [this] { OpenRecord(); });
+  SyncRecordActions();
   trayMenu_->addSeparator();
   trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuExit, "Exit from menu"));
   if (!tray_) return;
   tray_->setToolTip(FromGame(c_.z.trayTip.substr(0, 63)));
   tray_->setVisible(c_.z.trayIconShown);
+}
+
+void MainWindow::SyncRecordActions() {
+  if (!takeBackAction_) return;
+  takeBackAction_->setEnabled(CanTakeBackTurn(c_.z));
+  replayAction_->setEnabled(CanReplayTurn(c_.z));
+  firstAction_->setEnabled(CanTakeBackTurn(c_.z));
+  lastAction_->setEnabled(CanReplayTurn(c_.z));
+  saveRecordAction_->setEnabled(!c_.z.record.empty());
+}
+
+void MainWindow::SaveRecord() {
+  if (c_.z.record.empty()) return;
+  const QString path = QFileDialog::getSaveFileName(
+      this, MenuText(c_.z.StrSaveRecord, "Save game record ...", ""),
+      QStringLiteral("zarvek-game.gcg"), QStringLiteral("GCG (*.gcg)"));
+  if (!path.isEmpty()) ExportGameRecord(c_.z, path.toStdString());
+}
+
+void MainWindow::OpenRecord() {
+  if (!c_.z.frmZarvekEnabled) return;
+  const QString path =
+      QFileDialog::getOpenFileName(this, MenuText(c_.z.StrOpenRecord, "Open game record ...", ""),
+                                   QString(), QStringLiteral("GCG (*.gcg);;* (*)"));
+  if (!path.isEmpty()) ImportGameRecord(c_.z, path.toStdString());
 }
 
 void MainWindow::ToggleVisible() {
@@ -334,14 +372,7 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
     trayMenu_->popup(side_->mapToGlobal(QPoint(6, 24)));
     return;
   }
-  if (down && event->key() == Qt::Key_Z && (event->modifiers() & Qt::ControlModifier)) {
-    if (event->modifiers() & Qt::ShiftModifier) {
-      ReplayTurn(c_.z);
-    } else {
-      TakeBackTurn(c_.z);
-    }
-    return;
-  }
+  if (down && (event->modifiers() & Qt::ControlModifier) && RecordKey(*event)) return;
   const int code = VirtualKeyCode(*event);
   const std::string text = ToGame(event->text());
   const char typed = text.size() == 1 ? text[0] : 0;
@@ -352,6 +383,31 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   ArmLeaveTimer();
   // A menu item chosen with the keys runs as its click does.
   if (const auto item = TakeMenuRun(c_.z)) side_->Item(*item)->Click();
+}
+
+// Ctrl+Z takes a turn back, Ctrl+Shift+Z plays it again, Ctrl+Home and
+// Ctrl+End go to the first and the last; Ctrl+E and Ctrl+O save and open a
+// game record.
+bool MainWindow::RecordKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Z:
+      (event.modifiers() & Qt::ShiftModifier) ? ReplayTurn(c_.z) : TakeBackTurn(c_.z);
+      return true;
+    case Qt::Key_Home:
+      FirstTurn(c_.z);
+      return true;
+    case Qt::Key_End:
+      LastTurn(c_.z);
+      return true;
+    case Qt::Key_E:
+      SaveRecord();
+      return true;
+    case Qt::Key_O:
+      OpenRecord();
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Tab is a game key (the direction of the move), not a focus move.

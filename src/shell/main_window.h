@@ -88,6 +88,10 @@ class MainWindow : public QWidget, public WindowActions {
  private:
   void MakeTrayIcon();
   void SyncTray();
+  void SyncRecordActions();
+  bool RecordKey(const QKeyEvent& event);
+  void SaveRecord();
+  void OpenRecord();
   void SyncEnabled();
   void ToggleVisible();
   void ShowWindowAgain();
@@ -116,6 +120,9 @@ class MainWindow : public QWidget, public WindowActions {
   QAction* hintAction_ = nullptr;
   QAction* takeBackAction_ = nullptr;
   QAction* replayAction_ = nullptr;
+  QAction* firstAction_ = nullptr;
+  QAction* lastAction_ = nullptr;
+  QAction* saveRecordAction_ = nullptr;
   QSystemTrayIcon* tray_ = nullptr;
   bool trayBusy_ = false;
   QTimer timerGrad_;

@@ -2,7 +2,9 @@
 # A game of two players that survives closing the window: the first start
 # lays a word and passes a turn, the window is closed through the window
 # manager, the next start offers the kept game and continues it, Ctrl+Z
-# takes the two turns back to the deal and Ctrl+Shift+Z plays them again. The close request comes from a
+# takes the two turns back to the deal and Ctrl+Shift+Z plays them again;
+# the game's record is saved, opened and stepped from its first turn to its
+# last. The close request comes from a
 # window manager, so on the bare server this script starts openbox itself.
 #   kept_game.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
 set -euo pipefail
@@ -25,7 +27,8 @@ save_as() {
 # The kept game's last turn, as the save slot would hold it.
 kept_last() {
   python3 -c 'import sys; d = open(sys.argv[1], "rb").read()
-sys.stdout.buffer.write(d[d.rfind(b"Don'"'"'t modify this file !"):])' saves/kept.sav
+d = d[d.rfind(b"Don'"'"'t modify this file !"):]
+sys.stdout.buffer.write(d[:d.rfind(b"\"\r\n") + 3])' saves/kept.sav
 }
 
 e2e_start_x
@@ -82,6 +85,34 @@ keys ctrl+shift+z
 sleep 1
 save_as played-again.sav
 cmp -s played-again.sav two-turns.sav || e2e_fail "the turns played again differ"
+
+# The game's record through the file dialog, then read back and stepped through.
+keys ctrl+e
+dialog=$(e2e_wait_dialog "Save game record" 5) || e2e_fail "no dialog to save the record"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+sleep 0.5
+xdotool type --delay 20 "$PWD/game.gcg"
+xdotool key Return
+e2e_wait_for_file game.gcg || e2e_fail "no game record written"
+e2e_log "record: $(grep -c '^>' game.gcg) moves"
+grep -q '^#character-encoding UTF-8' game.gcg || e2e_fail "the record does not name its encoding"
+grep -q "^>Player-1: .* 8H ${word^^} +" game.gcg || e2e_fail "the record lacks the first word"
+keys ctrl+o
+dialog=$(e2e_wait_dialog "Open game record" 5) || e2e_fail "no dialog to open a record"
+xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
+sleep 0.5
+xdotool type --delay 20 "$PWD/game.gcg"
+xdotool key Return
+e2e_answer "Zarvek" Return 3 || e2e_fail "no question before the record replaces the game"
+sleep 1
+e2e_shot 05-record-first
+save_as record-first.sav
+cmp -s record-first.sav deal.sav || e2e_fail "the record's first turn is not the deal"
+keys ctrl+End
+sleep 1
+e2e_shot 06-record-last
+save_as record-last.sav
+cmp -s record-last.sav two-turns.sav || e2e_fail "the record's last turn is not the game"
 
 keys Escape
 e2e_answer "Zarvek" Return 3 || e2e_fail "no question on leaving"

@@ -265,6 +265,7 @@ bool ExportGameRecord(Zarvek& z, const std::string& path) {
 }
 
 bool ImportGameRecord(Zarvek& z, const std::string& path) {
+  if (z.FlagGameMode == GameMode::Network) return false;
   bool cut = false;
   const auto bytes = ReadFileStart(path, kMaxRecordBytes, &cut);
   GcgError error{0, bytes ? "the file is too large" : "the file is missing or cannot be read"};
@@ -275,6 +276,11 @@ bool ImportGameRecord(Zarvek& z, const std::string& path) {
     const std::string where = fault->line > 0 ? "line " + std::to_string(fault->line) + ": " : "";
     AddCommentToConsole(z, "Game record not read: " + path + ": " + where + fault->why);
     z.ui.MessageBox(z.StrRecordNotRead + "\r\n" + where + fault->why, MsgBoxKind::OkError, "");
+    return false;
+  }
+  // The record takes the place of a game in progress only when the player agrees.
+  const bool playing = z.FlagGameMode != GameMode::None && !z.MenuPanelShown;
+  if (playing && z.ui.MessageBox(z.StrSureEnd, MsgBoxKind::OkCancel, "") != MsgBoxAnswer::Ok) {
     return false;
   }
   auto starts = std::get<std::vector<TurnStart>>(std::move(replayed));

@@ -24,6 +24,14 @@ bool IsLowerLetter(int language, char c) {
   return ToUpper1251(c) != c && IsLetter(language, ToUpper1251(c));
 }
 
+std::string WithoutControls(std::string text) {
+  for (char& c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) c = ' ';
+  }
+  return text;
+}
+
 std::string RackText(const std::string& rack) {
   std::string out = rack;
   std::replace(out.begin(), out.end(), '*', '?');
@@ -289,11 +297,13 @@ std::string GcgPlace(bool vertical, int line, int begin) {
 }
 
 std::string WriteGcg(const GcgRecord& r) {
-  std::array<std::string, 2> nicks = {Nick(r.player1, 1), Nick(r.player2, 2)};
+  const std::array<std::string, 2> names = {std::string(TrimBlanks(WithoutControls(r.player1))),
+                                            std::string(TrimBlanks(WithoutControls(r.player2)))};
+  std::array<std::string, 2> nicks = {Nick(names[0], 1), Nick(names[1], 2)};
   if (nicks[0] == nicks[1]) nicks = {nicks[0] + "_1", nicks[1] + "_2"};
   std::string out = "#character-encoding UTF-8\n";
-  out += "#player1 " + nicks[0] + " " + r.player1 + "\n";
-  out += "#player2 " + nicks[1] + " " + r.player2 + "\n";
+  out += "#player1 " + nicks[0] + " " + (names[0].empty() ? nicks[0] : names[0]) + "\n";
+  out += "#player2 " + nicks[1] + " " + (names[1].empty() ? nicks[1] : names[1]) + "\n";
   out += "#title Zarvek game\n";
   out += std::string("#description ") + (r.language == 1 ? "Russian" : "English") + "\n";
   out += std::string(kLanguage) + " " + (r.language == 1 ? "rus" : "eng") + "\n";
@@ -313,9 +323,10 @@ std::optional<GcgRecord> ReadGcg(std::string_view utf8, GcgError* error) {
     return std::nullopt;
   }
   // Each line in code page 1251; a character it lacks would read as a blank ("?").
+  // Control characters separate words, as blanks do.
   std::vector<std::string> texts;
   for (std::size_t i = 0; i < utf8Lines.size(); ++i) {
-    texts.push_back(Utf8ToCp1251(utf8Lines[i]));
+    texts.push_back(WithoutControls(Utf8ToCp1251(utf8Lines[i])));
     const auto marks = [](std::string_view t) { return std::count(t.begin(), t.end(), '?'); };
     if (marks(texts.back()) != marks(utf8Lines[i])) {
       probe.Fail(static_cast<int>(i) + 1, "a character these rules do not have");
@@ -325,6 +336,7 @@ std::optional<GcgRecord> ReadGcg(std::string_view utf8, GcgError* error) {
   const std::vector<std::string_view> lines(texts.begin(), texts.end());
   GcgRecord record;
   std::array<std::string, 2> nicks;
+  bool languageNamed = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const auto words = Words(lines[i]);
     if (words.empty()) continue;
@@ -351,7 +363,10 @@ std::optional<GcgRecord> ReadGcg(std::string_view utf8, GcgError* error) {
         (p == 0 ? record.player1 : record.player2) = nicks[p];
       }
     }
-    if (words[0] == kLanguage && words.size() == 2) record.language = words[1] == "rus" ? 1 : 0;
+    if (words[0] == kLanguage && words.size() == 2) {
+      record.language = words[1] == "rus" ? 1 : 0;
+      languageNamed = true;
+    }
     if ((words[0] == "#rack1" || words[0] == "#rack2") && words.size() == 2) {
       std::string& rack = record.racks[words[0] == "#rack1" ? 0 : 1];
       rack = std::string(words[1]);
@@ -364,9 +379,11 @@ std::optional<GcgRecord> ReadGcg(std::string_view utf8, GcgError* error) {
   }
   // A record without the language pragma is Russian when its racks are.
   for (const auto line : lines) {
-    if (StartsWith(line, ">") && std::any_of(line.begin(), line.end(), [](char c) {
-          return static_cast<unsigned char>(c) >= 192;
-        })) {
+    const std::size_t colon = line.find(':');
+    if (languageNamed || !StartsWith(line, ">") || colon == std::string_view::npos) continue;
+    const std::string_view play = line.substr(colon);
+    if (std::any_of(play.begin(), play.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 192; })) {
       record.language = 1;
       break;
     }

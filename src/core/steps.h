@@ -22,7 +22,6 @@ struct GameSteps {
   void (*TakeExitRequest)(Zarvek&) = nullptr;        // computer: a kept Escape, at a yield point
   void (*ResetGameState)(Zarvek&) = nullptr;         // net: the client's game starts
   void (*NewPeopleGame)(Zarvek&) = nullptr;          // net: the server's game starts
-  void (*EnableTurnItems)(Zarvek&, bool) = nullptr;  // move, computer
   void (*EndOfGame)(Zarvek&) = nullptr;              // move, computer
   void (*PassTurnToOtherPlayer)(Zarvek&) = nullptr;  // move
   void (*NewPCGame)(Zarvek&) = nullptr;              // computer: the demo's next game

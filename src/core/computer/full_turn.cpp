@@ -25,7 +25,7 @@ void ShowWindowAgain(Zarvek& z) {
 }
 
 void PointsLimitEnding(Zarvek& z) {
-  z.steps.EnableTurnItems(z, false);
+  EnableTurnItems(z, false);
   ShowMessage(z, z.StrMaxPoints, kCyan);
   SleepMy(z, 1000);
   z.steps.EndOfGame(z);
@@ -69,7 +69,7 @@ void HandTurnBack(Zarvek& z, int player) {
   SleepMy(z, 1000);
   RefillHands(z);
   Disbl_EnablDragStarsInDesk(z, 0);
-  z.steps.EnableTurnItems(z, true);
+  EnableTurnItems(z, true);
   EnableAddPanel(z, true);
 }
 

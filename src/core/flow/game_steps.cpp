@@ -22,7 +22,6 @@ GameSteps AllSteps() {
   s.TakeExitRequest = TakeExitRequest;
   s.ResetGameState = ResetGameState;
   s.NewPeopleGame = NewPeopleGame;
-  s.EnableTurnItems = EnableTurnItems;
   s.EndOfGame = EndOfGame;
   s.PassTurnToOtherPlayer = PassTurnToOtherPlayer;
   s.NewPCGame = NewPCGame;

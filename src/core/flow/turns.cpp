@@ -262,10 +262,6 @@ void TakeExitRequest(Zarvek& z) {
   if (z.FlagGameMode != GameMode::None && !z.MenuPanelShown) ExitCurGame(z);
 }
 
-void EnableTurnItems(Zarvek& z, bool enable) {
-  for (MenuItem item : kTurnItems) EnbDisMnu(z, item, enable);
-}
-
 void PassTurnToOtherPlayer(Zarvek& z) {
   if (z.ActivePlayer != 1 && z.ActivePlayer != 2) return;
   const int next = 3 - z.ActivePlayer;

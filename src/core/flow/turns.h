@@ -31,8 +31,6 @@ void RequestExitCurGame(Zarvek& z);
 // mode's waits, and the shell once the long activity has returned.
 void TakeExitRequest(Zarvek& z);
 
-// The turn items "Next player move", "Change letters" and "Save this game".
-void EnableTurnItems(Zarvek& z, bool enable);
 // Two players: the other player's hand is enabled and named in cyan.
 void PassTurnToOtherPlayer(Zarvek& z);
 // The player to move next has no letters: the game ends after a pause.

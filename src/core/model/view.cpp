@@ -24,6 +24,10 @@ void DoEvents(Zarvek& z) {
   if (!z.Unloading) z.ui.DoEvents();
 }
 
+void EnableTurnItems(Zarvek& z, bool enable) {
+  for (MenuItem item : kTurnItems) EnbDisMnu(z, item, enable);
+}
+
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable) {
   z.menuEnabled[item] = enable;
   z.ui.EnbDisMnu(item, enable);

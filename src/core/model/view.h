@@ -60,5 +60,7 @@ void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff);
 void SleepMy(Zarvek& z, int ms);
 void DoEvents(Zarvek& z);
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable);
+// The turn items "Next player move", "Change letters" and "Save this game".
+void EnableTurnItems(Zarvek& z, bool enable);
 
 }  // namespace zarvek

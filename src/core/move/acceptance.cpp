@@ -204,7 +204,7 @@ bool PointsLimitReached(Zarvek& z) {
   if (z.PointsLimit <= 0) return false;
   if (z.ScorePlayer1 < z.PointsLimit && z.ScorePlayer2 < z.PointsLimit) return false;
   SleepMy(z, 1000);
-  z.steps.EnableTurnItems(z, false);
+  EnableTurnItems(z, false);
   ShowMessage(z, z.StrMaxPoints, kCyan);
   SleepMy(z, 1000);
   z.steps.EndOfGame(z);
@@ -219,7 +219,7 @@ void AddBonusEntry(Zarvek& z) {
 // The hand is empty; the bonus is counted point by point, the hands
 // are refilled and the turn passes on.
 void AllLettersBonus(Zarvek& z, bool vertical) {
-  z.steps.EnableTurnItems(z, false);
+  EnableTurnItems(z, false);
   Disbl_EnablDragStarsInDesk(z, -1);
   SleepMy(z, 2000);
   if (vertical) AddBonusEntry(z);
@@ -237,7 +237,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
   EnableMainWindow(z, true);
   const int other = 3 - z.ActivePlayer;
   if (IHaveNLetters(z, other) == 0) {
-    z.steps.EnableTurnItems(z, false);
+    EnableTurnItems(z, false);
     ShowMessage(z, z.StrYouNoLetters + " ( " + PlayerName(z, other) + " ) ", kCyan);
     SleepMy(z, 1000);
     z.steps.EndOfGame(z);
@@ -250,7 +250,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
     z.steps.StartComputerTurn(z, 2);
   } else if (z.FlagGameMode == GameMode::TwoPlayers || NetTwoWay(z)) {
     z.steps.PassTurnToOtherPlayer(z);
-    z.steps.EnableTurnItems(z, true);
+    EnableTurnItems(z, true);
   }
 }
 

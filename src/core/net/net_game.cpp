@@ -172,7 +172,7 @@ void NetOnEndOfGame(Zarvek& z) {
 }
 
 void NetAfterEndOfGame(Zarvek& z) {
-  if (z.netGameEnded) z.steps.EnableTurnItems(z, false);
+  if (z.netGameEnded) EnableTurnItems(z, false);
 }
 
 void NetOnLeaving(Zarvek& z) {
@@ -293,7 +293,7 @@ void NetOnTurn(Zarvek& z) {
   Disbl_EnablPlayer(z, 3 - me, false);
   UpdateEmptyLetters(z);
   SelectPlayer(z, me, 0);
-  z.steps.EnableTurnItems(z, true);
+  EnableTurnItems(z, true);
   ShowMessage(z, z.StrYourMove + PlayerName(z, me), kCyan);
   z.ui.Refresh(View::All);
   z.ui.ShowStatistic();

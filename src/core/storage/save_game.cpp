@@ -430,7 +430,7 @@ void PutSavedGame(Zarvek& z, const SavedGame& g) {
   z.WordNumber = g.WordNumber;
   SetWordList(z, g.txtWords);
   const bool lettersLeft = IHaveNLetters(z, 1) > 0 || IHaveNLetters(z, 2) > 0;
-  for (MenuItem item : kTurnItems) EnbDisMnu(z, item, lettersLeft);
+  EnableTurnItems(z, lettersLeft);
 }
 
 // Cut at a line end, so that the list keeps whole entries.

@@ -219,7 +219,10 @@ TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {
   turn.game.heap.assign(27, 1);
   turn.FlagEndGame = 2;
   turn.rng.discard(5);
-  turn.record.push_back({RecordedTurn::Kind::Pass, 1, "ABC"});
+  RecordedTurn pass;
+  pass.kind = RecordedTurn::Kind::Pass;
+  pass.rack = "ABC";
+  turn.record.push_back(pass);
   const std::string good = WriteKeptGame({{turn, turn}, {turn}});
   const auto read = ParseKeptGame(good, nullptr);
   ASSERT_TRUE(read);

@@ -45,6 +45,10 @@ class Port {
   virtual void SleepMy(int ms) = 0;
   // Lets the event loop run once (input included).
   virtual void DoEvents() = 0;
+  // The computer's search yields after every candidate it weighs and every
+  // 100 words, far more often than a window needs to stay painted and to
+  // keep refusing input; a port may let the loop run less often here.
+  virtual void SearchYield() { DoEvents(); }
   // Work that nothing on the screen waits for. Asked for before the window is
   // first up, the shell runs it once the window is shown; otherwise at once.
   virtual void Later(std::function<void()> work) { work(); }

@@ -100,6 +100,7 @@ void QtPort::PlaySound(const std::string& file, bool wait) {
   ++waiting_;
   sounds_.Play(file, wait);
   --waiting_;
+  LoopRan();
 }
 
 void QtPort::Later(std::function<void()> work) {
@@ -117,16 +118,29 @@ void QtPort::SleepMy(int ms) {
   QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec(QEventLoop::ExcludeUserInputEvents);
   --waiting_;
+  LoopRan();
 }
 
 void QtPort::AnimationYield() {
-  const Nested nested(nested_);
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  {
+    const Nested nested(nested_);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  LoopRan();
 }
 
 void QtPort::DoEvents() {
-  const Nested nested(nested_);
-  QCoreApplication::processEvents();
+  {
+    const Nested nested(nested_);
+    QCoreApplication::processEvents();
+  }
+  LoopRan();
+}
+
+void QtPort::SearchYield() {
+  if (++callsSinceLook_ < kCallsPerLook) return;
+  callsSinceLook_ = 0;
+  if (clock_.nsecsElapsed() - loopRanNs_ >= kSearchYieldNs) DoEvents();
 }
 
 void QtPort::EnbDisMnu(zarvek::MenuItem item, bool enable) {
@@ -166,7 +180,9 @@ MsgBoxAnswer QtPort::MessageBox(const std::string& text, MsgBoxKind kind,
   const Nested nested(nested_);
   QMessageBox box(IconOf(kind), Title(title), FromGame(text), ButtonsOf(kind),
                   window_ && window_->isVisible() ? window_ : nullptr);
-  return AnswerOf(box.exec());
+  const MsgBoxAnswer answer = AnswerOf(box.exec());
+  LoopRan();
+  return answer;
 }
 
 std::optional<std::string> QtPort::InputBox(const std::string& prompt, const std::string& title,
@@ -176,6 +192,7 @@ std::optional<std::string> QtPort::InputBox(const std::string& prompt, const std
   const QString answer =
       QInputDialog::getText(window_ && window_->isVisible() ? window_ : nullptr, Title(title),
                             FromGame(prompt), QLineEdit::Normal, FromGame(preset), &ok);
+  LoopRan();
   if (!ok) return std::nullopt;
   return ToGame(answer);
 }

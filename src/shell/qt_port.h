@@ -34,6 +34,9 @@ class QtPort : public Port {
   void PlaySound(const std::string& file, bool wait) override;
   void SleepMy(int ms) override;
   void DoEvents() override;
+  // Lets the event loop run once about a millisecond has passed since it
+  // last ran through this port; the clock is read every few dozen calls.
+  void SearchYield() override;
   void Later(std::function<void()> work) override;
   void EnbDisMnu(zarvek::MenuItem item, bool enable) override;
   void ShowStatistic() override;
@@ -62,6 +65,13 @@ class QtPort : public Port {
   QElapsedTimer clock_;
   int waiting_ = 0;
   int nested_ = 0;  // yields and dialogs running the event loop
+
+  // When the event loop last ran: at the end of a yield, wait or dialog.
+  void LoopRan() { loopRanNs_ = clock_.nsecsElapsed(); }
+  static constexpr int kCallsPerLook = 32;
+  static constexpr qint64 kSearchYieldNs = 1'000'000;
+  int callsSinceLook_ = 0;
+  qint64 loopRanNs_ = 0;
 };
 
 }  // namespace zarvek::shell

@@ -56,10 +56,10 @@ class GameHooks final : public SearchHooks {
   }
   void Stopped() override { z_.ui.ShowStatistic(); }
   void Yield() override {
-    DoEvents(z_);
+    SearchYield(z_);
     z_.steps.TakeExitRequest(z_);
   }
-  void AfterPlacement() override { DoEvents(z_); }
+  void AfterPlacement() override { SearchYield(z_); }
   void DrawBar(std::int64_t fileSize, std::int64_t position) override {
     ShowGrad(z_, fileSize, position, kGradLen);
   }

@@ -28,6 +28,10 @@ void EnableTurnItems(Zarvek& z, bool enable) {
   for (MenuItem item : kTurnItems) EnbDisMnu(z, item, enable);
 }
 
+void SearchYield(Zarvek& z) {
+  if (!z.Unloading) z.ui.SearchYield();
+}
+
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable) {
   z.menuEnabled[item] = enable;
   z.ui.EnbDisMnu(item, enable);

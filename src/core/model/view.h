@@ -59,6 +59,8 @@ void ShowMessage(Zarvek& z, const std::string& text, Rgb colour);
 void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff);
 void SleepMy(Zarvek& z, int ms);
 void DoEvents(Zarvek& z);
+// The yield of the computer's search (Port::SearchYield).
+void SearchYield(Zarvek& z);
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable);
 // The turn items "Next player move", "Change letters" and "Save this game".
 void EnableTurnItems(Zarvek& z, bool enable);

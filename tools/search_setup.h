@@ -1,17 +1,21 @@
 // Shared by the search tools: putting a saved position in place with the
-// search's settings, and making mid-game positions by letting the computer
-// play itself from a seed.
+// search's settings, and making positions by letting the computer play
+// itself from a seed.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/computer/search.h"
 #include "core/computer/search_fast.h"
 #include "core/flow/language.h"
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
+#include "core/move/laying.h"
 #include "core/rules/dictionary.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"
@@ -49,28 +53,91 @@ inline void PutPosition(Zarvek& z, const SavedGame& game, const SetupSettings& s
   PackedDictionaryFor(z, DictionarySnapshot(z));
 }
 
-// The computer against itself on the English letters until `words` words
-// lie on the desk; nullopt when the game ends before. The side to move next
-// is drawn from the seed.
-inline std::optional<SavedGame> SelfPlayPosition(Port& port, const std::string& dict,
-                                                 std::uint32_t seed, int words) {
+// What a self-played position is to be: the language and its dictionary,
+// how far the game goes, and how many slots of the side to move become stars.
+struct SelfPlay {
+  std::string dict;
+  bool russian = false;
+  // Stop once `words` words lie on the desk; or, at the end of the game, once
+  // the heap is empty and `turnsAfterHeap` more turns have been played.
+  bool end = false;
+  int words = 10;
+  int turnsAfterHeap = 0;
+  int stars = 0;
+};
+
+// The heap of the language in play, by letter index (0 the star).
+inline std::span<int> HeapInPlay(Zarvek& z) {
+  if (z.FlagSelLanguage == 1) return z.HeapRus;
+  return z.HeapEng;
+}
+
+// `stars` slots of the player's hand, drawn from the seed, hold stars: their
+// letters go back to the heap, the stars come from it while it has them.
+inline void GiveStars(Zarvek& z, int player, int stars, std::mt19937& rng) {
+  Hand& hand = HandOf(z, player);
+  std::vector<int> filled;
+  for (int j = 1; j <= kHandSlots; ++j) {
+    if (!hand[j].letter.empty() && hand[j].letter != "*") filled.push_back(j);
+  }
+  std::shuffle(filled.begin(), filled.end(), rng);
+  const std::span<int> heap = HeapInPlay(z);
+  for (std::size_t k = 0; k < filled.size() && static_cast<int>(k) < stars; ++k) {
+    HandSlot& slot = hand[filled[k]];
+    PutLetter(z, slot.letter);
+    if (heap[0] > 0) --heap[0];
+    slot.letter.assign(1, '*');
+    slot.value = ValueOfLetter(z, "*", false);
+  }
+}
+
+inline bool HeapEmpty(Zarvek& z) {
+  const std::span<int> heap = HeapInPlay(z);
+  return std::all_of(heap.begin(), heap.end(), [](int n) { return n <= 0; });
+}
+
+// The computer against itself from a seeded deal until the position `play`
+// asks for; nullopt when the game ends before. The side to move next is
+// drawn from the seed.
+inline std::optional<SavedGame> SelfPlayPosition(Port& port, const SelfPlay& play,
+                                                 std::uint32_t seed) {
   Zarvek z(port, seed);
-  InitEngLanguage(z);
-  z.DictPath = dict;
+  z.FlagSelLanguage = play.russian ? 1 : 0;
+  InitLanguage(z);
+  z.DictPath = play.dict;
   NewPCGame(z);
   int player = 1;
-  for (int turns = 0; z.WordNumber - 1 < words; ++turns) {
-    if (turns == 60 || IHaveNLetters(z, player) == 0) return std::nullopt;
+  int afterHeap = -1;  // turns played since the heap ran out
+  auto reached = [&] {
+    if (!play.end) return z.WordNumber - 1 >= play.words;
+    if (afterHeap < 0 && HeapEmpty(z)) afterHeap = 0;
+    return afterHeap >= play.turnsAfterHeap;
+  };
+  for (int turns = 0; !reached(); ++turns) {
+    if (turns == 120 || IHaveNLetters(z, player) == 0) return std::nullopt;
     while (!PCMove(z, player).empty()) {
     }
     AutoPressNext(z);
     player = 3 - player;
+    if (afterHeap >= 0) ++afterHeap;
   }
   std::mt19937 rng(seed);
   z.ActivePlayer = std::uniform_int_distribution<int>(1, 2)(rng);
+  if (IHaveNLetters(z, z.ActivePlayer) == 0) return std::nullopt;
+  GiveStars(z, z.ActivePlayer, play.stars, rng);
   z.FlagGameMode = GameMode::OnePlayer;
   CreateArrDesk(z);
   return CaptureSavedGame(z);
+}
+
+// The computer against itself on the English letters until `words` words
+// lie on the desk.
+inline std::optional<SavedGame> SelfPlayPosition(Port& port, const std::string& dict,
+                                                 std::uint32_t seed, int words) {
+  SelfPlay play;
+  play.dict = dict;
+  play.words = words;
+  return SelfPlayPosition(port, play, seed);
 }
 
 }  // namespace zarvek

@@ -109,14 +109,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   return o;
 }
 
-// The best record as one text: word, place, captions and keys.
-std::string ResultText(const Zarvek& z) {
-  if (z.BestWord.empty()) return "none";
-  char keys[64];
-  std::snprintf(keys, sizeof keys, " %.17g %.17g", z.BestKey1, z.BestKey2);
-  return z.BestWord + (z.BestHorizontal ? " H " : " V ") + std::to_string(z.BestLine) + " " +
-         std::to_string(z.BestBegin) + " " + std::to_string(z.BestEnd) + " " + z.BestCaptions +
-         keys;
+// The move found as one text: word, place, captions and points.
+std::string ResultText(const std::optional<Move>& m) {
+  if (!m) return "none";
+  return m->word + (m->vertical ? " V " : " H ") + std::to_string(m->line) + " " +
+         std::to_string(m->begin) + " " + std::to_string(m->end) + " " + m->captions + " " +
+         std::to_string(m->points);
 }
 
 struct Timed {
@@ -125,22 +123,22 @@ struct Timed {
 };
 
 // One search of the position, stars taken back first; K runs, the median.
-Timed Search(Zarvek& z, const SavedGame& game, const SearchSettings& settings, int repeat) {
+Timed Search(Zarvek& z, const SavedGame& game, const SetupSettings& settings, int repeat) {
   std::vector<double> ms;
   Timed timed;
   for (int k = 0; k < repeat; ++k) {
     PutPosition(z, game, settings);
-    ClearBestRecord(z);
     EnableMainWindow(z, false);
     for (int i = 0; i < 3; ++i) PCRetStars(z, game.ActivePlayer);
     // The window shows the position before the search, as the message
     // line's frames in the game's search have it shown.
     z.ui.DoEvents();
     const auto start = std::chrono::steady_clock::now();
-    SearchBestWord(z, game.ActivePlayer);
+    bool stopped = false;
+    const std::optional<Move> best = ComputerSearch(z, game.ActivePlayer, &stopped);
     const auto stop = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
-    timed.result = ResultText(z);
+    timed.result = stopped ? "stopped" : ResultText(best);
   }
   std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
   timed.ms = ms[ms.size() / 2];
@@ -203,7 +201,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     for (const int tactic : o->tactics) {
-      SearchSettings settings;
+      SetupSettings settings;
       settings.dict = DictionaryOf(o->dict, *game);
       settings.tactic = tactic;
       const Timed inside = Search(inWindow, *game, settings, o->repeat);

@@ -171,19 +171,25 @@ SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Posit
   return words;
 }
 
-std::string PCMove(Zarvek& z, int player, std::optional<Move>* laid) {
-  EnableMainWindow(z, false);
-  for (int i = 0; i < 3; ++i) PCRetStars(z, player);
+std::optional<Move> ComputerSearch(Zarvek& z, int player, bool* stopped) {
+  *stopped = true;
   CreateArrDesk(z);
   const SearchSettings settings = SearchSettingsOf(z);
   ShowMessage(z, "", kVersionColour);
   const SearchWords words = SearchWordsOf(z, settings, z);
-  if (!OpenForScan(z)) return "";
+  if (!OpenForScan(z)) return std::nullopt;
   GameHooks hooks(z);
+  const std::optional<Move> best = SearchMove(z, player, words, settings, hooks, stopped);
+  if (!*stopped) ShowGrad(z, words.fileSize, words.fileSize, kGradLen);
+  return best;
+}
+
+std::string PCMove(Zarvek& z, int player, std::optional<Move>* laid) {
+  EnableMainWindow(z, false);
+  for (int i = 0; i < 3; ++i) PCRetStars(z, player);
   bool stopped = false;
-  const std::optional<Move> best = SearchMove(z, player, words, settings, hooks, &stopped);
+  const std::optional<Move> best = ComputerSearch(z, player, &stopped);
   if (stopped) return "";
-  ShowGrad(z, words.fileSize, words.fileSize, kGradLen);
 
   std::string result;
   if (best) {

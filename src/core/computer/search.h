@@ -41,6 +41,12 @@ SearchSettings SearchSettingsOf(const Zarvek& z);
 // (its ArrDesk current) need it.
 SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Position& position);
 
+// The computer's search in the game, after its stars are taken back: the
+// message line, the window opened for the scan, the scan with the game's
+// yields, bar and painting, and the full bar. nullopt when there is no word
+// or when the user left (`stopped`, also when the window closed).
+std::optional<Move> ComputerSearch(Zarvek& z, int player, bool* stopped);
+
 // Lays the best word for `player` (1 or 2) and returns it; "" when no word
 // was found, when the hand became empty (the bonus was given) or when the
 // user left the game during the search. `laid` receives the laid move.

@@ -34,14 +34,12 @@
 #include "shell/sound_player.h"
 #include "shell/strip_view.h"
 #include "support/temp_dir.h"
+#include "window_fixture.h"
 
 namespace zarvek::shell {
 namespace {
 
-const Pictures& SharedPictures() {
-  static const Pictures pictures = MakePictures();
-  return pictures;
-}
+using testing::SharedPictures;
 
 // Calls `probe` on every turn of the event loop while `action` runs, so a
 // test sees the animation's frames from inside its waits.
@@ -60,21 +58,7 @@ int RunProbing(Action action, Probe probe) {
   return turns;
 }
 
-class MainWindowTest : public ::testing::Test {
- protected:
-  MainWindowTest() {
-    z.FlagPlaySound = false;
-    window = std::make_unique<MainWindow>(z, port, SharedPictures());
-    port.Attach(window.get());
-    InitEngLanguage(z);
-    ClearDesk(z);
-  }
-  ~MainWindowTest() override { port.Attach(nullptr); }
-
-  QtPort port;
-  Zarvek z{port, 7};
-  std::unique_ptr<MainWindow> window;
-};
+using MainWindowTest = testing::WindowTest<>;
 
 TEST_F(MainWindowTest, IsTheShapedWindowWithTheGamesTitle) {
   window->show();
@@ -434,7 +418,7 @@ TEST_F(MainWindowTest, WordListBoxFollowsEveryChangeOfTheList) {
 // search for a hand of stars): the turn comes back without its word, and the
 // settings are on disk.
 TEST_F(MainWindowTest, ClosingDuringTheComputersTurnEndsItAndWritesTheSettings) {
-  testing::TempDir dir;
+  zarvek::testing::TempDir dir;
   z.ConfigPath = dir.File("zarvek.cfg");
   z.DictPath = std::string(ZARVEK_DATA_DIR) + "/dicts/dict_eng.txt";
   z.PC_IQ = 100;

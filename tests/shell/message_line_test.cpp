@@ -23,6 +23,7 @@
 #include "shell/qt_port.h"
 #include "shell/shell_context.h"
 #include "shell/strip_view.h"
+#include "window_fixture.h"
 
 namespace zarvek::shell {
 namespace {
@@ -120,18 +121,8 @@ TEST(MessageLine, EveryTextFitsInOneSizeOfLetters) {
   EXPECT_LE(QFontMetrics(narrowed).horizontalAdvance(longest), line.width());
 }
 
-class MessageLineTest : public ::testing::Test {
+class MessageLineTest : public testing::WindowTest<> {
  protected:
-  MessageLineTest() {
-    static const Pictures pictures = MakePictures();
-    z.FlagPlaySound = false;
-    window = std::make_unique<MainWindow>(z, port, pictures);
-    port.Attach(window.get());
-    InitEngLanguage(z);
-    ClearDesk(z);
-  }
-  ~MessageLineTest() override { port.Attach(nullptr); }
-
   QImage Strip(const std::string& text, qreal ratio) {
     StripView& strip = *window->Strip();
     strip.SetMessage(text, kYellow);
@@ -141,10 +132,6 @@ class MessageLineTest : public ::testing::Test {
     strip.render(&image);
     return image;
   }
-
-  QtPort port;
-  Zarvek z{port, 7};
-  std::unique_ptr<MainWindow> window;
 };
 
 // Above the bottom edge of Player 2's tiles the strip looks the same with

@@ -22,26 +22,12 @@
 #include "shell/qt_port.h"
 #include "shell/side_panel.h"
 #include "shell/strip_view.h"
+#include "window_fixture.h"
 
 namespace zarvek::shell {
 namespace {
 
-class PanelsLookTest : public ::testing::Test {
- protected:
-  PanelsLookTest() {
-    static const Pictures pictures = MakePictures();
-    z.FlagPlaySound = false;
-    window = std::make_unique<MainWindow>(z, port, pictures);
-    port.Attach(window.get());
-    InitEngLanguage(z);
-    ClearDesk(z);
-  }
-  ~PanelsLookTest() override { port.Attach(nullptr); }
-
-  QtPort port;
-  Zarvek z{port, 7};
-  std::unique_ptr<MainWindow> window;
-};
+using PanelsLookTest = testing::WindowTest<>;
 
 // The brightest pixel of a rectangle of `image`.
 int Brightest(const QImage& image, const QRect& r) {
@@ -101,9 +87,7 @@ TEST_F(PanelsLookTest, StatisticsGreyLettersAndAFreeCloseIcon) {
 
 // Whatever line a page starts on, the line at the box's bottom edge is whole.
 TEST_F(PanelsLookTest, HelpPagesEndOnAWholeLine) {
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QCoreApplication::processEvents();  // the box is made once the window is up
+  ShowWindow();
   HelpPanel& help = *window->Side()->Help();
   const QPlainTextEdit& box = *help.TextBox();
   for (const char* file : {"/help/help_eng.txt", "/help/help_rus.txt"}) {

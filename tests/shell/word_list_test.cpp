@@ -25,6 +25,7 @@
 #include "shell/shell_context.h"
 #include "shell/side_panel.h"
 #include "support/temp_dir.h"
+#include "window_fixture.h"
 
 namespace zarvek::shell {
 namespace {
@@ -35,20 +36,9 @@ class QuickPort : public QtPort {
   void SleepMy(int) override { QCoreApplication::processEvents(); }
 };
 
-class WordListTest : public ::testing::Test {
+class WordListTest : public testing::WindowTest<QuickPort> {
  protected:
-  WordListTest() {
-    static const Pictures pictures = MakePictures();
-    z.FlagPlaySound = false;
-    window = std::make_unique<MainWindow>(z, port, pictures);
-    port.Attach(window.get());
-    InitEngLanguage(z);
-    ClearDesk(z);
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QCoreApplication::processEvents();  // the box is made once the window is up
-  }
-  ~WordListTest() override { port.Attach(nullptr); }
+  WordListTest() { ShowWindow(); }
 
   const QPlainTextEdit& Box() const { return *window->Side()->Moves()->WordsBox(); }
   // The text of the line at the box's bottom edge.
@@ -63,10 +53,7 @@ class WordListTest : public ::testing::Test {
     return words;
   }
 
-  QuickPort port;
-  Zarvek z{port, 7};
-  std::unique_ptr<MainWindow> window;
-  testing::TempDir dir;
+  zarvek::testing::TempDir dir;
 };
 
 // The list is long and its caret where a fresh program leaves it, at the

@@ -239,8 +239,11 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 std::string MoveText(const RecordedTurn& t, const std::string& nick, int total) {
   const std::string head = ">" + nick + ": " + RackText(t.rack) + " ";
-  const std::string tail = " " + std::string(t.points < 0 ? "" : "+") + std::to_string(t.points) +
-                           " " + std::to_string(total);
+  // Appended: a one-letter literal put before a string trips GCC 12's
+  // -Wrestrict (bug 105329).
+  std::string tail(1, ' ');
+  tail += t.points < 0 ? "" : "+";
+  tail += std::to_string(t.points) + " " + std::to_string(total);
   switch (t.kind) {
     case RecordedTurn::Kind::Word:
       return head + GcgPlace(t.vertical, t.line, t.begin) + " " + t.word + tail;

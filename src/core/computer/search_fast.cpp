@@ -74,6 +74,27 @@ std::string TableReading::Captions() const {
   return captions;
 }
 
+// Where the placements of a search go. Unpainted, a placement whose points
+// cannot beat the best so far under the tactic is only counted: its yield
+// takes the place of its offer, which would change nothing. The points are
+// bounded by those of the word with no star (a star scores nothing), and
+// every tactic's strict comparison that fails for that bound fails for fewer
+// points at the same number of hand letters, so the results stay the same.
+class Offers {
+ public:
+  explicit Offers(SearchRun& run) : run_(run), bounded_(!run.FlagPCUpdateDesk) {}
+  bool MayWin(int pointsAtMost, int lenUseLett) const {
+    return !bounded_ ||
+           TacticImproves(run_.PCTactic, pointsAtMost, lenUseLett, run_.bestKeys).has_value();
+  }
+  void Offer(const Placement& p, const TableReading& reading) { OfferPlacement(run_, p, reading); }
+  void Skip() { run_.hooks.AfterPlacement(); }
+
+ private:
+  SearchRun& run_;
+  bool bounded_;
+};
+
 // The candidates of one search: every place each word may go, found for all
 // words at once before the scan, checked against the position and emitted
 // as placements with the reading of their points.
@@ -83,17 +104,15 @@ class FastSearch {
   // TryWord would emit nothing. Only asked of tried items.
   bool Quiet(std::size_t i) const { return !(active_[i / 64] >> (i % 64) & 1); }
   QuietRun QuietRunFrom(std::size_t k, int room);
-  // Emits emit(Placement, TableReading) for every acceptable placement of
-  // item i, which has two letters or more, in the scan's order.
-  template <class Emit>
-  void TryWord(std::size_t i, Emit&& emit);
+  // Gives every acceptable placement of item i, which has two letters or
+  // more, to `offers`, in the scan's order.
+  void TryWord(std::size_t i, Offers& offers);
 
  private:
   void FindActive();
   std::size_t NextActive(std::size_t k) const;
-  template <class Emit>
   void Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
-                std::uint32_t fresh, Emit&& emit);
+                std::uint32_t fresh, Offers& offers);
   bool CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const;
   bool Used(std::size_t i);
 
@@ -107,13 +126,18 @@ class FastSearch {
   std::size_t nextActive_ = 0;
 
   std::array<std::uint8_t, 256> needCount_{};  // scratch, zero between evaluations
+  int starValue_ = 0;
   std::size_t usedWord_ = static_cast<std::size_t>(-1);
   bool usedAnswer_ = false;
 };
 
 FastSearch::FastSearch(const PackedDictionary& pack, const TriedIndex& tried,
                        const SearchPosition& position)
-    : pack_(pack), tried_(tried), position_(position), places_(pack, position) {
+    : pack_(pack),
+      tried_(tried),
+      position_(position),
+      places_(pack, position),
+      starValue_(position.value['*']) {
   FindActive();
 }
 
@@ -150,8 +174,7 @@ QuietRun FastSearch::QuietRunFrom(std::size_t k, int room) {
   return {static_cast<int>(items), before[k + items] - before[k]};
 }
 
-template <class Emit>
-void FastSearch::TryWord(std::size_t i, Emit&& emit) {
+[[gnu::always_inline]] inline void FastSearch::TryWord(std::size_t i, Offers& offers) {
   const int n = pack_.length[i];
   const std::uint8_t* w = pack_.letters.data() + pack_.start[i];
   const std::uint32_t span = (1u << n) - 1;
@@ -164,25 +187,35 @@ void FastSearch::TryWord(std::size_t i, Emit&& emit) {
       const int p = std::countr_zero(b);
       agree = w[p - s] == line.letter[p];
     }
-    if (agree) Evaluate(i, w, n, line, s, (span << s) & ~line.occ, emit);
+    if (agree) Evaluate(i, w, n, line, s, (span << s) & ~line.occ, offers);
   }
 }
 
 // The hand covers the new letters it holds (each slot once); stars go to the
 // first new cells of each letter it lacks.
-template <class Emit>
-void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
-                          std::uint32_t fresh, Emit&& emit) {
+[[gnu::always_inline]] inline void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n,
+                                                        const FastLine& line, int s,
+                                                        std::uint32_t fresh, Offers& offers) {
   const std::array<std::uint8_t, 256>& handCount = position_.handCount;
+  const std::array<int, 256>& value = position_.value;
   const int lenNeed = Bits(fresh);
   int covered = 0;
+  int letters = 0;  // of the new cells, with their letter bonuses, as if none were a star
+  int factor = 1;
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
-    const std::uint8_t c = w[std::countr_zero(b) - s];
+    const int p = std::countr_zero(b);
+    const std::uint8_t c = w[p - s];
     if (++needCount_[c] <= handCount[c]) ++covered;
+    letters += std::max(value[c], starValue_) * line.letterFactor[p];
+    factor *= line.wordFactor[p];
   }
   const bool enough = position_.handKinds.stars >= lenNeed - covered;
+  const bool offered =
+      enough && (!position_.pureRule || CrossRuleHolds(line, s, n, fresh)) && !Used(i);
+  const int bound = (line.deskPointsBefore[s + n] - line.deskPointsBefore[s] + letters) * factor;
+  const bool mayWin = offered && offers.MayWin(bound, lenNeed);
   std::uint32_t stars = 0;
-  for (std::uint32_t b = enough && covered < lenNeed ? fresh : 0; b != 0; b &= b - 1) {
+  for (std::uint32_t b = mayWin && covered < lenNeed ? fresh : 0; b != 0; b &= b - 1) {
     const int p = std::countr_zero(b);
     std::uint8_t& need = needCount_[w[p - s]];
     if (need > handCount[w[p - s]]) {
@@ -192,13 +225,14 @@ void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n, const Fas
   }
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) needCount_[w[std::countr_zero(b) - s]] = 0;
 
-  if (!enough) return;
-  if (position_.pureRule && !CrossRuleHolds(line, s, n, fresh)) return;
-  if (Used(i)) return;
-
+  if (!offered) return;
+  if (!mayWin) {
+    offers.Skip();
+    return;
+  }
   const CandidatePlace place{s + 1, s + n, line.number, line.horizontal, !line.horizontal};
   const std::string_view word(reinterpret_cast<const char*>(w), static_cast<std::size_t>(n));
-  emit(Placement{place, word, lenNeed}, TableReading(position_.value, w, line, s, n, fresh, stars));
+  offers.Offer(Placement{place, word, lenNeed}, TableReading(value, w, line, s, n, fresh, stars));
 }
 
 bool FastSearch::CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const {
@@ -273,9 +307,7 @@ bool ScanFast(SearchRun& run, std::shared_ptr<const PackedDictionary> pack,
   const SearchPosition position = PositionOf(run, hand);
   FastSearch search(*pack, *tried, position);
   const std::uint8_t* length = pack->length.data();
-  auto offer = [&run](const Placement& p, const TableReading& reading) {
-    OfferPlacement(run, p, reading);
-  };
+  Offers offers(run);
   return ScanDictionary(
       run, tried->items, fileSize, [length](std::size_t i) { return length[i]; },
       [&search](std::size_t i) { return search.Quiet(i); },
@@ -283,7 +315,7 @@ bool ScanFast(SearchRun& run, std::shared_ptr<const PackedDictionary> pack,
         if (length[i] < 2) {  // the packed form starts at two letters
           TryWordOnDesk(run, ItemText(*pack, i), hand);
         } else {
-          search.TryWord(i, offer);
+          search.TryWord(i, offers);
         }
       },
       [&search](std::size_t k, int room) { return search.QuietRunFrom(k, room); });

@@ -55,7 +55,10 @@ DeskView::DeskView(const ShellContext& c, WindowActions& window, QWidget* parent
   setMouseTracking(true);
   hintTimer_.setSingleShot(true);
   hintTimer_.setInterval(kHintShownMs);
-  connect(&hintTimer_, &QTimer::timeout, this, [this] { HideHint(c_.z); });
+  // A review keeps its outlines until the next step.
+  connect(&hintTimer_, &QTimer::timeout, this, [this] {
+    if (!c_.z.reviewing) HideHint(c_.z);
+  });
 }
 
 QRect DeskView::ShownCellRect(int index) const {
@@ -83,9 +86,24 @@ void DeskView::paintEvent(QPaintEvent*) {
   for (int i = 0; i < kCells; ++i) {
     if (c_.z.Label1[i].selected) PaintCell(p, i);
   }
+  PaintPlayedWord(p);
   PaintHint(p);
   PaintMarkSpan(p);
   PaintCursor(p);
+}
+
+// In a review, the word played from this turn: a pale blue outline beside
+// the gold one of the best word.
+void DeskView::PaintPlayedWord(QPainter& p) {
+  if (!c_.z.reviewing) return;
+  p.setBrush(Qt::NoBrush);
+  for (const int i : c_.z.reviewPlayedCells) {
+    const QRectF r = QRectF(ShownCellRect(i)).adjusted(-3.5, -3.5, 3.5, 3.5);
+    p.setPen(QPen(QColor(0, 0, 0, 150), 3.5));
+    p.drawRoundedRect(r, 4, 4);
+    p.setPen(QPen(QColor(120, 200, 255), 2, Qt::DashLine));
+    p.drawRoundedRect(r, 4, 4);
+  }
 }
 
 // The hint's cells: a bright gold outline, for a few seconds.

@@ -35,6 +35,7 @@ class DeskView : public QWidget {
   void PaintMarks(QPainter& p);
   void PaintCell(QPainter& p, int index);
   void PaintHint(QPainter& p);
+  void PaintPlayedWord(QPainter& p);
   void PaintCursor(QPainter& p);
   void PaintMarkSpan(QPainter& p);
 

@@ -19,6 +19,7 @@
 #include "core/keys/hint.h"
 #include "core/keys/menu_keys.h"
 #include "core/keys/play_keys.h"
+#include "core/keys/review.h"
 #include "core/model/view.h"
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
@@ -36,6 +37,7 @@
 #include "shell/menu_item.h"
 #include "shell/pictures.h"
 #include "shell/qt_port.h"
+#include "shell/score_chart.h"
 #include "shell/side_panel.h"
 #include "shell/strip_view.h"
 #include "shell/window_shape.h"
@@ -147,19 +149,24 @@ void MainWindow::SyncTray() {
       this, [this] { ShowHint(c_.z); });
   hintAction_->setEnabled(HintAvailable(c_.z));
   takeBackAction_ = trayMenu_->addAction(MenuText(c_.z.StrTakeBack, "Take back move", "Ctrl+Z"),
-                                         this, [this] { TakeBackTurn(c_.z); });
+                                         this, [this] { ReviewTakeBack(c_.z); });
   replayAction_ =
       trayMenu_->addAction(MenuText(c_.z.StrReplayTurn, "Play move again", "Ctrl+Shift+Z"), this,
-                           [this] { ReplayTurn(c_.z); });
+                           [this] { ReviewPlayAgain(c_.z); });
   firstAction_ = trayMenu_->addAction(MenuText(c_.z.StrFirstTurn, "First move", "Ctrl+Home"), this,
-                                      [this] { FirstTurn(c_.z); });
+                                      [this] { ReviewFirst(c_.z); });
   lastAction_ = trayMenu_->addAction(MenuText(c_.z.StrLastTurn, "Last move", "Ctrl+End"), this,
-                                     [this] { LastTurn(c_.z); });
+                                     [this] { ReviewLast(c_.z); });
   saveRecordAction_ =
       trayMenu_->addAction(MenuText(c_.z.StrSaveRecord, "Save game record ...", "Ctrl+E"), this,
                            [this] { SaveRecord(); });
   trayMenu_->addAction(MenuText(c_.z.StrOpenRecord, "Open game record ...", "Ctrl+O"), this,
                        [this] { OpenRecord(); });
+  reviewAction_ = trayMenu_->addAction(MenuText(c_.z.StrReview, "Review the game", "Ctrl+R"), this,
+                                       [this] { ToggleReview(c_.z); });
+  reviewAction_->setCheckable(true);
+  trayMenu_->addAction(MenuText(c_.z.StrScoresByTurn, "Scores by turn", "Ctrl+G"), this,
+                       [this] { ShowScoreChart(); });
   SyncRecordActions();
   trayMenu_->addSeparator();
   trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuExit, "Exit from menu"));
@@ -175,6 +182,15 @@ void MainWindow::SyncRecordActions() {
   firstAction_->setEnabled(CanTakeBackTurn(c_.z));
   lastAction_->setEnabled(CanReplayTurn(c_.z));
   saveRecordAction_->setEnabled(!c_.z.record.empty());
+  reviewAction_->setEnabled(CanTakeBackTurn(c_.z));
+  reviewAction_->setChecked(c_.z.reviewing);
+}
+
+void MainWindow::ShowScoreChart() {
+  if (!scoreChart_) scoreChart_ = std::make_unique<ScoreChart>(c_.z);
+  scoreChart_->Sync();
+  scoreChart_->show();
+  scoreChart_->raise();
 }
 
 void MainWindow::SaveRecord() {
@@ -391,13 +407,19 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
 bool MainWindow::RecordKey(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Z:
-      (event.modifiers() & Qt::ShiftModifier) ? ReplayTurn(c_.z) : TakeBackTurn(c_.z);
+      (event.modifiers() & Qt::ShiftModifier) ? ReviewPlayAgain(c_.z) : ReviewTakeBack(c_.z);
       return true;
     case Qt::Key_Home:
-      FirstTurn(c_.z);
+      ReviewFirst(c_.z);
       return true;
     case Qt::Key_End:
-      LastTurn(c_.z);
+      ReviewLast(c_.z);
+      return true;
+    case Qt::Key_R:
+      ToggleReview(c_.z);
+      return true;
+    case Qt::Key_G:
+      ShowScoreChart();
       return true;
     case Qt::Key_E:
       SaveRecord();

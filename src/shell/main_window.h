@@ -31,6 +31,8 @@ class DeskView;
 class SidePanel;
 class StripView;
 
+class ScoreChart;
+
 class MainWindow : public QWidget, public WindowActions {
  public:
   // Once its first frame is up the window redraws `pictures` for its device
@@ -92,6 +94,7 @@ class MainWindow : public QWidget, public WindowActions {
   bool RecordKey(const QKeyEvent& event);
   void SaveRecord();
   void OpenRecord();
+  void ShowScoreChart();
   void SyncEnabled();
   void ToggleVisible();
   void ShowWindowAgain();
@@ -123,6 +126,8 @@ class MainWindow : public QWidget, public WindowActions {
   QAction* firstAction_ = nullptr;
   QAction* lastAction_ = nullptr;
   QAction* saveRecordAction_ = nullptr;
+  QAction* reviewAction_ = nullptr;
+  std::unique_ptr<ScoreChart> scoreChart_;
   QSystemTrayIcon* tray_ = nullptr;
   bool trayBusy_ = false;
   QTimer timerGrad_;

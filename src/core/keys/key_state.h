@@ -52,6 +52,10 @@ struct KeyState {
   // The hint's word on the desk; a new hint gets a new serial.
   std::vector<int> hintCells;
   int hintSerial = 0;
+  // Reviewing a game: each step outlines the best word (hintCells) and the
+  // word that was played from there.
+  bool reviewing = false;
+  std::vector<int> reviewPlayedCells;
 };
 
 // A turn begins on the desk with nothing of the last move's keys, whatever

@@ -94,6 +94,10 @@ constexpr TextRow kTexts[] = {
     {&LanguageTexts::StrOpenRecord, "Open game record ...", u8"Открыть запись игры ..."},
     {&LanguageTexts::StrFirstTurn, "First move", u8"Первый ход"},
     {&LanguageTexts::StrLastTurn, "Last move", u8"Последний ход"},
+    {&LanguageTexts::StrReview, "Review the game", u8"Разбор игры"},
+    {&LanguageTexts::StrReviewPlayed, "played", u8"сыграно"},
+    {&LanguageTexts::StrReviewGaveUp, "gave up", u8"упущено"},
+    {&LanguageTexts::StrScoresByTurn, "Scores by turn", u8"Очки по ходам"},
     {&LanguageTexts::StrRecordNotRead,
      "This game record cannot be played:", u8"Эту запись игры нельзя воспроизвести:"},
     // Learn mode, shown one after another.

@@ -68,6 +68,11 @@ struct LanguageTexts {
   std::string StrFirstTurn;
   std::string StrLastTurn;
   std::string StrRecordNotRead;
+  // The review of a game and its scores by turn.
+  std::string StrReview;
+  std::string StrReviewPlayed;
+  std::string StrReviewGaveUp;
+  std::string StrScoresByTurn;
 
   // Learn mode, shown one after another.
   std::string StrLearn1;

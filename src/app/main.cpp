@@ -11,14 +11,14 @@
 #include "core/flow/startup.h"
 #include "core/product.h"
 #include "core/zarvek.h"
-#include "shell/command_line.h"
-#include "shell/data_folder.h"
-#include "shell/main_window.h"
-#include "shell/picture_store.h"
-#include "shell/qt_net_port.h"
-#include "shell/qt_port.h"
-#include "shell/settings_dialog.h"
-#include "shell/single_instance.h"
+#include "shell/art/picture_store.h"
+#include "shell/platform/command_line.h"
+#include "shell/platform/data_folder.h"
+#include "shell/platform/qt_net_port.h"
+#include "shell/platform/single_instance.h"
+#include "shell/settings/settings_dialog.h"
+#include "shell/window/main_window.h"
+#include "shell/window/qt_port.h"
 
 namespace {
 

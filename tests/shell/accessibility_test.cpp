@@ -19,9 +19,9 @@
 #include "core/move/chooser.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
-#include "shell/main_window.h"
-#include "shell/pictures.h"
-#include "shell/qt_port.h"
+#include "shell/art/pictures.h"
+#include "shell/window/main_window.h"
+#include "shell/window/qt_port.h"
 #include "support/temp_dir.h"
 
 namespace zarvek::shell {

@@ -2,7 +2,7 @@
 // releases laid out as `cmake --install` lays them out (the program's folder
 // with share/games/zarvek/ beside it), a player's folder and an unrelated working
 // folder.
-#include "shell/data_folder.h"
+#include "shell/platform/data_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "shell/fit_to_picture.h"
+#include "shell/art/fit_to_picture.h"
 
 #include <gtest/gtest.h>
 

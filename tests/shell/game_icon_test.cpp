@@ -6,7 +6,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "shell/pictures.h"
+#include "shell/art/pictures.h"
 
 namespace zarvek::shell {
 namespace {

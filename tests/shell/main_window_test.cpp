@@ -1,4 +1,4 @@
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,16 @@
 #include "core/storage/files.h"
 #include "core/storage/help_file.h"
 #include "core/zarvek.h"
-#include "shell/about_box.h"
-#include "shell/debug_view.h"
-#include "shell/desk_view.h"
-#include "shell/layout.h"
-#include "shell/menu_item.h"
-#include "shell/pictures.h"
-#include "shell/qt_port.h"
-#include "shell/side_panel.h"
-#include "shell/sound_player.h"
-#include "shell/strip_view.h"
+#include "shell/art/pictures.h"
+#include "shell/board/desk_view.h"
+#include "shell/board/layout.h"
+#include "shell/board/strip_view.h"
+#include "shell/panels/about_box.h"
+#include "shell/panels/debug_view.h"
+#include "shell/panels/menu_item.h"
+#include "shell/panels/side_panel.h"
+#include "shell/platform/sound_player.h"
+#include "shell/window/qt_port.h"
 #include "support/temp_dir.h"
 #include "window_fixture.h"
 

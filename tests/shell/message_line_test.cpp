@@ -17,12 +17,12 @@
 #include "core/model/texts.h"
 #include "core/product.h"
 #include "core/zarvek.h"
-#include "shell/layout.h"
-#include "shell/main_window.h"
-#include "shell/pictures.h"
-#include "shell/qt_port.h"
-#include "shell/shell_context.h"
-#include "shell/strip_view.h"
+#include "shell/art/pictures.h"
+#include "shell/board/layout.h"
+#include "shell/board/strip_view.h"
+#include "shell/window/main_window.h"
+#include "shell/window/qt_port.h"
+#include "shell/window/shell_context.h"
 #include "window_fixture.h"
 
 namespace zarvek::shell {

@@ -26,7 +26,7 @@
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
 #include "net_machines.h"
-#include "shell/qt_net_port.h"
+#include "shell/platform/qt_net_port.h"
 #include "support/recording_port.h"
 
 namespace zarvek::testing {

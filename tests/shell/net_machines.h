@@ -13,7 +13,7 @@
 #include "core/model/desk.h"
 #include "core/model/texts.h"
 #include "core/zarvek.h"
-#include "shell/qt_net_port.h"
+#include "shell/platform/qt_net_port.h"
 #include "support/recording_port.h"
 
 namespace zarvek::testing {

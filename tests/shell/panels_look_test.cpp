@@ -16,12 +16,12 @@
 #include "core/model/desk.h"
 #include "core/storage/help_file.h"
 #include "core/zarvek.h"
-#include "shell/main_window.h"
-#include "shell/menu_item.h"
-#include "shell/pictures.h"
-#include "shell/qt_port.h"
-#include "shell/side_panel.h"
-#include "shell/strip_view.h"
+#include "shell/art/pictures.h"
+#include "shell/board/strip_view.h"
+#include "shell/panels/menu_item.h"
+#include "shell/panels/side_panel.h"
+#include "shell/window/main_window.h"
+#include "shell/window/qt_port.h"
 #include "window_fixture.h"
 
 namespace zarvek::shell {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "shell/fit_to_picture.h"
-#include "shell/picture_store.h"
-#include "shell/pictures.h"
-#include "shell/window_shape.h"
+#include "shell/art/fit_to_picture.h"
+#include "shell/art/picture_store.h"
+#include "shell/art/pictures.h"
+#include "shell/window/window_shape.h"
 
 namespace zarvek::shell {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/picture_store.h"
-#include "shell/pictures.h"
+#include "shell/art/picture_store.h"
+#include "shell/art/pictures.h"
 
 namespace zarvek::shell {
 namespace {

@@ -1,7 +1,7 @@
 // The Qt port's yields: the search's yield lets the event loop run about once
 // a millisecond however often it is called; the ordinary yield runs it every
 // time.
-#include "shell/qt_port.h"
+#include "shell/window/qt_port.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "shell/settings_widgets.h"
+#include "shell/settings/settings_widgets.h"
 
 namespace zarvek::shell {
 namespace {

@@ -1,6 +1,6 @@
 // The settings dialog window on the offscreen platform: its widgets drive the
 // core's routines and show what the core keeps.
-#include "shell/settings_dialog.h"
+#include "shell/settings/settings_dialog.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "core/model/cp1251.h"
 #include "core/model/players.h"
 #include "core/zarvek.h"
-#include "shell/dialog_title_bar.h"
-#include "shell/settings_widgets.h"
+#include "shell/settings/dialog_title_bar.h"
+#include "shell/settings/settings_widgets.h"
 #include "support/recording_port.h"
 #include "support/working_folder.h"
 

@@ -1,7 +1,7 @@
 // One copy per game folder: a second start asks the first to come to the
 // front; other folders run their own copy; a lock that names no running copy
 // is taken over.
-#include "shell/single_instance.h"
+#include "shell/platform/single_instance.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -11,9 +11,9 @@
 #include "core/flow/language.h"
 #include "core/model/desk.h"
 #include "core/zarvek.h"
-#include "shell/main_window.h"
-#include "shell/pictures.h"
-#include "shell/qt_port.h"
+#include "shell/art/pictures.h"
+#include "shell/window/main_window.h"
+#include "shell/window/qt_port.h"
 
 namespace zarvek::shell::testing {
 

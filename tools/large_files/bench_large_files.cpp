@@ -24,10 +24,10 @@
 #include "core/storage/help_file.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"
-#include "shell/data_folder.h"
-#include "shell/main_window.h"
-#include "shell/pictures.h"
-#include "shell/qt_port.h"
+#include "shell/art/pictures.h"
+#include "shell/platform/data_folder.h"
+#include "shell/window/main_window.h"
+#include "shell/window/qt_port.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Build step: draws every picture of the game and writes the picture store
-// that the program carries as a resource (shell/picture_store.h).
+// that the program carries as a resource (shell/art/picture_store.h).
 //   make-pictures OUTPUT_FILE
 // Runs on the offscreen platform, so the build needs no display.
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <cstdio>
 
-#include "shell/picture_store.h"
-#include "shell/pictures.h"
+#include "shell/art/picture_store.h"
+#include "shell/art/pictures.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -34,9 +34,9 @@
 #include "core/move/main_window.h"
 #include "core/storage/files.h"
 #include "search_setup.h"
-#include "shell/main_window.h"
-#include "shell/pictures.h"
-#include "shell/qt_port.h"
+#include "shell/art/pictures.h"
+#include "shell/window/main_window.h"
+#include "shell/window/qt_port.h"
 #include "support/null_port.h"
 
 namespace {

@@ -82,6 +82,7 @@ bool HistoryApplies(const Zarvek& z) {
 void ForgetHistory(Zarvek& z) {
   z.pastTurns.clear();
   z.takenBack.clear();
+  z.gameCounted = false;
 }
 
 void NoteTurnStart(Zarvek& z) {

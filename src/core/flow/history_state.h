@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model/game_record.h"
+#include "core/storage/game_stats.h"
 #include "core/storage/save_game.h"
 
 namespace zarvek {
@@ -31,6 +32,12 @@ struct HistoryState {
   // The kept game in progress, apart from the one save slot; set at start-up
   // ("saves\kept.sav"), empty where nothing is kept.
   std::string KeptPath;
+  // Statistics across games ("saves\stats.txt", set at start-up); the game
+  // in place has been counted once it ended, so ending it again after a
+  // take-back adds nothing.
+  std::string StatsPath;
+  GameStats stats;
+  bool gameCounted = false;
 };
 
 }  // namespace zarvek

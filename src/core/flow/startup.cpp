@@ -6,6 +6,7 @@
 #include "core/console/console.h"
 #include "core/flow/history.h"
 #include "core/flow/language.h"
+#include "core/flow/stats.h"
 #include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/desk.h"
@@ -73,12 +74,14 @@ bool Form_Initialize(Zarvek& z) {
   z.ConfigPath = "saves\\zarvek.cfg";
   z.SavePath = "saves\\save.sav";
   z.KeptPath = "saves\\kept.sav";
+  z.StatsPath = "saves\\stats.txt";
   const std::vector<std::string> settingsNotes = AutoReadConfigFile(z);
   UpdatePlayersNames(z);
   z.ActivePlayer = 0;
   for (std::size_t i = 0; i < kSoundFiles.size(); ++i) z.soundPaths[i] = kSoundFiles[i];
   WriteBanner(z);
   for (const std::string& note : settingsNotes) AddCommentToConsole(z, note);
+  LoadStats(z);
   ClearDesk(z);
   InitLanguage(z);
   InitFrmSelectLetter(z);

@@ -9,6 +9,7 @@
 #include "core/console/console.h"
 #include "core/flow/computer_seam.h"
 #include "core/flow/history.h"
+#include "core/flow/stats.h"
 #include "core/model/game_record.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
@@ -209,6 +210,7 @@ void EndOfGame(Zarvek& z) {
     ShowMessage(z, z.StrEndOfGame, kCyan);
   }
   AddCommentToConsole(z, "End of game.");
+  CountFinishedGame(z);
   DropKeptGame(z);
   NetAfterEndOfGame(z);
 }

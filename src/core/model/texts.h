@@ -73,6 +73,21 @@ struct LanguageTexts {
   std::string StrReviewPlayed;
   std::string StrReviewGaveUp;
   std::string StrScoresByTurn;
+  // Statistics across games: the pop-up menu's item, the panel's headings,
+  // its button and the question before emptying it.
+  std::string StrStatistics;
+  std::string StrStatsOnePlayer;
+  std::string StrStatsTwoPlayers;
+  std::string StrStatsPlayer;
+  std::string StrStatsGames;
+  std::string StrStatsWon;
+  std::string StrStatsAverage;
+  std::string StrStatsBestGame;
+  std::string StrStatsBestTurn;
+  std::string StrStatsBonusWords;
+  std::string StrStatsNone;
+  std::string StrStatsReset;
+  std::string StrStatsSureReset;
 
   // Learn mode, shown one after another.
   std::string StrLearn1;

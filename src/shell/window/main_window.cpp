@@ -36,6 +36,7 @@
 #include "shell/board/strip_view.h"
 #include "shell/panels/about_box.h"
 #include "shell/panels/debug_view.h"
+#include "shell/panels/game_stats_panel.h"
 #include "shell/panels/menu_item.h"
 #include "shell/panels/score_chart.h"
 #include "shell/panels/side_panel.h"
@@ -168,6 +169,8 @@ void MainWindow::SyncTray() {
   trayMenu_->addAction(MenuText(c_.z.StrScoresByTurn, "Scores by turn", "Ctrl+G"), this,
                        [this] { ShowScoreChart(); });
   SyncRecordActions();
+  trayMenu_->addAction(MenuText(c_.z.StrStatistics, "Statistics ...", ""), this,
+                       [this] { OpenStats(); });
   trayMenu_->addSeparator();
   trayMenu_->addAction(TrayCaption(c_.z, Caption::mnuPopMenuExit, "Exit from menu"));
   if (!tray_) return;
@@ -207,6 +210,15 @@ void MainWindow::OpenRecord() {
       QFileDialog::getOpenFileName(this, MenuText(c_.z.StrOpenRecord, "Open game record ...", ""),
                                    QString(), QStringLiteral("GCG (*.gcg);;* (*)"));
   if (!path.isEmpty()) ImportGameRecord(c_.z, path.toStdString());
+}
+
+void MainWindow::OpenStats() {
+  if (!stats_) stats_ = std::make_unique<GameStatsPanel>(c_, this);
+  stats_->Sync();
+  stats_->move(geometry().center() - stats_->rect().center());
+  stats_->show();
+  stats_->raise();
+  stats_->activateWindow();
 }
 
 void MainWindow::ToggleVisible() {
@@ -307,6 +319,7 @@ void MainWindow::ShowLettersStat() {
 void MainWindow::ExitGame() {
   hide();
   if (about_) about_->hide();
+  if (stats_) stats_->hide();
   close();
 }
 

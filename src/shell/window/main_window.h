@@ -29,6 +29,7 @@ class AboutBox;
 class DebugView;
 class DeskView;
 class SidePanel;
+class GameStatsPanel;
 class StripView;
 
 class ScoreChart;
@@ -74,6 +75,9 @@ class MainWindow : public QWidget, public WindowActions {
   SidePanel* Side() const { return side_; }
   StripView* Strip() const { return strip_; }
   AboutBox* About() const { return about_.get(); }
+  // The statistics across games, from the pop-up menu.
+  void OpenStats();
+  GameStatsPanel* Stats() const { return stats_.get(); }
   QMenu* PopUpMenu() const { return trayMenu_.get(); }
   AccessibleNews& News() { return news_; }
 
@@ -119,6 +123,7 @@ class MainWindow : public QWidget, public WindowActions {
   SidePanel* side_;
   std::unique_ptr<DebugView> debug_;
   std::unique_ptr<AboutBox> about_;
+  std::unique_ptr<GameStatsPanel> stats_;
   std::unique_ptr<QMenu> trayMenu_;
   QAction* hintAction_ = nullptr;
   QAction* takeBackAction_ = nullptr;

@@ -1,0 +1,20 @@
+// The statistics across games of this player's folder: read at start-up,
+// counted once when a game at this machine (one player, two players) ends,
+// written whole and atomically after each change. A file that cannot be
+// read as statistics is kept aside (".bad") and named on the console, and
+// the counting starts again from nothing.
+#pragma once
+
+namespace zarvek {
+
+struct Zarvek;
+
+void LoadStats(Zarvek& z);
+// EndOfGame: the game in place adds to the statistics, the first time only.
+void CountFinishedGame(Zarvek& z);
+// Empties the statistics and their file.
+void ResetStats(Zarvek& z);
+// The panel's "Reset": asks first; true when the statistics were emptied.
+bool AskResetStats(Zarvek& z);
+
+}  // namespace zarvek

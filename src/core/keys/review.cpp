@@ -43,7 +43,8 @@ TurnReview ReviewOfTurn(Zarvek& z) {
     review.playedPoints += t.points;
     if (t.kind != RecordedTurn::Kind::Word) continue;
     if (review.cells.empty()) review.cells = WordCells(t);
-    review.played += (review.played.empty() ? "" : " ") + LowerCase1251(t.word);
+    if (!review.played.empty()) review.played += ' ';
+    review.played += LowerCase1251(t.word);
   }
   return review;
 }

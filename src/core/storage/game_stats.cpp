@@ -189,7 +189,8 @@ std::string WriteGameStats(const GameStats& stats) {
          {static_cast<long long>(row.games), static_cast<long long>(row.wins), row.totalScore,
           static_cast<long long>(row.bestGame), static_cast<long long>(row.bestTurn),
           static_cast<long long>(row.bonusWords.size())}) {
-      out += "," + std::to_string(value);
+      out += ',';
+      out += std::to_string(value);
     }
     out += crlf;
     for (const auto& [word, times] : row.bonusWords) {

@@ -5,6 +5,7 @@
 
 #include "core/console/console.h"
 #include "core/flow/history.h"
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/heap.h"
 #include "core/model/texts.h"
@@ -244,7 +245,8 @@ GcgRecord RecordOfGame(const Zarvek& z) {
   GcgRecord r;
   r.player1 = z.Player1Name;
   r.player2 = z.Player2Name;
-  r.language = z.FlagSelLanguage == 1 ? 1 : 0;
+  r.language = LanguageNumber(IsLanguage(z.FlagSelLanguage, Language::Russian) ? Language::Russian
+                                                                               : Language::English);
   r.turns = z.record;
   r.racks = {RackOf(z, 1), RackOf(z, 2)};
   return r;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 #include "core/model/desk.h"
 
@@ -18,7 +19,7 @@ constexpr const char* kLanguage = "#zarvek-language";
 
 bool IsLetter(int language, char c) {
   const auto u = static_cast<unsigned char>(c);
-  return language == 1 ? u >= 192 && u <= 223 : u >= 'A' && u <= 'Z';
+  return (IsLanguage(language, Language::Russian) ? kRussianAlphabet : kEnglishAlphabet).Holds(u);
 }
 bool IsLowerLetter(int language, char c) {
   return ToUpper1251(c) != c && IsLetter(language, ToUpper1251(c));
@@ -308,8 +309,10 @@ std::string WriteGcg(const GcgRecord& r) {
   out += "#player1 " + nicks[0] + " " + (names[0].empty() ? nicks[0] : names[0]) + "\n";
   out += "#player2 " + nicks[1] + " " + (names[1].empty() ? nicks[1] : names[1]) + "\n";
   out += "#title Zarvek game\n";
-  out += std::string("#description ") + (r.language == 1 ? "Russian" : "English") + "\n";
-  out += std::string(kLanguage) + " " + (r.language == 1 ? "rus" : "eng") + "\n";
+  out += std::string("#description ") +
+         (IsLanguage(r.language, Language::Russian) ? "Russian" : "English") + "\n";
+  out += std::string(kLanguage) + " " +
+         (IsLanguage(r.language, Language::Russian) ? "rus" : "eng") + "\n";
   out += Lines(r.turns, nicks, "\n");
   for (int p = 0; p < 2; ++p) {
     if (!r.racks[p].empty())

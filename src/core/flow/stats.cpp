@@ -1,9 +1,12 @@
 #include "core/flow/stats.h"
 
+#include <sstream>
+
 #include "core/console/console.h"
 #include "core/flow/history.h"
 #include "core/model/players.h"
 #include "core/storage/files.h"
+#include "core/storage/save_game.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -27,6 +30,15 @@ void SetAside(Zarvek& z, const std::string& bytes, const std::string& why) {
                              ", counting starts again.");
 }
 
+// The game's first turn start: the same for every run that continues it.
+std::optional<std::uint64_t> GameFingerprint(const Zarvek& z) {
+  if (z.pastTurns.empty()) return std::nullopt;
+  const TurnStart& first = z.pastTurns.front();
+  std::ostringstream rng;
+  rng << first.rng;
+  return Fingerprint(WriteSavedGame(first.game) + "\r\n" + rng.str());
+}
+
 }  // namespace
 
 void LoadStats(Zarvek& z) {
@@ -47,6 +59,8 @@ void LoadStats(Zarvek& z) {
 void CountFinishedGame(Zarvek& z) {
   if (z.gameCounted || z.Unloading || !HistoryApplies(z)) return;
   z.gameCounted = true;
+  const std::optional<std::uint64_t> fingerprint = GameFingerprint(z);
+  if (fingerprint && !NoteCounted(z.stats, *fingerprint)) return;
   FinishedGame game;
   game.mode = z.FlagGameMode == GameMode::OnePlayer ? 1 : 2;
   game.names = {PlayerName(z, 1), PlayerName(z, 2)};

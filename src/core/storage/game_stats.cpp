@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 #include "core/model/cp1251.h"
 #include "core/storage/fields.h"
@@ -15,6 +16,7 @@ constexpr int kVersion = 1;
 constexpr long long kMaxCount = 1'000'000'000'000LL;
 constexpr std::size_t kMaxRows = 100'000;
 constexpr int kDeskSide = 15;
+constexpr std::size_t kCountedKept = 32;
 
 using Desk = std::array<std::array<bool, kDeskSide + 1>, kDeskSide + 1>;
 
@@ -179,6 +181,23 @@ std::vector<std::pair<std::string, int>> MostFrequentBonusWords(const PlayerStat
   return words;
 }
 
+bool NoteCounted(GameStats& stats, std::uint64_t fingerprint) {
+  auto& counted = stats.counted;
+  if (std::find(counted.begin(), counted.end(), fingerprint) != counted.end()) return false;
+  counted.push_back(fingerprint);
+  if (counted.size() > kCountedKept) counted.erase(counted.begin());
+  return true;
+}
+
+std::uint64_t Fingerprint(std::string_view bytes) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : bytes) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
 std::string WriteGameStats(const GameStats& stats) {
   const std::string crlf = "\r\n";
   std::string out = std::string(kHeader) + "," + std::to_string(kVersion) + crlf;
@@ -197,6 +216,12 @@ std::string WriteGameStats(const GameStats& stats) {
       out += "word," + TextField(word) + "," + std::to_string(times) + crlf;
     }
   }
+  out += "counted," + std::to_string(stats.counted.size()) + crlf;
+  for (const std::uint64_t fingerprint : stats.counted) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fingerprint));
+    out += std::string("game,") + hex + crlf;
+  }
   return out;
 }
 
@@ -211,7 +236,20 @@ std::optional<GameStats> ParseGameStats(std::string_view bytes, std::string* err
     std::optional<PlayerStats> row = ReadRow(in);
     if (row) stats.players.push_back(std::move(*row));
   }
-  if (in.Ok() && !in.AtEnd()) in.Fail("items after the last player");
+  in.Word("counted");
+  const auto games = in.Number("counted games", 0, static_cast<long long>(kCountedKept));
+  for (long long g = 0; in.Ok() && g < games.value_or(0); ++g) {
+    in.Word("game");
+    const auto hex = in.Text("a fingerprint");
+    std::uint64_t value = 0;
+    const auto [end, ec] = hex ? std::from_chars(hex->data(), hex->data() + hex->size(), value, 16)
+                               : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (hex && (ec != std::errc() || end != hex->data() + hex->size() || hex->size() != 16)) {
+      in.Fail("bad fingerprint \"" + *hex + "\"");
+    }
+    if (in.Ok()) stats.counted.push_back(value);
+  }
+  if (in.Ok() && !in.AtEnd()) in.Fail("items after the counted games");
   if (in.Ok()) return stats;
   if (error != nullptr) *error = in.Error();
   return std::nullopt;

@@ -11,9 +11,12 @@
 //   players,<rows>
 //   player,<mode>,<name>,<games>,<wins>,<total>,<best game>,<best turn>,<words>
 //   word,<word>,<times>          (one per bonus word of the row above)
+//   counted,<games>
+//   game,<fingerprint>           (16 hex digits, the newest games counted)
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +43,9 @@ struct PlayerStats {
 
 struct GameStats {
   std::vector<PlayerStats> players;  // in the order first seen
+  // Fingerprints of the newest games counted (their first turn start), so a
+  // game continued in a later run and ended again is not counted twice.
+  std::vector<std::uint64_t> counted;
 
   bool operator==(const GameStats&) const = default;
 };
@@ -56,6 +62,10 @@ std::vector<std::string> BonusWordsOf(const std::vector<RecordedTurn>& record, i
 // The most points the player took in one turn.
 int BestTurnOf(const std::vector<RecordedTurn>& record, int player);
 void CountGame(GameStats& stats, const FinishedGame& game);
+// Notes a game as counted; false when it was already.
+bool NoteCounted(GameStats& stats, std::uint64_t fingerprint);
+// FNV-1a, 64 bits.
+std::uint64_t Fingerprint(std::string_view bytes);
 // The row's bonus words, most frequent first (ties in word order), at most n.
 std::vector<std::pair<std::string, int>> MostFrequentBonusWords(const PlayerStats& row,
                                                                 std::size_t n);

@@ -7,6 +7,7 @@
 #include "../move/play_fixture.h"
 #include "core/flow/history.h"
 #include "core/flow/turns.h"
+#include "core/move/chooser.h"
 #include "core/storage/files.h"
 
 namespace zarvek::testing {
@@ -62,6 +63,27 @@ TEST_F(Stats, AGameCountsOnceEvenWhenTakenBackAndEndedAgain) {
   PlayAndEnd();
   EXPECT_EQ(z.stats.players[0].games, 2);
   EXPECT_EQ(OnDisk(), z.stats);
+}
+
+TEST_F(Stats, AnEndedGameTakenBackKeptAndContinuedLaterCountsOnce) {
+  PlayAndEnd();
+  const GameStats once = z.stats;
+  TakeBackTurn(z);  // the game is kept again
+
+  RecordingPort port2;
+  Zarvek next{port2, 7};
+  next.KeptPath = z.KeptPath;
+  next.StatsPath = z.StatsPath;
+  next.DictPath = z.DictPath;
+  next.Player1Name = "Ann";
+  next.Player2Name = "Bob";
+  LoadStats(next);
+  InitFrmSelectLetter(next);
+  port2.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
+  ASSERT_TRUE(OfferKeptGame(next));
+  EndOfGame(next);
+  EXPECT_EQ(next.stats, once);
+  EXPECT_EQ(OnDisk(), once);
 }
 
 TEST_F(Stats, StartUpReadsTheFileAndADamagedOneIsSetAsideWhole) {

@@ -113,20 +113,24 @@ TEST(GameStats, FileReadsBackTheSameFigures) {
   const auto read = ParseGameStats(bytes, &error);
   ASSERT_TRUE(read) << error;
   EXPECT_EQ(*read, stats);
-  EXPECT_EQ(WriteGameStats(GameStats{}), "Zarvek statistics,1\r\nplayers,0\r\n");
+  EXPECT_EQ(WriteGameStats(GameStats{}), "Zarvek statistics,1\r\nplayers,0\r\ncounted,0\r\n");
   EXPECT_TRUE(ParseGameStats(WriteGameStats(GameStats{}), nullptr));
 }
 
 TEST(GameStats, DamagedFilesAreRefusedWithTheirFault) {
-  const std::string good =
+  const std::string rows =
       "Zarvek statistics,1\r\nplayers,1\r\nplayer,1,Ann,3,1,90,50,40,1\r\n"
       "word,QUARTZ,2\r\n";
+  const std::string good = rows + "counted,1\r\ngame,00000000000000ff\r\n";
   ASSERT_TRUE(ParseGameStats(good, nullptr));
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"", "the file ends before Zarvek statistics"},
       {"Some other file\r\n", "\"Zarvek statistics\" expected"},
       {"Zarvek statistics,2\r\nplayers,0\r\n", "bad version \"2\""},
-      {good.substr(0, good.size() - 4), "the file ends before times"},
+      {rows.substr(0, rows.size() - 4), "the file ends before times"},
+      {rows, "the file ends before counted"},
+      {rows + "counted,1\r\ngame,xyz\r\n", "bad fingerprint \"xyz\""},
+      {rows + "counted,99\r\n", "bad counted games \"99\""},
       {good.substr(0, 40), "the file ends before name"},
       {"Zarvek statistics,1\r\nplayers,1\r\nplayer,3,Ann,3,1,90,50,40,0\r\n", "bad mode \"3\""},
       {"Zarvek statistics,1\r\nplayers,1\r\nplayer,1,Ann,3,4,90,50,40,0\r\n",
@@ -134,7 +138,7 @@ TEST(GameStats, DamagedFilesAreRefusedWithTheirFault) {
       {"Zarvek statistics,1\r\nplayers,1\r\nplayer,1,Ann,-3,1,90,50,40,0\r\n", "bad games \"-3\""},
       {"Zarvek statistics,1\r\nplayers,1\r\nplayer,1,Ann,3x,1,90,50,40,0\r\n", "bad games \"3x\""},
       {"Zarvek statistics,1\r\nplayers,99999999\r\n", "bad player count \"99999999\""},
-      {good + "extra\r\n", "items after the last player"},
+      {good + "extra\r\n", "items after the counted games"},
   };
   for (const auto& [bytes, why] : cases) {
     std::string error;

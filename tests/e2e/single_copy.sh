@@ -69,6 +69,10 @@ window=$(visible "$first" | head -n 1)
 # A window manager can minimise the window; the second start must bring it
 # back and make it the active one.
 if [ "$E2E_WM" != none ]; then
+  # A minimise sent in the first moments after the map can be lost while the
+  # window manager takes the window over (seen with the checked build): let
+  # the start settle first, as a player's click would.
+  sleep 1.5
   xdotool windowminimize "$window"
   wait_hidden "$first" || fail "the first window did not minimise"
 fi

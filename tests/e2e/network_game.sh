@@ -178,7 +178,7 @@ exchange() { # exchange WHO P: gives back slots 1 to 3
 }
 pass() { menu "$1" $NEXT 1.5; }
 
-# Move 1, A: a word through the centre, if the hand has one; else a pass.
+# Move 1, A: a word through the centre, if the hand has one; else an exchange.
 save_game A
 hand=$(saved A | sed -n 21p)
 word=$(two_letter_word "$hand" | tr a-z A-Z)
@@ -194,8 +194,12 @@ if [ -n "$word" ]; then
   e2e_click_cell 9 8 3 0.5
   e2e_click_cell 9 8 3 4
   e2e_shot word-laid
+  pass A
+else
+  # Four turns without a word would end the game before it is saved: a
+  # hand with no word exchanges instead, which hands the turn over too.
+  exchange A 1
 fi
-pass A
 e2e_shot move1
 exchange B 2
 e2e_shot move2

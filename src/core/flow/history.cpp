@@ -8,6 +8,7 @@
 #include "core/model/view.h"
 #include "core/move/chooser.h"
 #include "core/move/main_window.h"
+#include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/storage/fields.h"
 #include "core/storage/files.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr const char* kKeptHeader = "Zarvek kept game";
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kMaxKeptBytes = 64u << 20;
-
-bool PlayerAtThisMachineMoves(const Zarvek& z) {
-  if (z.FlagGameMode == GameMode::OnePlayer) return z.ActivePlayer == 1;
-  return z.ActivePlayer == 1 || z.ActivePlayer == 2;
-}
 
 TurnStart CaptureTurn(Zarvek& z) {
   CreateArrDesk(z);
@@ -87,7 +83,7 @@ void ForgetHistory(Zarvek& z) {
 
 void NoteTurnStart(Zarvek& z) {
   // A closing window stops the computer mid-turn: that is no turn start.
-  if (z.Unloading || !HistoryApplies(z) || !PlayerAtThisMachineMoves(z)) return;
+  if (z.Unloading || !HistoryApplies(z) || !HumanToMove(z)) return;
   TurnStart now = CaptureTurn(z);
   if (!z.pastTurns.empty() && z.pastTurns.back() == now) return;
   if (!z.takenBack.empty()) {
@@ -273,7 +269,7 @@ std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error
 
 void KeepGame(Zarvek& z) {
   if (!HistoryApplies(z) || z.pastTurns.empty()) return;
-  if (!PlayerAtThisMachineMoves(z)) {
+  if (!HumanToMove(z)) {
     // The computer was moving or the game has ended: its last whole turn stays kept.
     if (z.ActivePlayer == 0) DropKeptGame(z);
     return;

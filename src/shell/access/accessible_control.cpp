@@ -2,8 +2,8 @@
 
 namespace zarvek::shell {
 
-AccessibleControl::AccessibleControl(QWidget* widget, ControlSpec spec)
-    : QAccessibleWidget(widget, spec.role), spec_(std::move(spec)) {
+AccessibleControl::AccessibleControl(QWidget* widget, ControlTraits traits)
+    : QAccessibleWidget(widget, traits.role), traits_(std::move(traits)) {
   toldName_ = text(QAccessible::Name);
   const QAccessible::State s = state();
   toldFocus_ = s.focused;
@@ -11,16 +11,16 @@ AccessibleControl::AccessibleControl(QWidget* widget, ControlSpec spec)
 }
 
 QString AccessibleControl::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name && spec_.name) return spec_.name();
+  if (t == QAccessible::Name && traits_.name) return traits_.name();
   return QAccessibleWidget::text(t);
 }
 
 QAccessible::State AccessibleControl::state() const {
   QAccessible::State s = QAccessibleWidget::state();
-  if (spec_.enabled) s.disabled = !spec_.enabled();
-  if (spec_.focused) {
+  if (traits_.enabled) s.disabled = !traits_.enabled();
+  if (traits_.focused) {
     s.focusable = true;
-    s.focused = spec_.focused();
+    s.focused = traits_.focused();
   }
   return s;
 }
@@ -28,7 +28,7 @@ QAccessible::State AccessibleControl::state() const {
 // Only what a click could reach: shown and enabled.
 bool AccessibleControl::Pressable() const {
   const QAccessible::State s = state();
-  return spec_.press && !s.disabled && !s.invisible;
+  return traits_.press && !s.disabled && !s.invisible;
 }
 
 QStringList AccessibleControl::actionNames() const {
@@ -37,8 +37,8 @@ QStringList AccessibleControl::actionNames() const {
 }
 
 void AccessibleControl::doAction(const QString& actionName) {
-  if (actionName != pressAction() || !spec_.press) return QAccessibleWidget::doAction(actionName);
-  if (Pressable()) Later(widget(), spec_.press);
+  if (actionName != pressAction() || !traits_.press) return QAccessibleWidget::doAction(actionName);
+  if (Pressable()) Later(widget(), traits_.press);
 }
 
 void AccessibleControl::Tell(const Announce& announce) {

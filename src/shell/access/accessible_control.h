@@ -11,7 +11,7 @@
 
 namespace zarvek::shell {
 
-struct ControlSpec {
+struct ControlTraits {
   QAccessible::Role role = QAccessible::Button;
   std::function<QString()> name = {};
   std::function<bool()> focused = {};  // none: the widget's own focus
@@ -21,7 +21,7 @@ struct ControlSpec {
 
 class AccessibleControl : public QAccessibleWidget, public Tellable {
  public:
-  AccessibleControl(QWidget* widget, ControlSpec spec);
+  AccessibleControl(QWidget* widget, ControlTraits traits);
 
   QString text(QAccessible::Text t) const override;
   QAccessible::State state() const override;
@@ -31,7 +31,7 @@ class AccessibleControl : public QAccessibleWidget, public Tellable {
 
  private:
   bool Pressable() const;
-  ControlSpec spec_;
+  ControlTraits traits_;
   QString toldName_;
   bool toldFocus_ = false;
   bool toldEnabled_ = true;

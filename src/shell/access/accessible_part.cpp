@@ -7,12 +7,12 @@ namespace zarvek::shell {
 namespace {
 
 std::vector<QAccessible::Id> Register(QWidget* owner, AccessiblePart* parent,
-                                      std::vector<PartSpec> specs) {
+                                      std::vector<PartTraits> traits) {
   std::vector<QAccessible::Id> ids;
-  ids.reserve(specs.size());
-  for (PartSpec& spec : specs) {
+  ids.reserve(traits.size());
+  for (PartTraits& traits : traits) {
     ids.push_back(QAccessible::registerAccessibleInterface(
-        new AccessiblePart(owner, parent, std::move(spec))));
+        new AccessiblePart(owner, parent, std::move(traits))));
   }
   return ids;
 }
@@ -72,10 +72,10 @@ void Later(QWidget* owner, std::function<void()> action) {
   QMetaObject::invokeMethod(owner, std::move(action), Qt::QueuedConnection);
 }
 
-AccessiblePart::AccessiblePart(QWidget* owner, AccessiblePart* parent, PartSpec spec)
-    : owner_(owner), parent_(parent), spec_(std::move(spec)) {
-  children_ = Register(owner, this, std::move(spec_.parts));
-  spec_.parts.clear();
+AccessiblePart::AccessiblePart(QWidget* owner, AccessiblePart* parent, PartTraits traits)
+    : owner_(owner), parent_(parent), traits_(std::move(traits)) {
+  children_ = Register(owner, this, std::move(traits_.parts));
+  traits_.parts.clear();
   toldName_ = text(QAccessible::Name);
   toldFocus_ = Focused();
 }
@@ -114,11 +114,11 @@ QString AccessiblePart::text(QAccessible::Text t) const {
   if (!owner_) return {};
   switch (t) {
     case QAccessible::Name:
-      return spec_.name ? spec_.name() : QString();
+      return traits_.name ? traits_.name() : QString();
     case QAccessible::Value:
-      return spec_.value ? spec_.value() : QString();
+      return traits_.value ? traits_.value() : QString();
     case QAccessible::Description:
-      return spec_.description ? spec_.description() : QString();
+      return traits_.description ? traits_.description() : QString();
     default:
       return {};
   }
@@ -126,7 +126,7 @@ QString AccessiblePart::text(QAccessible::Text t) const {
 
 QRect AccessiblePart::rect() const {
   if (!owner_) return {};
-  const QRect r = spec_.rect ? spec_.rect() : owner_->rect();
+  const QRect r = traits_.rect ? traits_.rect() : owner_->rect();
   return QRect(owner_->mapToGlobal(r.topLeft()), r.size());
 }
 
@@ -134,17 +134,17 @@ QAccessible::State AccessiblePart::state() const {
   QAccessible::State s;
   // A panel kept out of its parent's view is as hidden as one not shown.
   const bool hidden = !owner_ || !owner_->isVisible() || owner_->visibleRegion().isEmpty() ||
-                      (spec_.shown && !spec_.shown());
+                      (traits_.shown && !traits_.shown());
   s.invisible = hidden;
   s.offscreen = hidden;
-  s.disabled = spec_.enabled && !spec_.enabled();
-  s.focusable = static_cast<bool>(spec_.focused);
+  s.disabled = traits_.enabled && !traits_.enabled();
+  s.focusable = static_cast<bool>(traits_.focused);
   s.focused = Focused();
   return s;
 }
 
 void* AccessiblePart::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ActionInterface && spec_.press) {
+  if (type == QAccessible::ActionInterface && traits_.press) {
     return static_cast<QAccessibleActionInterface*>(this);
   }
   return nullptr;
@@ -153,7 +153,7 @@ void* AccessiblePart::interface_cast(QAccessible::InterfaceType type) {
 // Only what a click could reach: shown and enabled.
 bool AccessiblePart::Pressable() const {
   const QAccessible::State s = state();
-  return spec_.press && !s.disabled && !s.invisible;
+  return traits_.press && !s.disabled && !s.invisible;
 }
 
 QStringList AccessiblePart::actionNames() const {
@@ -162,7 +162,7 @@ QStringList AccessiblePart::actionNames() const {
 }
 
 void AccessiblePart::doAction(const QString& actionName) {
-  if (actionName == pressAction() && Pressable()) Later(owner_, spec_.press);
+  if (actionName == pressAction() && Pressable()) Later(owner_, traits_.press);
 }
 
 void AccessiblePart::Tell(const Announce& announce) {
@@ -174,7 +174,7 @@ void AccessiblePart::Tell(const Announce& announce) {
 }
 
 AccessibleOwner::AccessibleOwner(QWidget* widget, QAccessible::Role role,
-                                 std::function<QString()> name, std::vector<PartSpec> parts)
+                                 std::function<QString()> name, std::vector<PartTraits> parts)
     : QAccessibleWidget(widget, role), name_(std::move(name)) {
   parts_ = Register(widget, nullptr, std::move(parts));
   toldName_ = text(QAccessible::Name);

@@ -1,7 +1,7 @@
 // The accessibility of painted controls. A painted widget (the desk, the
 // strip, a panel) draws many controls that are no widgets of their own: each
 // becomes a part, an accessible object read from the core's view state by
-// the functions of its PartSpec. An AccessibleOwner is the widget's own
+// the functions of its PartTraits. An AccessibleOwner is the widget's own
 // accessible object; its children are its parts, then its child widgets.
 // Tell() compares what each part says with what it said last and emits the
 // name and focus events a screen reader speaks.
@@ -17,7 +17,7 @@
 
 namespace zarvek::shell {
 
-struct PartSpec {
+struct PartTraits {
   QAccessible::Role role = QAccessible::StaticText;
   std::function<QString()> name = {};
   std::function<QString()> value = {};        // none: no value
@@ -27,7 +27,7 @@ struct PartSpec {
   std::function<bool()> focused = {};         // none: never takes the focus
   std::function<bool()> enabled = {};         // none: always enabled
   std::function<void()> press = {};           // none: no press action
-  std::vector<PartSpec> parts = {};
+  std::vector<PartTraits> parts = {};
 };
 
 // Where the changes go: QAccessible::updateAccessibility, which passes them
@@ -52,7 +52,7 @@ void Later(QWidget* owner, std::function<void()> action);
 class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   // `parent` is null for a part directly under the owner's interface.
-  AccessiblePart(QWidget* owner, AccessiblePart* parent, PartSpec spec);
+  AccessiblePart(QWidget* owner, AccessiblePart* parent, PartTraits traits);
   ~AccessiblePart() override;
   AccessiblePart(const AccessiblePart&) = delete;
   AccessiblePart& operator=(const AccessiblePart&) = delete;
@@ -69,7 +69,7 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
-  QAccessible::Role role() const override { return spec_.role; }
+  QAccessible::Role role() const override { return traits_.role; }
   QAccessible::State state() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 
@@ -77,7 +77,7 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
   void doAction(const QString& actionName) override;
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-  bool Focused() const { return spec_.focused && spec_.focused(); }
+  bool Focused() const { return traits_.focused && traits_.focused(); }
   bool Pressable() const;
   // Announces a name change for this part and its children whose names
   // changed, and the focus for the one that took it.
@@ -86,7 +86,7 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
  private:
   QPointer<QWidget> owner_;
   AccessiblePart* parent_;
-  PartSpec spec_;
+  PartTraits traits_;
   std::vector<QAccessible::Id> children_;
   QString toldName_;
   bool toldFocus_ = false;
@@ -95,7 +95,7 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
 class AccessibleOwner : public QAccessibleWidget, public Tellable {
  public:
   AccessibleOwner(QWidget* widget, QAccessible::Role role, std::function<QString()> name,
-                  std::vector<PartSpec> parts);
+                  std::vector<PartTraits> parts);
   ~AccessibleOwner() override;
   AccessibleOwner(const AccessibleOwner&) = delete;
   AccessibleOwner& operator=(const AccessibleOwner&) = delete;

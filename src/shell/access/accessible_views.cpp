@@ -37,10 +37,10 @@ Zarvek* GameOf(QWidget* widget) {
   return main ? &main->Game() : nullptr;
 }
 
-std::vector<PartSpec> DeskParts(const Zarvek& z, const DeskView* desk) {
-  std::vector<PartSpec> cells;
+std::vector<PartTraits> DeskParts(const Zarvek& z, const DeskView* desk) {
+  std::vector<PartTraits> cells;
   for (int i = 0; i < kCells; ++i) {
-    cells.push_back(PartSpec{
+    cells.push_back(PartTraits{
         .role = QAccessible::Cell,
         .name = [&z, i] { return CellName(z, i); },
         .value = [&z, i] { return CellValue(z, i); },
@@ -56,14 +56,14 @@ QRect PlayerRowRect(int player) {
   return QRect(3, player == 1 ? 10 : 39, 330, 20);
 }
 
-PartSpec HandPart(const Zarvek& z, int player) {
-  PartSpec hand{
+PartTraits HandPart(const Zarvek& z, int player) {
+  PartTraits hand{
       .role = QAccessible::List,
       .name = [&z, player] { return HandName(z, player); },
       .rect = [player] { return TileRect(player, 1).united(TileRect(player, kHandSlots)); },
   };
   for (int s = 1; s <= kHandSlots; ++s) {
-    hand.parts.push_back(PartSpec{
+    hand.parts.push_back(PartTraits{
         .role = QAccessible::ListItem,
         .name = [&z, player, s] { return TileName(z, player, s); },
         .rect = [player, s] { return TileRect(player, s); },
@@ -72,10 +72,10 @@ PartSpec HandPart(const Zarvek& z, int player) {
   return hand;
 }
 
-std::vector<PartSpec> StripParts(const Zarvek& z) {
-  std::vector<PartSpec> parts;
+std::vector<PartTraits> StripParts(const Zarvek& z) {
+  std::vector<PartTraits> parts;
   for (int player = 1; player <= 2; ++player) {
-    parts.push_back(PartSpec{
+    parts.push_back(PartTraits{
         .role = QAccessible::StaticText,
         .name = [&z, player] { return PlayerRowName(z, player); },
         .value = [&z, player] { return QString::number(PlayerScore(z, player)); },
@@ -83,7 +83,7 @@ std::vector<PartSpec> StripParts(const Zarvek& z) {
     });
     parts.push_back(HandPart(z, player));
   }
-  parts.push_back(PartSpec{
+  parts.push_back(PartTraits{
       .role = QAccessible::StatusBar,
       .name = [&z] { return MessageName(z); },
       .rect = [] { return CommentTextRect(); },
@@ -92,10 +92,10 @@ std::vector<PartSpec> StripParts(const Zarvek& z) {
   return parts;
 }
 
-std::vector<PartSpec> StatisticsParts(const StatisticsPanel* panel) {
-  std::vector<PartSpec> labels;
+std::vector<PartTraits> StatisticsParts(const StatisticsPanel* panel) {
+  std::vector<PartTraits> labels;
   for (int i = 0; i < 33; ++i) {
-    labels.push_back(PartSpec{
+    labels.push_back(PartTraits{
         .role = QAccessible::StaticText,
         .name =
             [panel, i] {
@@ -108,11 +108,11 @@ std::vector<PartSpec> StatisticsParts(const StatisticsPanel* panel) {
   return labels;
 }
 
-std::vector<PartSpec> ChooserParts(Zarvek& z) {
-  std::vector<PartSpec> cells;
+std::vector<PartTraits> ChooserParts(Zarvek& z) {
+  std::vector<PartTraits> cells;
   for (int j = 0; j < kChooserCells; ++j) {
     const auto cell = [&z, j]() -> const ChooserCell& { return z.frmSelectLetter.lblSelLetter[j]; };
-    cells.push_back(PartSpec{
+    cells.push_back(PartTraits{
         .role = QAccessible::Button,
         .name = [cell] { return FromGame(cell().caption); },
         .rect = [cell] { return PxRect(cell().Left, cell().Top, 285, 285); },
@@ -128,9 +128,9 @@ std::vector<PartSpec> ChooserParts(Zarvek& z) {
   return cells;
 }
 
-std::vector<PartSpec> MovesParts(const Zarvek& z) {
+std::vector<PartTraits> MovesParts(const Zarvek& z) {
   return {
-      PartSpec{
+      PartTraits{
           .role = QAccessible::StaticText,
           .name =
               [&z] {
@@ -139,7 +139,7 @@ std::vector<PartSpec> MovesParts(const Zarvek& z) {
               },
           .rect = [] { return QRect(4, 138, 96, 15); },
       },
-      PartSpec{
+      PartTraits{
           .role = QAccessible::StaticText,
           .name =
               [&z] {
@@ -169,7 +169,7 @@ void ClickMiddle(QWidget* widget) {
 
 QAccessibleInterface* MenuItemInterface(MenuItem* item, const Zarvek& z) {
   return new AccessibleControl(
-      item, ControlSpec{
+      item, ControlTraits{
                 .role = QAccessible::MenuItem,
                 .name = [item] { return item->Text(); },
                 .focused = [item, &z] { return HighlightedMenuItem(z) == item->Item(); },
@@ -183,7 +183,7 @@ QAccessibleInterface* MenuItemInterface(MenuItem* item, const Zarvek& z) {
 QAccessibleInterface* PictureButtonInterface(PictureButton* button, const Zarvek& z) {
   const bool hide = button->objectName() == QLatin1String("imgHide");
   return new AccessibleControl(
-      button, ControlSpec{
+      button, ControlTraits{
                   .name =
                       [hide, &z] {
                         return FromGame(
@@ -194,14 +194,14 @@ QAccessibleInterface* PictureButtonInterface(PictureButton* button, const Zarvek
 }
 
 QAccessibleInterface* ArrowInterface(QWidget* arrow, const Zarvek& z) {
-  return new AccessibleControl(arrow, ControlSpec{
+  return new AccessibleControl(arrow, ControlTraits{
                                           .name = [&z] { return Say(z, Spoken::NextStep); },
                                           .press = [arrow] { ClickMiddle(arrow); },
                                       });
 }
 
 QAccessibleInterface* AboutInterface(AboutBox* about) {
-  return new AccessibleControl(about, ControlSpec{
+  return new AccessibleControl(about, ControlTraits{
                                           .role = QAccessible::Dialog,
                                           .name = [] { return QString::fromLatin1(kWindowTitle); },
                                           .press = [about] { about->CloseBox(); },
@@ -247,7 +247,7 @@ Kind KindOf(QWidget* w) {
   return Kind::None;
 }
 
-AccessibleOwner* Panel(QWidget* w, Zarvek& z, Spoken name, std::vector<PartSpec> parts) {
+AccessibleOwner* Panel(QWidget* w, Zarvek& z, Spoken name, std::vector<PartTraits> parts) {
   return new AccessibleOwner(
       w, QAccessible::Pane, [&z, name] { return Say(z, name); }, std::move(parts));
 }
@@ -274,7 +274,7 @@ QAccessibleInterface* Make(Kind kind, QWidget* w, Zarvek& z) {
     case Kind::Chooser:
       return Panel(w, z, Spoken::Chooser, ChooserParts(z));
     case Kind::Console:
-      return Panel(w, z, Spoken::Console, {PartSpec{.name = [&z] {
+      return Panel(w, z, Spoken::Console, {PartTraits{.name = [&z] {
                      return FromGame(z.txtConsole).replace(QLatin1Char('\r'), QLatin1Char('\n'));
                    }}});
     case Kind::Moves:

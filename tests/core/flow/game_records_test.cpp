@@ -28,11 +28,7 @@ class GameRecords : public PlayTest {
   void PlayAGame() {
     Dictionary({"cat", "cow", "ox", "at", "toe", "we"});
     StartTwoPlayers("CATXOEE", "OWTEEAA");
-    // The heap holds what the hands do not: a record knows the whole bag.
-    HandState bag;
-    FillLetterTables(bag);
-    z.HeapEng = bag.HeapEng;
-    for (const char c : std::string("CATXOEEOWTEEAA")) --z.HeapEng[c - 'A' + 1];
+    HeapOfTheRest();
     z.record.clear();
     ForgetHistory(z);
     NoteTurnStart(z);

@@ -22,10 +22,7 @@ class Review : public PlayTest {
     z.DictPath = folder.File("dicts/dict_eng.txt");
     Dictionary({"\"at\"", "\"cat\"", "\"cow\"", "\"taxe\"", "\"ox\"", "\"toe\""});
     StartTwoPlayers("CATXOEE", "OWTEEAA");
-    HandState bag;
-    FillLetterTables(bag);
-    z.HeapEng = bag.HeapEng;
-    for (const char c : std::string("CATXOEEOWTEEAA")) --z.HeapEng[c - 'A' + 1];
+    HeapOfTheRest();
     z.record.clear();
     ForgetHistory(z);
     NoteTurnStart(z);

@@ -42,6 +42,13 @@ void PlayTest::HeapOf(const std::string& tiles) {
   for (const char c : tiles) ++z.HeapEng[c == '*' ? 0 : c - 'A' + 1];
 }
 
+void PlayTest::HeapOfTheRest() {
+  HandState bag;
+  FillLetterTables(bag);
+  z.HeapEng = bag.HeapEng;
+  for (const char c : HandLetters(1) + HandLetters(2)) --z.HeapEng[c == '*' ? 0 : c - 'A' + 1];
+}
+
 int PlayTest::Slot(int player, char letter) const {
   const Hand& hand = player == 2 ? z.letter2 : z.letter1;
   for (int s = 1; s <= kHandSlots; ++s) {

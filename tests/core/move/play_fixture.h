@@ -25,6 +25,8 @@ class PlayTest : public GameTest {
   void GiveHand(int player, const std::string& letters);
   // Leaves only these tiles in the heap ("EEX": two E and one X).
   void HeapOf(const std::string& tiles);
+  // The heap holds the whole bag less both hands, as a game record counts it.
+  void HeapOfTheRest();
   // Drops the first tile `letter` of the active hand on (x, y).
   bool Drop(char letter, int x, int y);
   // Drops the letters of `word` from (x, y) on, rightwards or downwards.

@@ -20,7 +20,7 @@
 #include "core/move/main_window.h"
 #include "core/net/net_game.h"
 #include "core/rules/dictionary.h"
-#include "core/rules/scoring.h"
+#include "core/rules/judge.h"
 #include "core/rules/word_checks.h"
 #include "core/zarvek.h"
 
@@ -29,45 +29,6 @@ namespace zarvek {
 namespace {
 
 constexpr const char* kInputTitle = "Zarvek/Tesselka";
-
-bool Horizontal(const Zarvek& z) {
-  return z.FlagGorizontal && !z.FlagVertical;
-}
-bool Vertical(const Zarvek& z) {
-  return !z.FlagGorizontal && z.FlagVertical;
-}
-
-int ExtentCell(const Zarvek& z, int p) {
-  return Horizontal(z) ? CellIndex(p, z.BeginWordY) : CellIndex(z.BeginWordX, p);
-}
-
-bool InWord(const Cell& cell) {
-  return cell.selected || cell.State() == CellState::New;
-}
-
-std::vector<int> Extent(const Zarvek& z) {
-  std::vector<int> cells;
-  for (int p = z.FinBeginWord; p <= z.FinEndWord; ++p) cells.push_back(ExtentCell(z, p));
-  return cells;
-}
-
-// The extent shrinks to the run from the first to the last cell that
-// is New or selected.
-bool NarrowExtent(Zarvek& z) {
-  const int first = std::max(z.FinBeginWord, 1);
-  int end = 0;
-  for (int p = first; p <= std::min(z.FinEndWord, kDeskSize); ++p) {
-    if (InWord(z.Label1[ExtentCell(z, p)])) end = p;
-  }
-  if (end == 0) return false;
-  int begin = end;
-  for (int p = end; p >= first; --p) {
-    if (InWord(z.Label1[ExtentCell(z, p)])) begin = p;
-  }
-  z.FinBeginWord = begin;
-  z.FinEndWord = end;
-  return true;
-}
 
 void BlinkCell(Zarvek& z, int i) {
   Cell& cell = z.Label1[i];
@@ -85,42 +46,18 @@ void BlinkCell(Zarvek& z, int i) {
 }
 
 // Every cell of the extent must be marked; the unmarked letters blink.
-bool ExtentComplete(Zarvek& z) {
-  const std::vector<int> cells = Extent(z);
-  if (std::all_of(cells.begin(), cells.end(), [&](int i) { return z.Label1[i].selected; })) {
-    return true;
-  }
+void ShowIncomplete(Zarvek& z, const std::vector<int>& unmarked) {
   MysndPlaySound(z, Sound::sound3, 0, z.FlagPlaySound);
   ShowMessage(z, z.StrSelectAllWord, kRed);
   EnableMainWindow(z, false);
-  for (const int i : cells) {
-    if (!z.Label1[i].selected && !z.Label1[i].caption.empty()) BlinkCell(z, i);
-  }
+  for (const int i : unmarked) BlinkCell(z, i);
   EnableMainWindow(z, true);
-  return false;
 }
 
 void Refuse(Zarvek& z, const std::string& why) {
   ShowMessage(z, why, kRed);
   SleepMy(z, 2000);
   ShowMessage(z, z.StrDoubleClickEmpty, kYellow);
-}
-
-// A word uses a desk letter, or the game's first word covers the centre.
-bool PlacedOnDesk(Zarvek& z) {
-  const std::vector<int> cells = Extent(z);
-  const bool usesDesk = std::any_of(cells.begin(), cells.end(),
-                                    [&](int i) { return z.Label1[i].State() == CellState::Old; });
-  if (usesDesk) return true;
-  if (!z.FlagMostFirstMove) {
-    Refuse(z, z.StrUseDeskLetter);
-    return false;
-  }
-  if (std::find(cells.begin(), cells.end(), kCentreIndex) == cells.end()) {
-    Refuse(z, z.StrFirstMoveCentre);
-    return false;
-  }
-  return true;
 }
 
 // The move goes on without the word in the dictionary (a full disk); the
@@ -131,9 +68,9 @@ std::string WordNotAddedText(const Zarvek& z) {
              : "The word is not added to the dictionary !";
 }
 
-// A word the dictionary lacks may be added by the player.
-bool KnownOrAdded(Zarvek& z) {
-  if (WordInDictionary(z, z.SelectedWord)) return true;
+// A word the dictionary lacks may be added by the player; false when the
+// player declines.
+bool OfferToAdd(Zarvek& z) {
   ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\"" + z.StrNotCorrect, kRed);
   z.AddWordAnswer = z.ui.InputBox(z.StrAddWord, kInputTitle, z.SelectedWord).value_or("");
   if (z.AddWordAnswer.empty()) {
@@ -147,17 +84,6 @@ bool KnownOrAdded(Zarvek& z) {
   }
   EnableMainWindow(z, false);
   return true;
-}
-
-// The crossword rule, when the player's setting asks for it.
-bool KeepsCrosswordRule(Zarvek& z) {
-  const int length = static_cast<int>(z.SelectedWord.size());
-  const bool holds = Horizontal(z)
-                         ? WordIsCrossRule(z, z.FinBeginWord, z.BeginWordY, length, true, false)
-                         : WordIsCrossRule(z, z.BeginWordX, z.FinBeginWord, length, false, true);
-  if (!z.FlagPlayerPureRule || holds) return true;
-  Refuse(z, z.StrUseCrossword);
-  return false;
 }
 
 // The word is on the desk for good: the next move is not the game's first.
@@ -178,8 +104,7 @@ void RecordAcceptedWord(Zarvek& z, int points) {
 }
 
 // Score, report, log, flash and close the move.
-void ScoreWord(Zarvek& z) {
-  const int points = PointsOfWord(z, z);
+void ScoreWord(Zarvek& z, int points) {
   if (int* score = PlayerScore(z, z.ActivePlayer)) *score += points;
   ShowMessage(z, z.StrWord + "\"" + z.SelectedWord + "\" - " + std::to_string(points) + z.StrPts,
               kYellow);
@@ -254,30 +179,58 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
   }
 }
 
-// The checks of a move, from its direction to the crossword rule; false
-// when the move is refused.
-bool WordAccepted(Zarvek& z) {
-  CreateArrDesk(z);
-  if (!Horizontal(z) && !Vertical(z)) return false;
-  if (!NarrowExtent(z) || !ExtentComplete(z) || !PlacedOnDesk(z) || !KnownOrAdded(z)) {
-    return false;
+// Shows what a refusal names; nothing for the silent ones.
+void ShowRefusal(Zarvek& z, const Verdict& v) {
+  switch (v.refusal) {
+    case Refusal::WordIncomplete:
+      return ShowIncomplete(z, v.unmarked);
+    case Refusal::UseDeskLetter:
+      return Refuse(z, z.StrUseDeskLetter);
+    case Refusal::FirstMoveCentre:
+      return Refuse(z, z.StrFirstMoveCentre);
+    case Refusal::WordInUse:
+      return ShowWordInUse(z, z.SelectedWord);
+    case Refusal::Crossword:
+      return Refuse(z, z.StrUseCrossword);
+    default:
+      return;
   }
-  if (WordInUse(z, z.SelectedWord, true)) return false;
-  z.FlagFinStayWord = true;
+}
+
+// The checks of the marked word; the verdict, after the player was asked
+// about a word the dictionary lacks.
+Verdict JudgeMarkedWord(Zarvek& z) {
   CreateArrDesk(z);
-  return KeepsCrosswordRule(z);
+  Refusal why = Refusal::None;
+  const std::optional<Move> marked = MarkedMove(z, z.SelectedWord, &why);
+  if (!marked) return Verdict::Refused(why);
+  z.FinBeginWord = marked->begin;
+  z.FinEndWord = marked->end;
+  const auto inDictionary = [&z](const std::string& word) { return WordInDictionary(z, word); };
+  Verdict v = JudgeLaidMove(z, *marked, z.FlagPlayerPureRule, inDictionary);
+  if (v.refusal == Refusal::UnknownWord) {
+    if (!OfferToAdd(z)) return v;
+    v = JudgeLaidMove(z, *marked, z.FlagPlayerPureRule, [](const std::string&) { return true; });
+  }
+  if (v.refusal == Refusal::None || v.refusal == Refusal::Crossword) {
+    z.FlagFinStayWord = true;
+    CreateArrDesk(z);
+  }
+  ShowRefusal(z, v);
+  return v;
 }
 
 }  // namespace
 
 void AcceptMove(Zarvek& z) {
-  if (!WordAccepted(z)) {
+  const Verdict verdict = JudgeMarkedWord(z);
+  if (!verdict.Accepted()) {
     z.ui.ShowStatistic();
     return;
   }
   // The move's direction is reset with the move, before the bonus needs it.
-  const bool vertical = Vertical(z);
-  ScoreWord(z);
+  const bool vertical = z.FlagVertical && !z.FlagGorizontal;
+  ScoreWord(z, verdict.points);
   if (PointsLimitReached(z)) return;
   if (IHaveNLetters(z, z.ActivePlayer) == 0) AllLettersBonus(z, vertical);
   NetAfterAcceptedWord(z);

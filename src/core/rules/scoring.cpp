@@ -50,11 +50,18 @@ int WordMultiplier(const DeskState& desk, const std::vector<int>& cells) {
   return factor;
 }
 
+int Points(const DeskState& desk, const HandState& letters, const std::vector<int>& cells) {
+  return LetterSum(desk, letters, cells) * WordMultiplier(desk, cells);
+}
+
 }  // namespace
 
 int PointsOfWord(const DeskState& desk, const HandState& letters) {
-  const std::vector<int> cells = WordCells(desk);
-  return LetterSum(desk, letters, cells) * WordMultiplier(desk, cells);
+  return Points(desk, letters, WordCells(desk));
+}
+
+int PointsOfMove(const DeskState& laid, const HandState& letters, const Move& m) {
+  return Points(laid, letters, m.Cells());
 }
 
 }  // namespace zarvek

@@ -70,11 +70,13 @@ std::size_t FindInWordList(const std::string& txtWords, const std::string& word)
   return UpperCase1251(txtWords).find(" " + UpperCase1251(word) + " ");
 }
 
-bool WordInUse(Zarvek& z, const std::string& word, bool showError) {
-  if (word.empty()) return false;
+bool WordPlayed(const std::string& txtWords, const std::string& word) {
+  return !word.empty() && FindInWordList(txtWords, word) != std::string::npos;
+}
+
+void ShowWordInUse(Zarvek& z, const std::string& word) {
   const std::size_t blank = FindInWordList(z.txtWords, word);
-  if (blank == std::string::npos) return false;
-  if (!showError) return true;
+  if (word.empty() || blank == std::string::npos) return;
   ShowMessage(z, z.StrWordInUse, kRed);
   const int start = static_cast<int>(blank) + 1;
   const int length = static_cast<int>(word.size());
@@ -83,6 +85,11 @@ bool WordInUse(Zarvek& z, const std::string& word, bool showError) {
   BlinkInWordList(z, start, length);
   SleepMy(z, kAfterBlinksMs);
   ShowMessage(z, z.StrDoubleClickEmpty, kYellow);
+}
+
+bool WordInUse(Zarvek& z, const std::string& word, bool showError) {
+  if (!WordPlayed(z.txtWords, word)) return false;
+  if (showError) ShowWordInUse(z, word);
   return true;
 }
 

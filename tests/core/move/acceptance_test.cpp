@@ -9,7 +9,9 @@
 #include <optional>
 #include <sstream>
 
+#include "core/move/chooser.h"
 #include "core/rules/dictionary.h"
+#include "core/rules/judge.h"
 #include "play_fixture.h"
 
 namespace zarvek::testing {
@@ -277,6 +279,74 @@ TEST_F(AcceptanceTest, ThirtyFivePointsAreAGoodMove) {
     EXPECT_EQ(z.ScorePlayer1, c.points);
     EXPECT_EQ(Shown("Good move ..."), c.good);
     EXPECT_EQ(IndexOf("Sleep|1500") >= 0, c.good);
+  }
+}
+
+// The judge of a move not yet laid, which the computer asks of its own
+// moves, says what the player's accept does with the same move.
+TEST_F(AcceptanceTest, TheJudgeOfAMoveNotYetLaidAgreesWithTheAccept) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> desk;
+    const char* hand;
+    Move move;
+    bool pureRule;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"first word", {}, "ATXXXXX", Move{"AT", false, 8, 7, 8, "AT", 0}, false, true},
+      {"letter and word bonuses",
+       {"", "", "", "", "", "..QZJK"},
+       "DXXXXXX",
+       Move{"QZJKD", false, 6, 3, 7, "QZJKD", 0},
+       false,
+       true},
+      {"a star",
+       {"", "", "", "", "", "", "", "......T"},
+       "*XXXXXX",
+       Move{"AT", false, 8, 6, 7, "*T", 0},
+       false,
+       true},
+      {"crossword rule",
+       {"", "", "", "", "", "", "", "........X"},
+       "ATXXXXX",
+       Move{"AT", false, 8, 6, 7, "AT", 0},
+       true,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    Dictionary({"at", "qzjkd"});
+    if (!c.desk.empty()) {
+      z.FlagMostFirstMove = false;
+      std::vector<const char*> rows = c.desk;
+      rows.resize(8, "");
+      SetDesk({rows[0], rows[1], rows[2], rows[3], rows[4], rows[5], rows[6], rows[7]});
+      CreateArrDesk(z);
+    }
+    z.FlagPlayerPureRule = c.pureRule;
+    GiveHand(1, c.hand);
+    const Position before = z;
+    const Verdict v = JudgeMove(before, 1, c.move, c.pureRule,
+                                [this](const std::string& w) { return WordInDictionary(z, w); });
+    for (int k = 0; k <= c.move.end - c.move.begin; ++k) {
+      const int cell = c.move.CellAt(c.move.begin + k);
+      if (!before.Label1[cell].caption.empty()) continue;
+      const char laid = c.move.captions[k];
+      ASSERT_TRUE(Drop(laid, CellX(cell), CellY(cell)));
+    }
+    for (int k = 0; k <= c.move.end - c.move.begin; ++k) {
+      Press(c.move.begin + k, c.move.line);
+      if (!z.frmSelectLetter.Visible) continue;
+      const int letter = c.move.word[k] - 'A';
+      lblSelLetter_MouseDown(z, letter);
+      lblSelLetter_MouseUp(z, letter);
+    }
+    Press(c.move.end, c.move.line);
+    EXPECT_EQ(v.Accepted(), c.accepted);
+    EXPECT_EQ(z.LettersOnDesk == 0, c.accepted);
+    EXPECT_EQ(v.points, z.ScorePlayer1);
   }
 }
 

@@ -46,6 +46,9 @@ struct Zarvek : Position,
   Zarvek(const Zarvek&) = delete;
   Zarvek& operator=(const Zarvek&) = delete;
 
+  // The view, the port and the sound setting, for the routines that only draw.
+  Screen screen() { return {*this, ui, FlagPlaySound}; }
+
   Port& ui;
   std::mt19937 rng;
   GameSteps steps;

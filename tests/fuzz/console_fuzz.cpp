@@ -29,10 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzPort port;
   Zarvek z(port, 1);
   Form_Initialize(z);
-  ShowConsole(z);
+  ShowConsole(z, z.screen());
   for (std::size_t i = 0; i < size; ++i) {
     Form_KeyDown(z, data[i]);
-    Form_KeyUp(z, data[i]);
+    Form_KeyUp(z, z.ui, data[i]);
     CheckConsole(z);
   }
   return 0;

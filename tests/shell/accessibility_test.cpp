@@ -69,7 +69,7 @@ class AccessibilityTest : public ::testing::Test {
     z.DictPath = dir.File("dict.txt");
     ClearDesk(z);
     InitFrmSelectLetter(z);
-    UpdateToolTipText(z);
+    UpdateToolTipText(z, z, z, z.ui);
     z.captions[Caption::player1] = "Ann";
     z.captions[Caption::player2] = "Bob";
     window->show();
@@ -143,7 +143,7 @@ TEST_F(AccessibilityTest, CellsSayCoordinatesPremiumLetterAndPoints) {
     cell.caption = c.caption;
     cell.foreColor = c.colour;
   }
-  UpdateToolTipText(z);
+  UpdateToolTipText(z, z, z, z.ui);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.toStdString());
     QAccessibleInterface* cell = Cell(c.x, c.y);
@@ -258,7 +258,7 @@ TEST_F(AccessibilityTest, TheChooserAndTheHeapStatisticsNameTheirLetters) {
   window->Refresh(View::Console);
   EXPECT_TRUE(WasHeard(QAccessible::Focus, QAccessible::Button, "C"));
 
-  ShowFrmStatistic(z);
+  ShowFrmStatistic(z, z.screen());
   QAccessibleInterface* heap = Named(Root(), QAccessible::Pane, "Letters in the heap");
   ASSERT_NE(heap, nullptr);
   const int left = z.HeapEng[1];
@@ -270,7 +270,7 @@ TEST_F(AccessibilityTest, TheChooserAndTheHeapStatisticsNameTheirLetters) {
 
 TEST_F(AccessibilityTest, RussianTextsNameTheCellsAndTiles) {
   InitRusLanguage(z);
-  UpdateToolTipText(z);
+  UpdateToolTipText(z, z, z, z.ui);
   EXPECT_EQ(Desk()->text(QAccessible::Name), QString::fromUtf8(u8"Поле"));
   EXPECT_EQ(Cell(1, 1)->text(QAccessible::Name), QString::fromUtf8(u8"1,1, пусто, Слово х 3"));
   z.letter1[1] = HandSlot{"\xC0", ValueOfLetter(z, "\xC0", false), true, false};

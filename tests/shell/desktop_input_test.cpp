@@ -95,7 +95,7 @@ TEST_F(DesktopInputTest, BackClosesTheHelpPanelEveryTime) {
   MenuItem* back = window->Side()->Item(zarvek::MenuItem::lblBackHelp);
   ASSERT_NE(back, nullptr);
   for (int round = 0; round < 3; ++round) {
-    lblHelp_Click(z);
+    lblHelp_Click(z, z.screen());
     ASSERT_TRUE(HelpPanelShown(z));
     QTest::mousePress(back, Qt::LeftButton, {}, QPoint(20, 9));
     EXPECT_FALSE(window->WindowMovePending()) << round;

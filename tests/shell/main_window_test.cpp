@@ -220,7 +220,7 @@ TEST_F(MainWindowTest, LearnArrowGetsItsPointerOnlyWhileAWaitRuns) {
   const QWidget* spot = window->Side()->Moves()->ArrowSpot();
   ASSERT_NE(spot, nullptr);
   EXPECT_FALSE(spot->isVisibleTo(window.get()));
-  ShowHideLearnPanel(z, -1);
+  ShowHideLearnPanel(z, z.ui, -1);
   SelArr(z, 0, true);
   EXPECT_TRUE(spot->isVisibleTo(window.get()));
   EXPECT_TRUE(spot->testAttribute(Qt::WA_SetCursor));
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, LearnArrowGetsItsPointerOnlyWhileAWaitRuns) {
   SelArr(z, 0, false);
   EXPECT_FALSE(spot->testAttribute(Qt::WA_SetCursor));
   EXPECT_EQ(spot->cursor().shape(), Qt::ArrowCursor);
-  ShowHideLearnPanel(z, 0);
+  ShowHideLearnPanel(z, z.ui, 0);
   EXPECT_FALSE(spot->isVisibleTo(window.get()));
 }
 

@@ -38,13 +38,13 @@ bool GameLeft(const Zarvek& z) {
 
 void EndDemo(Zarvek& z) {
   z.FlagGameInAction = false;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
   z.steps.EndOfGame(z);
 }
 
 void EndWithEmptyHand(Zarvek& z, int p) {
   z.FlagEndDemo = kEndDemoLimit;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
   ShowMessage(z, z.StrPCNoLetters + " ( " + PlayerName(z, p) + " ) ", kCyan);
   SleepMy(z, 1000);
   EndDemo(z);
@@ -53,7 +53,7 @@ void EndWithEmptyHand(Zarvek& z, int p) {
 // Counts a turn that laid nothing; Over once the limit is reached.
 Turn CountIdleTurn(Zarvek& z, int p, int before) {
   ++z.FlagEndDemo;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
   if (z.FlagEndDemo >= kEndDemoLimit) {
     EndDemo(z);
     return Turn::Over;
@@ -98,7 +98,7 @@ Turn LayWords(Zarvek& z, int p, int before) {
   if (!laid && CountIdleTurn(z, p, before) == Turn::Over) return Turn::Over;
   if (laid) {
     z.FlagEndDemo = 0;
-    ShowStatistic(z);
+    ShowStatistic(z.ui);
   }
   if (EndIfLeft(z) == Turn::Over) return Turn::Over;
   Remark(z, laid, 3 - p);
@@ -126,21 +126,21 @@ Turn PlayTurn(Zarvek& z, int p) {
 void lblDemo_Click(Zarvek& z) {
   z.FlagGameMode = GameMode::Demo;
   EnbDisMnu(z, MenuItem::lblDemo, false);
-  ShowHideLearnPanel(z, 0);
+  ShowHideLearnPanel(z, z.ui, 0);
   z.steps.NewPCGame(z);
   EnbDisMnu(z, MenuItem::lblNext, false);
   EnbDisMnu(z, MenuItem::lblChange, false);
   EnbDisMnu(z, MenuItem::lblSaveGame, false);
-  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z, z.screen());
   PCDemoMode(z);
 }
 
 void PCDemoMode(Zarvek& z) {
   AddCommentToConsole(z, "Started Demo mode.");
-  HideConsole(z);
+  HideConsole(z, z.screen());
   z.FlagEndDemo = 0;
   z.FlagGameInAction = true;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
   DisableHands(z);
   SelectLabel(z, MenuItem::lblDemo, true, true);
   for (int p = 1;; p = 3 - p) {

@@ -76,17 +76,17 @@ void DisableTurnItems(Zarvek& z) {
 void SetUp(Zarvek& z) {
   z.FlagGameMode = GameMode::Learn;
   AddCommentToConsole(z, "Started learn mode.");
-  HideConsole(z);
+  HideConsole(z, z.screen());
   EnbDisMnu(z, MenuItem::lblLearn, false);
-  ShowHideLearnPanel(z, -1);
-  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  ShowHideLearnPanel(z, z.ui, -1);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z, z.screen());
   HideMenuPanel(z);
   EnbDisMnu(z, MenuItem::lblLearn, true);
   Disbl_EnablPlayer(z, 1, false);
   DisableTurnItems(z);
   z.FlagLearn = 0;
   SelArr(z, kArrowDelay, false);
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 void ShowTitle(Zarvek& z) {
@@ -157,7 +157,7 @@ void UndoExample(Zarvek& z, const std::array<std::string, kHandSlots + 1>& hand)
   z.WordNumber = 1;
   z.ui.Refresh(View::Words);
   z.ui.Refresh(View::Players);
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
   Disbl_EnablPlayer(z, 1, false);
 }
 
@@ -188,13 +188,13 @@ bool ExplainBonuses(Zarvek& z) {
 bool ExplainHelp(Zarvek& z) {
   ShowMessage(z, z.StrLearn19, kCyan);
   z.frmHelpEnabled = false;
-  ShowHelpPanel(z);
+  ShowHelpPanel(z, z.screen());
   if (!Wait(z, kStepPause)) {
     z.frmHelpEnabled = true;  // else the help stays disabled after the game
     return false;
   }
   ShowMessage(z, z.StrLearn20, kCyan);
-  HideHelpPanel(z);
+  HideHelpPanel(z, z.screen());
   z.frmHelpEnabled = true;
   return Wait(z, kStepPause);
 }
@@ -203,9 +203,9 @@ bool ExplainStatistic(Zarvek& z) {
   ShowMessage(z, z.StrLearn21, kCyan);
   Blink(z, z.lblCommentVisible, 2, 300, View::All);
   if (!Wait(z, kStepPause)) return false;
-  ShowFrmStatistic(z);
+  ShowFrmStatistic(z, z.screen());
   if (!Wait(z, kHalfPause)) return false;
-  HideFrmStatistic(z);
+  HideFrmStatistic(z, z.screen());
   return Wait(z, kHalfPause);
 }
 
@@ -261,7 +261,7 @@ void SleepLearnMode(Zarvek& z, int delay) {
     z.steps.TakeExitRequest(z);
   }
   z.FlagLearn = 0;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
   SelArr(z, kArrowDelay, false);
 }
 
@@ -297,7 +297,7 @@ void curHelpBtns_Click(Zarvek& z) {
 
 void imgArrRight_Click(Zarvek& z) {
   z.FlagLearn = 1;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 }  // namespace zarvek

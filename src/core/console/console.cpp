@@ -15,65 +15,65 @@ constexpr Sound kSlideSound = Sound::sound6_1;
 constexpr int kSlideStep = 100;
 constexpr int kSlideSleep = 10;
 
-void MovePanel(Zarvek& z, int top) {
-  z.ConPanelTop = top;
-  z.ui.Refresh(View::Console);
-  SleepMy(z, kSlideSleep);
+void MovePanel(ConsoleState& c, const Screen& s, int top) {
+  c.ConPanelTop = top;
+  s.ui.Refresh(View::Console);
+  SleepMy(s, kSlideSleep);
 }
 
 }  // namespace
 
-void InitFrmConsole(Zarvek& z) {
-  static_cast<ConsoleState&>(z) = ConsoleState{};
-  z.ui.Refresh(View::Console);
+void InitFrmConsole(ConsoleState& c, Port& ui) {
+  c = ConsoleState{};
+  ui.Refresh(View::Console);
 }
 
-void AddCommentToConsole(Zarvek& z, int pointer, const std::string& text) {
-  z.ConLines[std::clamp(pointer, 1, kConLines)] = text;
-  z.ConCurLine = std::min(z.ConCurLine + 1, kConLines);
-  z.ConViewLine = z.ConCurLine;
-  if (z.ConShown) ConsoleRefresh(z, true);
+void AddCommentToConsole(ConsoleState& c, Port& ui, int pointer, const std::string& text) {
+  c.ConLines[std::clamp(pointer, 1, kConLines)] = text;
+  c.ConCurLine = std::min(c.ConCurLine + 1, kConLines);
+  c.ConViewLine = c.ConCurLine;
+  if (c.ConShown) ConsoleRefresh(c, ui, true);
 }
 
 void AddCommentToConsole(Zarvek& z, const std::string& text) {
-  AddCommentToConsole(z, z.ConCurLine, text);
+  AddCommentToConsole(z, z.ui, z.ConCurLine, text);
 }
 
-void AddToConsole(Zarvek& z, int& pointer, const std::string& text) {
+void AddToConsole(ConsoleState& c, int& pointer, const std::string& text) {
   pointer = std::min(pointer, kConLines);
-  z.ConLines[std::max(pointer, 1)] = text;
+  c.ConLines[std::max(pointer, 1)] = text;
 }
 
-void ConsoleRefresh(Zarvek& z, bool showCursor) {
+void ConsoleRefresh(ConsoleState& c, Port& ui, bool showCursor) {
   std::string text;
-  for (int line = z.ConViewLine - (z.ConVisibleLines - 1); line < z.ConViewLine; ++line) {
-    if (line >= 1 && line <= kConLines) text += z.ConLines[line];
+  for (int line = c.ConViewLine - (c.ConVisibleLines - 1); line < c.ConViewLine; ++line) {
+    if (line >= 1 && line <= kConLines) text += c.ConLines[line];
     text += '\r';
   }
-  text += z.ConPrompt + z.ConInput;
+  text += c.ConPrompt + c.ConInput;
   if (showCursor) text += '_';
-  if (text == z.txtConsole) return;
-  z.txtConsole = text;
-  z.ui.Refresh(View::Console);
+  if (text == c.txtConsole) return;
+  c.txtConsole = text;
+  ui.Refresh(View::Console);
 }
 
-void ShowConsole(Zarvek& z) {
-  if (z.ConShown) return;
-  MysndPlaySound(z, kSlideSound, 1, z.FlagPlaySound);
-  for (int top = 1125; top >= 25; top -= kSlideStep) MovePanel(z, top);
-  ConsoleRefresh(z, true);
-  z.ConShown = true;
+void ShowConsole(ConsoleState& c, const Screen& s) {
+  if (c.ConShown) return;
+  MysndPlaySound(s, kSlideSound, 1, s.playSound);
+  for (int top = 1125; top >= 25; top -= kSlideStep) MovePanel(c, s, top);
+  ConsoleRefresh(c, s.ui, true);
+  c.ConShown = true;
 }
 
-void HideConsole(Zarvek& z) {
-  if (!z.ConShown) return;
-  MysndPlaySound(z, kSlideSound, 1, z.FlagPlaySound);
-  for (int top = 0; top <= 1200; top += kSlideStep) MovePanel(z, top);
-  z.ConShown = false;
+void HideConsole(ConsoleState& c, const Screen& s) {
+  if (!c.ConShown) return;
+  MysndPlaySound(s, kSlideSound, 1, s.playSound);
+  for (int top = 0; top <= 1200; top += kSlideStep) MovePanel(c, s, top);
+  c.ConShown = false;
 }
 
-void imgHideConsole_Click(Zarvek& z) {
-  HideConsole(z);
+void imgHideConsole_Click(ConsoleState& c, const Screen& s) {
+  HideConsole(c, s);
 }
 
 }  // namespace zarvek

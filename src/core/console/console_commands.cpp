@@ -7,8 +7,8 @@
 
 #include "core/console/console.h"
 #include "core/model/cp1251.h"
+#include "core/port.h"
 #include "core/product.h"
-#include "core/zarvek.h"
 
 namespace zarvek {
 
@@ -16,57 +16,57 @@ namespace {
 
 constexpr const char* kHiddenCommand = "favt";
 
-void Say(Zarvek& z, const std::string& text) {
-  AddToConsole(z, z.ConCurLine, z.ConPrompt + text);
+void Say(ConsoleState& c, const std::string& text) {
+  AddToConsole(c, c.ConCurLine, c.ConPrompt + text);
 }
 
 // Lines after the first go below it.
-void SayLines(Zarvek& z, const std::vector<std::string>& lines) {
+void SayLines(ConsoleState& c, const std::vector<std::string>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) ++z.ConCurLine;
-    Say(z, lines[i]);
+    if (i > 0) ++c.ConCurLine;
+    Say(c, lines[i]);
   }
 }
 
-void Help(Zarvek& z) {
-  SayLines(z, {"Enter [list] to view all commands.", "Use [PageUp], [PageDown] to scroll console.",
+void Help(ConsoleState& c, Port&) {
+  SayLines(c, {"Enter [list] to view all commands.", "Use [PageUp], [PageDown] to scroll console.",
                "[Tab] - auto complete command."});
 }
 
-void List(Zarvek& z) {
+void List(ConsoleState& c, Port&) {
   std::vector<std::string> names;
-  for (const std::string& command : z.ConCommands) {
+  for (const std::string& command : c.ConCommands) {
     if (!command.empty() && command != kHiddenCommand) names.push_back(command);
   }
-  SayLines(z, names);
+  SayLines(c, names);
 }
 
-void Clear(Zarvek& z) {
-  z.ConCurLine = z.ConVisibleLines - 1;
-  z.ConViewLine = z.ConCurLine;
-  for (std::string& line : z.ConLines) line.clear();
-  z.txtConsole.clear();
-  z.ui.Refresh(View::Console);
+void Clear(ConsoleState& c, Port& ui) {
+  c.ConCurLine = c.ConVisibleLines - 1;
+  c.ConViewLine = c.ConCurLine;
+  for (std::string& line : c.ConLines) line.clear();
+  c.txtConsole.clear();
+  ui.Refresh(View::Console);
 }
 
 // Below the echoed command; at the end of a full log, above it.
-void Unknown(Zarvek& z) {
-  ++z.ConCurLine;
-  if (z.ConCurLine > kConLines) z.ConCurLine = kConLines - 1;
-  AddToConsole(z, z.ConCurLine, "Unknown command \"" + z.ConInput + "\"");
+void Unknown(ConsoleState& c) {
+  ++c.ConCurLine;
+  if (c.ConCurLine > kConLines) c.ConCurLine = kConLines - 1;
+  AddToConsole(c, c.ConCurLine, "Unknown command \"" + c.ConInput + "\"");
 }
 
 struct Command {
   const char* name;
-  void (*run)(Zarvek&);
+  void (*run)(ConsoleState&, Port&);
 };
 
 const std::array<Command, 8> kCommands = {{
-    {"ver", [](Zarvek& z) { Say(z, kVersion); }},
-    {"time", [](Zarvek& z) { Say(z, "time is " + z.ui.TimeText()); }},
-    {"date", [](Zarvek& z) { Say(z, "date is " + z.ui.DateText()); }},
-    {"dpi", [](Zarvek& z) { Say(z, "dpi=" + std::to_string(z.ui.ScreenDpi())); }},
-    {"favt", [](Zarvek& z) { Say(z, "Brambleton [56/93]::(1995-2001)"); }},
+    {"ver", [](ConsoleState& c, Port&) { Say(c, kVersion); }},
+    {"time", [](ConsoleState& c, Port& ui) { Say(c, "time is " + ui.TimeText()); }},
+    {"date", [](ConsoleState& c, Port& ui) { Say(c, "date is " + ui.DateText()); }},
+    {"dpi", [](ConsoleState& c, Port& ui) { Say(c, "dpi=" + std::to_string(ui.ScreenDpi())); }},
+    {"favt", [](ConsoleState& c, Port&) { Say(c, "Brambleton [56/93]::(1995-2001)"); }},
     {"help", Help},
     {"list", List},
     {"clear", Clear},
@@ -74,24 +74,24 @@ const std::array<Command, 8> kCommands = {{
 
 }  // namespace
 
-void AnalyseConsoleWord(Zarvek& z) {
-  z.ConInput = std::string(TrimBlanks(z.ConInput));
-  if (z.ConInput.empty()) return Say(z, "");
+void AnalyseConsoleWord(ConsoleState& c, Port& ui) {
+  c.ConInput = std::string(TrimBlanks(c.ConInput));
+  if (c.ConInput.empty()) return Say(c, "");
   for (const Command& command : kCommands) {
-    if (z.ConInput == command.name) return command.run(z);
+    if (c.ConInput == command.name) return command.run(c, ui);
   }
-  Unknown(z);
+  Unknown(c);
 }
 
 // For each command in table order, n runs from the input's length to the
 // command's; while the first n characters agree the input becomes the
 // command. So a typed prefix becomes the first command that starts with it.
-void CompleteConsoleWord(Zarvek& z) {
-  for (const std::string& command : z.ConCommands) {
+void CompleteConsoleWord(ConsoleState& c) {
+  for (const std::string& command : c.ConCommands) {
     const std::string lower = LowerCase1251(command);
-    for (std::size_t n = z.ConInput.size(); n <= command.size(); ++n) {
-      if (LowerCase1251(z.ConInput.substr(0, n)) != lower.substr(0, n)) break;
-      z.ConInput = lower;
+    for (std::size_t n = c.ConInput.size(); n <= command.size(); ++n) {
+      if (LowerCase1251(c.ConInput.substr(0, n)) != lower.substr(0, n)) break;
+      c.ConInput = lower;
     }
   }
 }

@@ -24,18 +24,18 @@ bool IsDownKey(int key) {
   return key == vk::kEnd || key == vk::kDown || key == vk::kPageDown;
 }
 
-void ToggleConsole(Zarvek& z) {
-  if (z.ConShown) {
-    HideConsole(z);
+void ToggleConsole(ConsoleState& c, const Screen& s) {
+  if (c.ConShown) {
+    HideConsole(c, s);
   } else {
-    ShowConsole(z);
+    ShowConsole(c, s);
   }
 }
 
 // False when the key has done its work and nothing else may follow.
 bool Escape(Zarvek& z) {
   if (HelpPanelShown(z)) {
-    lblBackHelp_Click(z);
+    lblBackHelp_Click(z, z.screen());
     return true;
   }
   if (!z.MenuPanelShown) {
@@ -53,52 +53,52 @@ bool Escape(Zarvek& z) {
   return true;
 }
 
-void LightHelpArrows(Zarvek& z, int key, bool pressed) {
-  if (IsUpKey(key)) z.imgArrowUpPressed = pressed;
-  if (IsDownKey(key)) z.imgArrowDownPressed = pressed;
-  if (IsUpKey(key) || IsDownKey(key)) z.ui.Refresh(View::Menu);
+void LightHelpArrows(ConsoleState& c, Port& ui, int key, bool pressed) {
+  if (IsUpKey(key)) c.imgArrowUpPressed = pressed;
+  if (IsDownKey(key)) c.imgArrowDownPressed = pressed;
+  if (IsUpKey(key) || IsDownKey(key)) ui.Refresh(View::Menu);
 }
 
-void Enter(Zarvek& z) {
-  z.ConHistory[z.ConHistoryCount] = z.ConInput;
-  ++z.ConHistoryCount;
-  z.ConHistoryPos = z.ConHistoryCount;
-  z.ConHistoryCount = std::min(z.ConHistoryCount, kConHistory);
-  AddToConsole(z, z.ConCurLine, z.ConPrompt + z.ConInput);
-  AnalyseConsoleWord(z);
-  z.ConInput.clear();
-  z.ConCurLine = std::min(z.ConCurLine + 1, kConLines);
-  z.ConViewLine = z.ConCurLine;
+void Enter(ConsoleState& c, Port& ui) {
+  c.ConHistory[c.ConHistoryCount] = c.ConInput;
+  ++c.ConHistoryCount;
+  c.ConHistoryPos = c.ConHistoryCount;
+  c.ConHistoryCount = std::min(c.ConHistoryCount, kConHistory);
+  AddToConsole(c, c.ConCurLine, c.ConPrompt + c.ConInput);
+  AnalyseConsoleWord(c, ui);
+  c.ConInput.clear();
+  c.ConCurLine = std::min(c.ConCurLine + 1, kConLines);
+  c.ConViewLine = c.ConCurLine;
 }
 
-void ShowHistory(Zarvek& z, int pos) {
-  z.ConHistoryPos = pos;
-  z.ConInput = z.ConHistory[pos];
+void ShowHistory(ConsoleState& c, int pos) {
+  c.ConHistoryPos = pos;
+  c.ConInput = c.ConHistory[pos];
 }
 
-void ConsoleKey(Zarvek& z, int key) {
+void ConsoleKey(ConsoleState& c, Port& ui, int key) {
   if (IsTypedKey(key)) {
-    if (z.ConInput.size() < kConInputLength) z.ConInput += ToLower1251(static_cast<char>(key));
+    if (c.ConInput.size() < kConInputLength) c.ConInput += ToLower1251(static_cast<char>(key));
     return;
   }
   switch (key) {
     case vk::kEnter:
-      return Enter(z);
+      return Enter(c, ui);
     case vk::kBackspace:
-      if (!z.ConInput.empty()) z.ConInput.pop_back();
+      if (!c.ConInput.empty()) c.ConInput.pop_back();
       return;
     case vk::kTab:
-      return CompleteConsoleWord(z);
+      return CompleteConsoleWord(c);
     case vk::kPageUp:
-      z.ConViewLine = std::max(z.ConViewLine - 1, z.ConVisibleLines);
+      c.ConViewLine = std::max(c.ConViewLine - 1, c.ConVisibleLines);
       return;
     case vk::kPageDown:
-      z.ConViewLine = std::min({z.ConViewLine + 1, kConLines, z.ConCurLine});
+      c.ConViewLine = std::min({c.ConViewLine + 1, kConLines, c.ConCurLine});
       return;
     case vk::kUp:
-      return ShowHistory(z, std::max(z.ConHistoryPos - 1, 1));
+      return ShowHistory(c, std::max(c.ConHistoryPos - 1, 1));
     case vk::kDown:
-      return ShowHistory(z, std::min(z.ConHistoryPos + 1, z.ConHistoryCount));
+      return ShowHistory(c, std::min(c.ConHistoryPos + 1, c.ConHistoryCount));
     default:
       return;
   }
@@ -112,17 +112,17 @@ void Form_KeyDown(Zarvek& z, int keyCode) {
     if (keyCode == vk::kEscape && !HelpPanelShown(z)) z.steps.RequestExitCurGame(z);
     return;
   }
-  if (keyCode == vk::kF1) lblHelp_Click(z);
-  if (keyCode == vk::kConsole) ToggleConsole(z);
+  if (keyCode == vk::kF1) lblHelp_Click(z, z.screen());
+  if (keyCode == vk::kConsole) ToggleConsole(z, z.screen());
   if (keyCode == vk::kEscape && !Escape(z)) return;
-  if (HelpPanelShown(z)) LightHelpArrows(z, keyCode, true);
+  if (HelpPanelShown(z)) LightHelpArrows(z, z.ui, keyCode, true);
   if (!z.ConShown) return;
-  ConsoleKey(z, keyCode);
-  ConsoleRefresh(z, true);
+  ConsoleKey(z, z.ui, keyCode);
+  ConsoleRefresh(z, z.ui, true);
 }
 
-void Form_KeyUp(Zarvek& z, int keyCode) {
-  LightHelpArrows(z, keyCode, false);
+void Form_KeyUp(ConsoleState& c, Port& ui, int keyCode) {
+  LightHelpArrows(c, ui, keyCode, false);
 }
 
 }  // namespace zarvek

@@ -3,6 +3,9 @@
 // virtual key codes; the shell maps its own key events to them.
 #pragma once
 
+#include "core/console/console_state.h"
+#include "core/port.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -30,6 +33,6 @@ inline constexpr int kConsole = 192;  // the key left of "1"
 }  // namespace vk
 
 void Form_KeyDown(Zarvek& z, int keyCode);
-void Form_KeyUp(Zarvek& z, int keyCode);
+void Form_KeyUp(ConsoleState& c, Port& ui, int keyCode);
 
 }  // namespace zarvek

@@ -288,7 +288,7 @@ bool ImportGameRecord(Zarvek& z, const std::string& path) {
   auto starts = std::get<std::vector<TurnStart>>(std::move(replayed));
   for (TurnStart& t : starts) t.rng = z.rng;
   if (z.MenuPanelShown) {
-    ShowHideLearnPanel(z, 0);
+    ShowHideLearnPanel(z, z.ui, 0);
     HideMenuPanel(z);
   }
   EnbDisMnu(z, MenuItem::lblLoadGame, false);

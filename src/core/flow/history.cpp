@@ -297,7 +297,7 @@ bool OfferKeptGame(Zarvek& z) {
     return false;
   }
   if (z.MenuPanelShown) {
-    ShowHideLearnPanel(z, 0);
+    ShowHideLearnPanel(z, z.ui, 0);
     HideMenuPanel(z);
   }
   EnbDisMnu(z, MenuItem::lblLoadGame, false);

@@ -30,7 +30,7 @@ void WriteBanner(Zarvek& z) {
   AddCommentToConsole(z, std::string(kProductName) + " " + kVersion);
   AddCommentToConsole(z, "Started at [" + z.ui.TimeText() + "]::[" + z.ui.DateText() + "]");
   AddCommentToConsole(z, rule);
-  ConsoleRefresh(z, true);
+  ConsoleRefresh(z, z.ui, true);
 }
 
 void ResetNetwork(Zarvek& z) {
@@ -70,7 +70,7 @@ std::string SettingsNotSavedText(const Zarvek& z) {
 
 bool Form_Initialize(Zarvek& z) {
   z.FlagGameMode = GameMode::None;
-  InitFrmConsole(z);  // the other panels are laid out by the shell
+  InitFrmConsole(z, z.ui);  // the other panels are laid out by the shell
   z.ConfigPath = "saves\\zarvek.cfg";
   z.SavePath = "saves\\save.sav";
   z.KeptPath = "saves\\kept.sav";

@@ -30,8 +30,8 @@ namespace {
 void StartMenuCommand(Zarvek& z, MenuItem item) {
   EnbDisMnu(z, item, false);
   EnableTurnItems(z, true);
-  if (FrmStatisticShown(z)) HideFrmStatistic(z);
-  ShowHideLearnPanel(z, 0);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z, z.screen());
+  ShowHideLearnPanel(z, z.ui, 0);
 }
 
 void StartNewGame(Zarvek& z, const std::string& consoleLine) {
@@ -50,7 +50,7 @@ void StartNewGame(Zarvek& z, const std::string& consoleLine) {
   HideMenuPanel(z);
   Disbl_EnablPlayer(z, 1, true);
   z.ActivePlayer = 1;
-  HideConsole(z);
+  HideConsole(z, z.screen());
   AddCommentToConsole(z, consoleLine);
   z.ui.Refresh(View::All);
   z.record.clear();
@@ -237,7 +237,7 @@ void ExitCurGame(Zarvek& z) {
   z.FlagGameMode = GameMode::None;
   SelectPlayer(z, 0, 0);
   ClearDesk(z);
-  UpdateToolTipText(z);
+  UpdateToolTipText(z, z, z, z.ui);
   if (z.frmSelectLetter.Visible) {
     MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
     SlideSelectLetterDown(z, 120, 1125);
@@ -247,9 +247,9 @@ void ExitCurGame(Zarvek& z) {
     EnbDisMnu(z, item, true);
   }
   ShowMenuPanel(z);
-  if (FrmStatisticShown(z)) HideFrmStatistic(z);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z, z.screen());
   AddCommentToConsole(z, "Exit from current game.");
-  HideConsole(z);
+  HideConsole(z, z.screen());
   NetKillClient(z);
   NetKillServer(z);
 }

@@ -4,20 +4,37 @@
 
 namespace zarvek {
 
+void ShowMessage(const Screen& s, const std::string& text, Rgb colour) {
+  s.view.lblComment = text;
+  s.view.lblCommentColor = colour;
+  if (s.view.Unloading) return;
+  MysndPlaySound(s, Sound::sound1_1, 1, s.playSound);
+  s.ui.ShowMessage(text, colour);
+}
+
+void MysndPlaySound(const Screen& s, Sound name, int uFlags, bool onOff) {
+  if (onOff && !s.view.Unloading) s.ui.PlaySound(SoundFile(name), uFlags == 0);
+}
+
+void SleepMy(const Screen& s, int ms) {
+  if (!s.view.Unloading) s.ui.SleepMy(ms);
+}
+
+void EnbDisMnu(const Screen& s, MenuItem item, bool enable) {
+  s.view.menuEnabled[item] = enable;
+  s.ui.EnbDisMnu(item, enable);
+}
+
 void ShowMessage(Zarvek& z, const std::string& text, Rgb colour) {
-  z.lblComment = text;
-  z.lblCommentColor = colour;
-  if (z.Unloading) return;
-  MysndPlaySound(z, Sound::sound1_1, 1, z.FlagPlaySound);
-  z.ui.ShowMessage(text, colour);
+  ShowMessage(z.screen(), text, colour);
 }
 
 void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff) {
-  if (onOff && !z.Unloading) z.ui.PlaySound(SoundFile(name), uFlags == 0);
+  MysndPlaySound(z.screen(), name, uFlags, onOff);
 }
 
 void SleepMy(Zarvek& z, int ms) {
-  if (!z.Unloading) z.ui.SleepMy(ms);
+  SleepMy(z.screen(), ms);
 }
 
 void DoEvents(Zarvek& z) {
@@ -33,8 +50,7 @@ void SearchYield(Zarvek& z) {
 }
 
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable) {
-  z.menuEnabled[item] = enable;
-  z.ui.EnbDisMnu(item, enable);
+  EnbDisMnu(z.screen(), item, enable);
 }
 
 }  // namespace zarvek

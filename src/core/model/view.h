@@ -51,10 +51,24 @@ struct ViewState {
   bool MenuEnabled(MenuItem item) const { return menuEnabled[item]; }
 };
 
+// What drawing needs of the game: the view state, the port it is shown
+// through and whether sounds play (FlagPlaySound). The panels and the console
+// take this instead of the whole game; Zarvek::screen() makes one.
+struct Screen {
+  ViewState& view;
+  Port& ui;
+  bool playSound;
+};
+
 struct Zarvek;
 
 // Interface routines every subsystem uses. They keep the view state and ask
-// the port to animate, play or wait.
+// the port to animate, play or wait; the forms over the whole game pass its
+// screen on.
+void ShowMessage(const Screen& s, const std::string& text, Rgb colour);
+void MysndPlaySound(const Screen& s, Sound name, int uFlags, bool onOff);
+void SleepMy(const Screen& s, int ms);
+void EnbDisMnu(const Screen& s, MenuItem item, bool enable);
 void ShowMessage(Zarvek& z, const std::string& text, Rgb colour);
 void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff);
 void SleepMy(Zarvek& z, int ms);

@@ -58,7 +58,7 @@ void Flash(Zarvek& z, bool FlagPlaySnd) {
   z.FlagEndGame = 0;
   z.ui.ShowStatistic();
   CreateArrDesk(z);
-  UpdateToolTipText(z);
+  UpdateToolTipText(z, z, z, z.ui);
   z.ui.Refresh(View::Words);
 }
 

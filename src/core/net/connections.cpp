@@ -89,7 +89,7 @@ void ResetClientGame(Zarvek& z) {
   Disbl_EnablPlayer(z, 1, false);
   Disbl_EnablPlayer(z, 2, false);
   HideMenuPanel(z);
-  HideConsole(z);
+  HideConsole(z, z.screen());
   AddCommentToConsole(z, "Begin new game (Two players).");
   z.NetFlagActivePlayer = false;
   z.ui.Refresh(View::All);
@@ -174,7 +174,7 @@ void NetCreateServer(Zarvek& z, const std::string& gameName, const std::string& 
     // Let the player try another port.
     EnableNetControls(z, kServerControls, true);
     ReportRefused(z, "cannot listen: " + refused);
-    ShowStatistic(z);
+    ShowStatistic(z.ui);
     return;
   }
   z.NetFlagImServer = true;
@@ -182,7 +182,7 @@ void NetCreateServer(Zarvek& z, const std::string& gameName, const std::string& 
   z.lstGamesList.push_back(NetGamesLine(z));
   AddCommentToConsole(z, "NetCreateServer " + z.NetServerName + " [" + z.NetServerAdress + ":" +
                              z.NetServerPort + "]");
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 void NetKillServer(Zarvek& z) {
@@ -193,7 +193,7 @@ void NetKillServer(Zarvek& z) {
   z.NetFlagGameStarted = false;
   z.txtServerAdress = kNetDefaultAddress;
   z.txtServerPort = kNetDefaultPortText;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
@@ -205,12 +205,12 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
     // The address or port text can be corrected and tried again.
     EnableNetControls(z, kClientControls, true);
     ReportRefused(z, "cannot connect: " + refused);
-    ShowStatistic(z);
+    ShowStatistic(z.ui);
     return;
   }
   if (!WaitForConnection(z)) {
     z.ui.MessageBox(kNetConnectError, MsgBoxKind::OkError, "");
-    ShowStatistic(z);
+    ShowStatistic(z.ui);
     return;
   }
   z.NetFlagClientConnected = true;
@@ -223,7 +223,7 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
   z.netAwaitVersion = true;
   NetSendByRole(
       z, EncodeRegistrationWithVersion({name, z.NetClientAdress, z.NetClientPort}, kNetVersion));
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 void NetKillClient(Zarvek& z) {
@@ -232,12 +232,12 @@ void NetKillClient(Zarvek& z) {
   }
   CloseSocket(z, NetSocket::Main);
   z.NetFlagGameStarted = false;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 void NetCreateGame(Zarvek& z) {
   z.FlagGameMode = GameMode::Network;
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 void NetStartGame(Zarvek& z) {
@@ -245,8 +245,8 @@ void NetStartGame(Zarvek& z) {
   EnbDisMnu(z, MenuItem::lblNext, true);
   EnbDisMnu(z, MenuItem::lblChange, true);
   EnbDisMnu(z, MenuItem::lblSaveGame, true);
-  if (FrmStatisticShown(z)) HideFrmStatistic(z);
-  ShowHideLearnPanel(z, 0);
+  if (FrmStatisticShown(z)) HideFrmStatistic(z, z.screen());
+  ShowHideLearnPanel(z, z.ui, 0);
   switch (NetRoleOf(z)) {
     case NetRole::Server:
       z.steps.NewPeopleGame(z);
@@ -261,10 +261,10 @@ void NetStartGame(Zarvek& z) {
       NetStartTwoWay(z);
       break;
     case NetRole::None:
-      ShowStatistic(z);
+      ShowStatistic(z.ui);
       return;
   }
-  ShowStatistic(z);
+  ShowStatistic(z.ui);
 }
 
 void NetOnConnectionRequest(Zarvek& z, int request) {

@@ -1,7 +1,7 @@
 #include "core/panels/panels.h"
-#include "core/model/word_list.h"
 
 #include "core/model/view.h"
+#include "core/model/word_list.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -18,30 +18,31 @@ constexpr int kStatisticDelay = 10;
 // The strip shows 1110 twips; a panel whose Top is below that is out of sight.
 constexpr int kStripVisibleHeight = 1110;
 
-void MoveHelp(Zarvek& z, int left) {
-  z.frmHelpLeft = left;
-  z.ui.Refresh(View::Menu);
-  SleepMy(z, kHelpDelay);
+void MoveHelp(PanelState& p, const Screen& s, int left) {
+  p.frmHelpLeft = left;
+  s.ui.Refresh(View::Menu);
+  SleepMy(s, kHelpDelay);
 }
 
-void MoveStatistic(Zarvek& z, int top) {
-  z.frmTotalLettersTop = top;
-  z.ui.Refresh(View::Menu);
-  SleepMy(z, kStatisticDelay);
+void MoveStatistic(PanelState& p, const Screen& s, int top) {
+  p.frmTotalLettersTop = top;
+  s.ui.Refresh(View::Menu);
+  SleepMy(s, kStatisticDelay);
 }
 
-void PlaceStatistic(Zarvek& z) {
-  z.frmTotalLettersTop = kStatisticStart;
-  z.frmTotalLettersVisible = true;
-  MysndPlaySound(z, kSlideSound, 1, z.FlagPlaySound);
+void PlaceStatistic(PanelState& p, const Screen& s) {
+  p.frmTotalLettersTop = kStatisticStart;
+  p.frmTotalLettersVisible = true;
+  MysndPlaySound(s, kSlideSound, 1, s.playSound);
 }
 
 template <std::size_t N>
-void SetToolTips(Zarvek& z, const std::array<int, N>& table, const std::string& text) {
+void SetToolTips(PanelState& p, const DeskState& d, const std::array<int, N>& table,
+                 const std::string& text) {
   for (int number : table) {
     const int index = number - 1;
     if (index < 0 || index >= kCells) continue;
-    z.cellToolTip[index] = z.Label1[index].caption.empty() ? text : std::string();
+    p.cellToolTip[index] = d.Label1[index].caption.empty() ? text : std::string();
   }
 }
 
@@ -58,65 +59,65 @@ void HideMenuPanel(Zarvek& z) {
   z.ui.HideMenuPanel();
 }
 
-bool HelpPanelShown(const Zarvek& z) {
-  return z.frmHelpLeft == 0;
+bool HelpPanelShown(const PanelState& p) {
+  return p.frmHelpLeft == 0;
 }
 
-void ShowHelpPanel(Zarvek& z) {
-  if (HelpPanelShown(z)) return;
-  MysndPlaySound(z, kSlideSound, 1, z.FlagPlaySound);
-  for (int left = kHelpOut; left >= 0; left -= kHelpStep) MoveHelp(z, left);
-  EnbDisMnu(z, MenuItem::lblBackHelp, true);
+void ShowHelpPanel(PanelState& p, const Screen& s) {
+  if (HelpPanelShown(p)) return;
+  MysndPlaySound(s, kSlideSound, 1, s.playSound);
+  for (int left = kHelpOut; left >= 0; left -= kHelpStep) MoveHelp(p, s, left);
+  EnbDisMnu(s, MenuItem::lblBackHelp, true);
 }
 
-void HideHelpPanel(Zarvek& z) {
-  if (!HelpPanelShown(z)) return;
-  MysndPlaySound(z, kSlideSound, 1, z.FlagPlaySound);
-  for (int left = 0; left <= kHelpOut; left += kHelpStep) MoveHelp(z, left);
+void HideHelpPanel(PanelState& p, const Screen& s) {
+  if (!HelpPanelShown(p)) return;
+  MysndPlaySound(s, kSlideSound, 1, s.playSound);
+  for (int left = 0; left <= kHelpOut; left += kHelpStep) MoveHelp(p, s, left);
 }
 
-void lblHelp_Click(Zarvek& z) {
-  EnbDisMnu(z, MenuItem::lblHelp, false);
-  ShowHelpPanel(z);
+void lblHelp_Click(PanelState& p, const Screen& s) {
+  EnbDisMnu(s, MenuItem::lblHelp, false);
+  ShowHelpPanel(p, s);
 }
 
-void lblBackHelp_Click(Zarvek& z) {
-  EnbDisMnu(z, MenuItem::lblBackHelp, false);
-  EnbDisMnu(z, MenuItem::lblHelp, true);
-  HideHelpPanel(z);
+void lblBackHelp_Click(PanelState& p, const Screen& s) {
+  EnbDisMnu(s, MenuItem::lblBackHelp, false);
+  EnbDisMnu(s, MenuItem::lblHelp, true);
+  HideHelpPanel(p, s);
 }
 
-bool FrmStatisticShown(const Zarvek& z) {
-  return z.frmTotalLettersVisible && z.frmTotalLettersTop < kStripVisibleHeight;
+bool FrmStatisticShown(const PanelState& p) {
+  return p.frmTotalLettersVisible && p.frmTotalLettersTop < kStripVisibleHeight;
 }
 
-void ShowFrmStatistic(Zarvek& z) {
-  z.ui.ShowLettersStat();
-  PlaceStatistic(z);
-  for (int top = 1125; top >= 25; top -= kStatisticStep) MoveStatistic(z, top);
+void ShowFrmStatistic(PanelState& p, const Screen& s) {
+  s.ui.ShowLettersStat();
+  PlaceStatistic(p, s);
+  for (int top = 1125; top >= 25; top -= kStatisticStep) MoveStatistic(p, s, top);
 }
 
-void HideFrmStatistic(Zarvek& z) {
-  PlaceStatistic(z);
-  for (int top = 0; top <= 1200; top += kStatisticStep) MoveStatistic(z, top);
+void HideFrmStatistic(PanelState& p, const Screen& s) {
+  PlaceStatistic(p, s);
+  for (int top = 0; top <= 1200; top += kStatisticStep) MoveStatistic(p, s, top);
 }
 
-void ShowStatistic(Zarvek& z) {
-  z.ui.ShowStatistic();
+void ShowStatistic(Port& ui) {
+  ui.ShowStatistic();
 }
 
-void ShowHideLearnPanel(Zarvek& z, int flag) {
+void ShowHideLearnPanel(PanelState& p, Port& ui, int flag) {
   if (flag != -1 && flag != 0) return;
-  z.learnPanelVisible = flag == -1;
-  z.ui.Refresh(View::Menu);
+  p.learnPanelVisible = flag == -1;
+  ui.Refresh(View::Menu);
 }
 
-void UpdateToolTipText(Zarvek& z) {
-  SetToolTips(z, z.bonus.BonusLetterX2, z.StrBonus1);
-  SetToolTips(z, z.bonus.BonusWordX2, z.StrBonus2);
-  SetToolTips(z, z.bonus.BonusLetterX3, z.StrBonus3);
-  SetToolTips(z, z.bonus.BonusWordX3, z.StrBonus4);
-  z.ui.Refresh(View::Desk);
+void UpdateToolTipText(PanelState& p, const DeskState& d, const LanguageTexts& t, Port& ui) {
+  SetToolTips(p, d, d.bonus.BonusLetterX2, t.StrBonus1);
+  SetToolTips(p, d, d.bonus.BonusWordX2, t.StrBonus2);
+  SetToolTips(p, d, d.bonus.BonusLetterX3, t.StrBonus3);
+  SetToolTips(p, d, d.bonus.BonusWordX3, t.StrBonus4);
+  ui.Refresh(View::Desk);
 }
 
 }  // namespace zarvek

@@ -4,6 +4,9 @@
 // and a short sleep after each step; the menu slide is the shell's animation.
 #pragma once
 
+#include "core/model/desk.h"
+#include "core/model/texts.h"
+#include "core/model/view.h"
 #include "core/panels/panel_state.h"
 
 namespace zarvek {
@@ -15,31 +18,31 @@ struct Zarvek;
 void ShowMenuPanel(Zarvek& z);
 void HideMenuPanel(Zarvek& z);
 
-bool HelpPanelShown(const Zarvek& z);
+bool HelpPanelShown(const PanelState& p);
 // Slides the help panel in (then enables its Back item) or out; each does
 // nothing when the panel is already there.
-void ShowHelpPanel(Zarvek& z);
-void HideHelpPanel(Zarvek& z);
+void ShowHelpPanel(PanelState& p, const Screen& s);
+void HideHelpPanel(PanelState& p, const Screen& s);
 // "Help" in the main menu, and F1.
-void lblHelp_Click(Zarvek& z);
+void lblHelp_Click(PanelState& p, const Screen& s);
 // "Back" in the help panel, and Escape while the help is shown.
-void lblBackHelp_Click(Zarvek& z);
+void lblBackHelp_Click(PanelState& p, const Screen& s);
 
 // The statistics panel lies in the strip's visible part.
-bool FrmStatisticShown(const Zarvek& z);
+bool FrmStatisticShown(const PanelState& p);
 // Rewrites the letters, then slides the panel up; always runs the slide.
-void ShowFrmStatistic(Zarvek& z);
+void ShowFrmStatistic(PanelState& p, const Screen& s);
 // Slides the panel down below the strip's visible part; always runs.
-void HideFrmStatistic(Zarvek& z);
+void HideFrmStatistic(PanelState& p, const Screen& s);
 
 // Rewrites the debug view of the state variables.
-void ShowStatistic(Zarvek& z);
+void ShowStatistic(Port& ui);
 
 // The learn mode's arrow: -1 shows it and its background, 0 hides them,
 // other values do nothing.
-void ShowHideLearnPanel(Zarvek& z, int flag);
+void ShowHideLearnPanel(PanelState& p, Port& ui, int flag);
 
 // Empty bonus cells get their table's text, cells with a letter none.
-void UpdateToolTipText(Zarvek& z);
+void UpdateToolTipText(PanelState& p, const DeskState& d, const LanguageTexts& t, Port& ui);
 
 }  // namespace zarvek

@@ -406,7 +406,7 @@ void PutSavedGame(Zarvek& z, const SavedGame& g) {
   z.ArrDesk = g.ArrDesk;
   CreateDeskFromArrDesk(z);
   Disbl_EnablDragStarsInDesk(z, 0);
-  UpdateToolTipText(z);
+  UpdateToolTipText(z, z, z, z.ui);
   InitLanguageOf(z, g.FlagSelLanguage);
   z.steps.InitFrmSelectLetter(z);
   PutHand(z, z.letter1, g.hand1);
@@ -457,7 +457,7 @@ void WriteSaveFile(Zarvek& z) {
     return ReportFailure(z, "Game not saved: cannot write " + z.SavePath, SaveFailedText(z));
   }
   AddCommentToConsole(z, "Game saved.");
-  HideConsole(z);
+  HideConsole(z, z.screen());
 }
 
 }  // namespace
@@ -496,7 +496,7 @@ bool LoadGame(Zarvek& z) {
   StartKeyGame(z);
   ClearDesk(z);
   if (z.MenuPanelShown) {
-    ShowHideLearnPanel(z, 0);
+    ShowHideLearnPanel(z, z.ui, 0);
     HideMenuPanel(z);
   }
   // A saved network game goes on as two players at this machine.
@@ -504,7 +504,7 @@ bool LoadGame(Zarvek& z) {
   if (loaded.FlagGameMode == GameMode::Network) loaded.FlagGameMode = GameMode::TwoPlayers;
   PutSavedGame(z, loaded);
   AddCommentToConsole(z, "Game loaded.");
-  HideConsole(z);
+  HideConsole(z, z.screen());
   return true;
 }
 

@@ -222,7 +222,7 @@ void StripView::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (CommentRect().contains(at)) {
-    ShowFrmStatistic(c_.z);
+    ShowFrmStatistic(c_.z, c_.z.screen());
     return;
   }
   window_.DragWindow(*event);

@@ -50,7 +50,7 @@ void ConsolePanel::paintEvent(QPaintEvent*) {
 
 void ConsolePanel::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && CloseRect().contains(event->position().toPoint())) {
-    imgHideConsole_Click(c_.z);
+    imgHideConsole_Click(c_.z, c_.z.screen());
   }
 }
 

@@ -60,7 +60,7 @@ SidePanel::SidePanel(const ShellContext& c, WindowActions& window, QWidget* pare
       {zarvek::MenuItem::lblSettings, "Settings", nullptr},
       {zarvek::MenuItem::lblDemo, "Demo mode", lblDemo_Click},
       {zarvek::MenuItem::lblLearn, "Learn mode", lblLearn_Click},
-      {zarvek::MenuItem::lblHelp, "Help", lblHelp_Click},
+      {zarvek::MenuItem::lblHelp, "Help", [](Zarvek& z) { lblHelp_Click(z, z.screen()); }},
       {zarvek::MenuItem::lblAbout, "About", nullptr},
       {zarvek::MenuItem::lblExitProgramm, "Exit", ExitGame},
   };
@@ -82,7 +82,7 @@ SidePanel::SidePanel(const ShellContext& c, WindowActions& window, QWidget* pare
   }
   MenuItem* back = AddItem(help_, zarvek::MenuItem::lblBackHelp, "Back", 264);
   back->resize(68, kItemHeight);
-  back->OnClick([this] { lblBackHelp_Click(c_.z); });
+  back->OnClick([this] { lblBackHelp_Click(c_.z, c_.z.screen()); });
 }
 
 MenuItem* SidePanel::AddItem(QWidget* panel, zarvek::MenuItem name, const char* fallback, int top) {

@@ -103,7 +103,8 @@ void StatisticsPanel::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   if (event->button() != Qt::LeftButton) return;
   const int i = LabelAt(at);
-  if (BackRect().contains(at) || (i >= 0 && !labels_[i].caption.isEmpty())) HideFrmStatistic(c_.z);
+  if (BackRect().contains(at) || (i >= 0 && !labels_[i].caption.isEmpty()))
+    HideFrmStatistic(c_.z, c_.z.screen());
 }
 
 bool StatisticsPanel::event(QEvent* event) {

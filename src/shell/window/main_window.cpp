@@ -259,7 +259,7 @@ void MainWindow::Refresh(View what) {
       strip_->SyncComment();
       break;
     case View::Captions:
-      UpdateToolTipText(c_.z);
+      UpdateToolTipText(c_.z, c_.z, c_.z, c_.z.ui);
       FollowLanguage();
       [[fallthrough]];
     case View::Menu:
@@ -407,7 +407,7 @@ void MainWindow::Key(QKeyEvent* event, bool down) {
   const char typed = text.size() == 1 ? text[0] : 0;
   if (code == 0 && typed == 0) return;
   if (down && HelpPanelShown(c_.z)) side_->Help()->Scroll(code);
-  if (!down) return Form_KeyUp(c_.z, code);
+  if (!down) return Form_KeyUp(c_.z, c_.z.ui, code);
   KeyDown(c_.z, code, typed, shift);
   ArmLeaveTimer();
   // A menu item chosen with the keys runs as its click does.

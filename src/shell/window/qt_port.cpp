@@ -168,7 +168,8 @@ void QtPort::HideMenuPanel() {
 }
 
 void QtPort::HideFrmStatistic() {
-  if (window_ && FrmStatisticShown(window_->Game())) zarvek::HideFrmStatistic(window_->Game());
+  if (window_ && FrmStatisticShown(window_->Game()))
+    zarvek::HideFrmStatistic(window_->Game(), window_->Game().screen());
 }
 
 void QtPort::ShowMainWindow(bool visible) {

@@ -345,13 +345,13 @@ TEST_F(LearnTest, ArrowRunsThroughItsFivePictures) {
 }
 
 TEST_F(LearnTest, LearnPanelFlags) {
-  ShowHideLearnPanel(z, -1);
+  ShowHideLearnPanel(z, z.ui, -1);
   EXPECT_TRUE(z.learnPanelVisible);
-  ShowHideLearnPanel(z, 1);
+  ShowHideLearnPanel(z, z.ui, 1);
   EXPECT_TRUE(z.learnPanelVisible);
-  ShowHideLearnPanel(z, 0);
+  ShowHideLearnPanel(z, z.ui, 0);
   EXPECT_FALSE(z.learnPanelVisible);
-  ShowHideLearnPanel(z, 7);
+  ShowHideLearnPanel(z, z.ui, 7);
   EXPECT_FALSE(z.learnPanelVisible);
 }
 

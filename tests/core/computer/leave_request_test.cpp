@@ -104,7 +104,7 @@ TEST_F(LeaveRequestTest, KeptOnlyDuringAGameAndAskedOnce) {
     z.MenuPanelShown = c.menuShown;
     z.frmZarvekEnabled = c.windowEnabled;
     z.frmAddPanelEnabled = c.panelEnabled;
-    if (c.help) lblHelp_Click(z);
+    if (c.help) lblHelp_Click(z, z.screen());
     Form_KeyDown(z, vk::kEscape);
     EXPECT_EQ(Questions(), 0);
     EXPECT_EQ(z.ExitRequested, c.kept);
@@ -113,7 +113,7 @@ TEST_F(LeaveRequestTest, KeptOnlyDuringAGameAndAskedOnce) {
     TakeExitRequest(z);
     EXPECT_EQ(Questions(), c.kept ? 1 : 0);
     EXPECT_FALSE(z.ExitRequested);
-    if (c.help) lblBackHelp_Click(z);
+    if (c.help) lblBackHelp_Click(z, z.screen());
   }
 }
 

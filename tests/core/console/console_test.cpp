@@ -189,7 +189,7 @@ TEST_F(ConsoleTest, ConsoleKeyOpensAndClosesWithTheSlide) {
   EXPECT_EQ(z.ConPanelTop, 1200);
   EXPECT_EQ(port.CallsStartingWith("Sleep|10").size(), 13u);
   port.calls.clear();
-  HideConsole(z);  // already closed
+  HideConsole(z, z.screen());  // already closed
   EXPECT_TRUE(port.calls.empty());
 }
 
@@ -250,7 +250,7 @@ TEST_F(KeyTest, ArrowPicturesLightOnlyWhileTheHelpIsShown) {
   Form_KeyDown(z, vk::kEnd);
   EXPECT_TRUE(z.imgArrowUpPressed);
   EXPECT_TRUE(z.imgArrowDownPressed);
-  Form_KeyUp(z, vk::kPageUp);
+  Form_KeyUp(z, z.ui, vk::kPageUp);
   EXPECT_FALSE(z.imgArrowUpPressed);
   EXPECT_TRUE(z.imgArrowDownPressed);
 }

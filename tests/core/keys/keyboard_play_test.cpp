@@ -449,7 +449,7 @@ TEST_F(KeyboardPlay, ReturnSpaceOrRightClickTheLearnModesArrow) {
     SCOPED_TRACE(key);
     keys.z.FlagGameMode = GameMode::Learn;
     keys.z.MenuPanelShown = false;
-    ShowHideLearnPanel(keys.z, -1);
+    ShowHideLearnPanel(keys.z, keys.z.ui, -1);
     keys.z.FlagLearn = 0;
     Key(keys.z, key);
     EXPECT_EQ(keys.z.FlagLearn, 1);

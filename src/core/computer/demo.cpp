@@ -13,6 +13,7 @@
 #include "core/model/heap.h"
 #include "core/model/players.h"
 #include "core/move/chooser.h"
+#include "core/move/turn_end.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
 
@@ -39,7 +40,7 @@ bool GameLeft(const Zarvek& z) {
 void EndDemo(Zarvek& z) {
   z.FlagGameInAction = false;
   ShowStatistic(z.ui);
-  z.steps.EndOfGame(z);
+  EndOfGame(z);
 }
 
 void EndWithEmptyHand(Zarvek& z, int p) {
@@ -80,7 +81,7 @@ void Remark(Zarvek& z, bool laid, int q) {
 Turn EndIfLeft(Zarvek& z) {
   if (!GameLeft(z)) return Turn::Next;
   z.FlagGameInAction = false;
-  z.steps.EndOfGame(z);
+  EndOfGame(z);
   return Turn::Over;
 }
 
@@ -91,7 +92,7 @@ Turn LayWords(Zarvek& z, int p, int before) {
   while (!PCMove(z, p).empty() && !GameLeft(z)) {
   }
   if (!z.FlagGameInAction) {
-    z.steps.EndOfGame(z);
+    EndOfGame(z);
     return Turn::Over;
   }
   const bool laid = IHaveNLetters(z, p) != before;

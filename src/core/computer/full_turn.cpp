@@ -8,6 +8,7 @@
 #include "core/model/players.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
+#include "core/move/turn_end.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -28,7 +29,7 @@ void PointsLimitEnding(Zarvek& z) {
   EnableTurnItems(z, false);
   ShowMessage(z, z.StrMaxPoints, kCyan);
   SleepMy(z, 1000);
-  z.steps.EndOfGame(z);
+  EndOfGame(z);
 }
 
 // Words while the search finds one. True when they reached the points limit.
@@ -45,7 +46,7 @@ bool CountPass(Zarvek& z, int player, int before) {
   ++z.FlagEndGame;
   z.ui.ShowStatistic();
   if (z.FlagEndGame >= 4) {
-    z.steps.EndOfGame(z);
+    EndOfGame(z);
     return false;
   }
   if (before == kHandSlots) {
@@ -58,7 +59,7 @@ bool CountPass(Zarvek& z, int player, int before) {
 
 void HandTurnBack(Zarvek& z, int player) {
   if (IHaveNLetters(z, 1) == 0) {
-    z.steps.EndForEmptyHand(z, 1);
+    EndForEmptyHand(z, 1);
     return;
   }
   ShowMessage(z, z.StrYourMove + z.Player1Name, kCyan);
@@ -82,7 +83,7 @@ void PCFullMove(Zarvek& z, int player) {
     z.ui.ShowStatistic();
     ShowMessage(z, z.StrPCNoLetters + " ( " + z.Player2Name + " ) ", kCyan);
     SleepMy(z, 2000);
-    z.steps.EndOfGame(z);
+    EndOfGame(z);
     return;
   }
   const int before = IHaveNLetters(z, player);
@@ -101,7 +102,7 @@ void PCFullMove(Zarvek& z, int player) {
   }
   EnableAddPanel(z, false);
   if (!z.FlagGameInAction) {  // the player left the game during the search
-    z.steps.EndOfGame(z);
+    EndOfGame(z);
     return;
   }
   if (IHaveNLetters(z, player) == before && !CountPass(z, player, before)) return;

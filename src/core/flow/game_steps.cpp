@@ -1,11 +1,14 @@
 // The state is made here, at the top of the core, so that it starts with the
 // steps the lower layers trigger (core/steps.h) filled in.
 #include "core/flow/computer_seam.h"
+#include "core/flow/history.h"
 #include "core/flow/language.h"
 #include "core/flow/settings_dialog.h"
 #include "core/flow/startup.h"
+#include "core/flow/stats.h"
 #include "core/flow/turns.h"
 #include "core/move/chooser.h"
+#include "core/move/turn_end.h"
 #include "core/net/net_game.h"
 #include "core/zarvek.h"
 
@@ -23,9 +26,12 @@ GameSteps AllSteps() {
   s.ResetGameState = ResetGameState;
   s.NewPeopleGame = NewPeopleGame;
   s.EndOfGame = EndOfGame;
-  s.PassTurnToOtherPlayer = PassTurnToOtherPlayer;
   s.NewPCGame = NewPCGame;
-  s.EndForEmptyHand = EndForEmptyHand;
+  s.GameFinished = [](Zarvek& z) {
+    CountFinishedGame(z);
+    DropKeptGame(z);
+  };
+  s.NoteTurnStart = NoteTurnStart;
   s.txtPlayer_Change = settings_dialog::txtPlayer_Change;
   s.InitFrmSelectLetter = InitFrmSelectLetter;
   s.StartComputerTurn = StartComputerTurn;

@@ -17,6 +17,7 @@
 #include "core/move/chooser.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
+#include "core/move/turn_end.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/panels/panels.h"
@@ -109,15 +110,6 @@ void NextMoveOfTwoPlayers(Zarvek& z) {
   PassTurnToOtherPlayer(z);
 }
 
-void AnnounceWinner(Zarvek& z) {
-  if (z.ScorePlayer1 == z.ScorePlayer2) return;
-  const int winner = z.ScorePlayer1 > z.ScorePlayer2 ? 1 : 2;
-  ShowMessage(
-      z,
-      std::to_string(winner) + z.StrPlayerSuffix + z.StrWin + " ( " + PlayerName(z, winner) + " )",
-      kCyan);
-}
-
 }  // namespace
 
 void ResetGameState(Zarvek& z) {
@@ -194,27 +186,6 @@ void NextMove(Zarvek& z) {
   }
 }
 
-void EndOfGame(Zarvek& z) {
-  RecordPassUnlessMoved(z, z.ActivePlayer, z.turnRecordStart);
-  NetOnEndOfGame(z);
-  SelectPlayer(z, 0, 0);
-  Disbl_EnablDragStarsInDesk(z, -1);
-  Disbl_EnablPlayer(z, 1, false);
-  Disbl_EnablPlayer(z, 2, false);
-  EnableAddPanel(z, true);
-  if (!z.MenuPanelShown) {
-    const bool scored = z.ScorePlayer1 > 0 || z.ScorePlayer2 > 0;
-    if (scored) SleepMy(z, 1000);
-    AnnounceWinner(z);
-    if (scored) SleepMy(z, 2000);
-    ShowMessage(z, z.StrEndOfGame, kCyan);
-  }
-  AddCommentToConsole(z, "End of game.");
-  CountFinishedGame(z);
-  DropKeptGame(z);
-  NetAfterEndOfGame(z);
-}
-
 void lblExitGame_Click(Zarvek& z) {
   ExitCurGame(z);
 }
@@ -262,29 +233,6 @@ void TakeExitRequest(Zarvek& z) {
   if (!z.ExitRequested) return;
   z.ExitRequested = false;
   if (z.FlagGameMode != GameMode::None && !z.MenuPanelShown) ExitCurGame(z);
-}
-
-void PassTurnToOtherPlayer(Zarvek& z) {
-  if (z.ActivePlayer != 1 && z.ActivePlayer != 2) return;
-  const int next = 3 - z.ActivePlayer;
-  RecordPassUnlessMoved(z, z.ActivePlayer, z.turnRecordStart);
-  z.turnRecordStart = z.record.size();
-  z.ActivePlayer = next;
-  Disbl_EnablPlayer(z, 1, next == 1);
-  Disbl_EnablPlayer(z, 2, next == 2);
-  UpdateEmptyLetters(z);
-  SelectPlayer(z, next, 0);
-  ShowMessage(z, z.StrYourMove + PlayerName(z, next), kCyan);
-  NetHandTurnOver(z);
-  NoteTurnStart(z);
-}
-
-void EndForEmptyHand(Zarvek& z, int player) {
-  ShowMessage(z, z.StrYouNoLetters + " ( " + PlayerName(z, player) + " ) ", kCyan);
-  SleepMy(z, 2000);
-  z.FlagEndGame = 4;
-  z.ui.ShowStatistic();
-  EndOfGame(z);
 }
 
 void DrawIntoSlot(Zarvek& z, int player, int slot) {

@@ -1,6 +1,9 @@
 // The life of a game: starting one against the computer or between two
-// people, passing the turn, the end of the game with its winner, and leaving.
+// people, the next move, and leaving. The turn's and the game's end are the
+// move layer's (move/turn_end.h).
 #pragma once
+
+#include "core/move/turn_end.h"
 
 namespace zarvek {
 
@@ -19,8 +22,6 @@ void lblLoadGame_Click(Zarvek& z);
 // "Next player move".
 void lblNext_Click(Zarvek& z);
 void NextMove(Zarvek& z);
-// Nobody may move any more; announces the winner.
-void EndOfGame(Zarvek& z);
 // "Exit this game" (and Escape during a game): asks, then leaves.
 void lblExitGame_Click(Zarvek& z);
 void ExitCurGame(Zarvek& z);
@@ -31,10 +32,6 @@ void RequestExitCurGame(Zarvek& z);
 // mode's waits, and the shell once the long activity has returned.
 void TakeExitRequest(Zarvek& z);
 
-// Two players: the other player's hand is enabled and named in cyan.
-void PassTurnToOtherPlayer(Zarvek& z);
-// The player to move next has no letters: the game ends after a pause.
-void EndForEmptyHand(Zarvek& z, int player);
 // Shows slot `slot`'s tile and draws a letter into it, as at the deal.
 void DrawIntoSlot(Zarvek& z, int player, int slot);
 

@@ -18,6 +18,7 @@
 #include "core/move/flash.h"
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
+#include "core/move/turn_end.h"
 #include "core/net/net_game.h"
 #include "core/rules/dictionary.h"
 #include "core/rules/judge.h"
@@ -132,7 +133,7 @@ bool PointsLimitReached(Zarvek& z) {
   EnableTurnItems(z, false);
   ShowMessage(z, z.StrMaxPoints, kCyan);
   SleepMy(z, 1000);
-  z.steps.EndOfGame(z);
+  EndOfGame(z);
   return true;
 }
 
@@ -165,7 +166,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
     EnableTurnItems(z, false);
     ShowMessage(z, z.StrYouNoLetters + " ( " + PlayerName(z, other) + " ) ", kCyan);
     SleepMy(z, 1000);
-    z.steps.EndOfGame(z);
+    EndOfGame(z);
     return;
   }
   if (z.FlagGameMode == GameMode::OnePlayer) {
@@ -174,7 +175,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
     SelectPlayer(z, 2, 0);
     z.steps.StartComputerTurn(z, 2);
   } else if (z.FlagGameMode == GameMode::TwoPlayers || NetTwoWay(z)) {
-    z.steps.PassTurnToOtherPlayer(z);
+    PassTurnToOtherPlayer(z);
     EnableTurnItems(z, true);
   }
 }

@@ -15,8 +15,11 @@ namespace zarvek {
 
 namespace {
 
-bool PointsLimitReached(const Zarvek& z) {
-  return z.PointsLimit > 0 && z.ScorePlayer2 >= z.PointsLimit;
+// The mover's own score: the window's computer is player 2, and a match of
+// two computer levels runs this turn for either seat.
+bool PointsLimitReached(const Zarvek& z, int player) {
+  const int score = player == 1 ? z.ScorePlayer1 : z.ScorePlayer2;
+  return z.PointsLimit > 0 && score >= z.PointsLimit;
 }
 
 // The window goes to the tray while the computer thinks, when asked to; a
@@ -35,7 +38,7 @@ void PointsLimitEnding(Zarvek& z) {
 // Words while the search finds one. True when they reached the points limit.
 bool LayWords(Zarvek& z, int player) {
   while (!PCMove(z, player).empty()) {
-    if (PointsLimitReached(z)) return true;
+    if (PointsLimitReached(z, player)) return true;
   }
   return false;
 }
@@ -57,9 +60,11 @@ bool CountPass(Zarvek& z, int player, int before) {
   return true;
 }
 
+// The other player, who moves next, must still hold letters.
 void HandTurnBack(Zarvek& z, int player) {
-  if (IHaveNLetters(z, 1) == 0) {
-    EndForEmptyHand(z, 1);
+  const int other = 3 - player;
+  if (IHaveNLetters(z, other) == 0) {
+    EndForEmptyHand(z, other);
     return;
   }
   ShowMessage(z, z.StrYourMove + z.Player1Name, kCyan);
@@ -95,7 +100,7 @@ void PCFullMove(Zarvek& z, int player) {
     return;
   }
   ShowWindowAgain(z);
-  if (PointsLimitReached(z)) {  // the all-letters bonus of the last word
+  if (PointsLimitReached(z, player)) {  // the all-letters bonus of the last word
     SleepMy(z, 1000);
     PointsLimitEnding(z);
     return;

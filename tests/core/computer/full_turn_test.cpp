@@ -161,6 +161,37 @@ TEST_F(FullTurnTest, PlayerWithoutLettersAfterTheTurnEndsTheGame) {
   EXPECT_TRUE(Ended());
 }
 
+// A match plays this turn for player 1 too: the limit reads the mover's
+// score, and the game ends when the other hand is empty.
+TEST_F(FullTurnTest, PlayerOneTurnReadsItsOwnScoreAndTheOtherHand) {
+  CentreA();
+  z.ActivePlayer = 1;
+  SetHand(1, "BQ");
+  SetHand(2, "XYZ");
+  UseWords({"AB", "QA"});
+  z.ScorePlayer2 = 500;
+  z.PointsLimit = 10;
+  PCFullMove(z, 1);
+  EXPECT_EQ(WordsLogged(), 1);  // QA reaches the limit with player 1's own points
+  EXPECT_TRUE(Shown("Maximum points ..."));
+  EXPECT_TRUE(Ended());
+
+  ClearDesk(z);
+  z.txtWords.clear();
+  z.ConLines = {};
+  CentreA();
+  z.ActivePlayer = 1;
+  z.PointsLimit = 0;
+  SetHand(1, "Q");
+  SetHand(2, "");
+  EmptyHeap();
+  UseWords({"QA"});
+  PCFullMove(z, 1);
+  EXPECT_EQ(WordsLogged(), 1);
+  EXPECT_TRUE(Shown("You haven't more letters ( Player-2 ) "));
+  EXPECT_TRUE(Ended());
+}
+
 TEST_F(FullTurnTest, WindowGoesToTheTrayWhileTheComputerThinks) {
   z.FlagHideToTray = true;
   CentreA();

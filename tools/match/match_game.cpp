@@ -1,0 +1,93 @@
+#include "match_game.h"
+
+#include <chrono>
+
+#include "core/computer/full_turn.h"
+#include "core/computer/search_fast.h"
+#include "core/flow/language.h"
+#include "core/flow/turns.h"
+#include "core/model/game_record.h"
+#include "core/rules/dictionary.h"
+#include "core/zarvek.h"
+#include "support/null_port.h"
+
+namespace zarvek::match {
+
+namespace {
+
+// Far more turns than a game can hold: every turn lays a tile or counts a pass.
+constexpr int kMaxTurns = 1000;
+
+// A match game ends as the window's does (EndOfGame: no player to move, the
+// higher score wins), but counts in no statistics and keeps no file.
+void Uncounted(Zarvek&) {}
+
+void SetUp(Zarvek& z, const MatchWords& words, const MatchRules& rules) {
+  z.FlagSelLanguage = rules.russian ? 1 : 0;
+  InitLanguage(z);
+  z.DictPath = rules.dict;
+  z.dictCache = words.dictCache;
+  static_cast<ComputerState&>(z) = words.computer;
+  z.PointsLimit = rules.pointsLimit;
+  z.FlagPlaySound = false;
+  z.steps.GameFinished = Uncounted;
+}
+
+void Install(Zarvek& z, const Level& level) {
+  z.PCTactic = level.tactic;
+  z.PC_IQ = level.strength;
+}
+
+}  // namespace
+
+std::shared_ptr<const MatchWords> PrepareWords(const MatchRules& rules, std::string* error) {
+  NullPort port;
+  Zarvek z(port, 1);
+  z.FlagSelLanguage = rules.russian ? 1 : 0;
+  InitLanguage(z);
+  z.DictPath = rules.dict;
+  const std::shared_ptr<const DictionaryContents> contents = DictionarySnapshot(z);
+  if (!contents || SizeOfDict(z) == 0) {
+    *error = rules.dict + ": no words can be read";
+    return nullptr;
+  }
+  PackedDictionaryFor(z, contents);
+  auto words = std::make_shared<MatchWords>();
+  words->dictCache = z.dictCache;
+  words->computer = z;
+  return words;
+}
+
+GameResult PlayGame(const MatchWords& words, const MatchRules& rules,
+                    const std::array<Level, 2>& seats, std::uint32_t dealSeed) {
+  NullPort port;
+  Zarvek z(port, dealSeed);
+  SetUp(z, words, rules);
+  z.FlagGameMode = GameMode::OnePlayer;
+  NewPCGame(z);
+  GameResult result;
+  for (int p = 1; p <= 2; ++p) result.seats[p - 1].firstRack = RackOf(z, p);
+  // Each seat keeps its own sample of the dictionary between its moves.
+  std::array<std::shared_ptr<const TriedIndex>, 2> tried;
+  for (int turn = 0; z.ActivePlayer == 1 || z.ActivePlayer == 2; ++turn) {
+    if (turn == kMaxTurns) {
+      result.finished = false;
+      break;
+    }
+    const int p = z.ActivePlayer;
+    SeatPlay& seat = result.seats[p - 1];
+    Install(z, seats[p - 1]);
+    z.triedIndex = tried[p - 1];
+    const auto start = std::chrono::steady_clock::now();
+    PCFullMove(z, p);
+    seat.ms +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ++seat.turns;
+    tried[p - 1] = z.triedIndex;
+  }
+  result.seats[0].score = z.ScorePlayer1;
+  result.seats[1].score = z.ScorePlayer2;
+  return result;
+}
+
+}  // namespace zarvek::match

@@ -1,0 +1,163 @@
+// zarvek-match: paired games between two computer levels, on every core.
+//
+//   zarvek-match --a LEVEL --b LEVEL [--games N] [--lang eng|rus] [--seed S]
+//                [--budget-ms M] [--threads T] [--points-limit P] [--dict FILE]
+//                [--quiet] [--list]
+//
+// Plays N games (N even: each deal twice, the seats swapped) by the game's
+// own rules and prints one line: the games, A's wins, draws and losses, its
+// win rate with a 95 % interval, the mean spread (A's score less B's) and
+// the time per move (a whole turn) of each level. Progress goes to stderr;
+// --list first prints each game: its number, A's seat, both scores and turns.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "match_run.h"
+
+namespace {
+
+using namespace zarvek::match;
+
+struct Options {
+  MatchPlan plan;
+  std::string dict;
+  bool quiet = false;
+  bool list = false;
+};
+
+void Usage(std::ostream& out) {
+  out << "usage: zarvek-match --a LEVEL --b LEVEL [--games N] [--lang eng|rus] [--seed S]\n"
+         "                    [--budget-ms M] [--threads T] [--points-limit P] [--dict FILE]\n"
+         "                    [--quiet] [--list]\n"
+         "LEVEL is a name, optionally with a strength of 1..100 (the slider's percentage of\n"
+         "the dictionary): points@70. The names:\n";
+  for (const LevelName& n : LevelNames()) {
+    std::string name = n.name;
+    name.resize(12, ' ');
+    out << "  " << name << n.means << "\n";
+  }
+  out << "N is even (default 2); the threads default to every core.\n";
+}
+
+std::optional<long> Number(const std::string& text, long lo, long hi) {
+  try {
+    std::size_t used = 0;
+    const long n = std::stol(text, &used);
+    if (used != text.size() || n < lo || n > hi) return std::nullopt;
+    return n;
+  } catch (...) {
+    return std::nullopt;
+  }
+}
+
+// The word list of the language: the data folder beside the working folder,
+// else the source tree's.
+std::string DefaultDict(bool russian) {
+  const std::string name = russian ? "dicts/dict_rus.txt" : "dicts/dict_eng.txt";
+  if (std::filesystem::exists("data/" + name)) return "data/" + name;
+  return std::string(ZARVEK_DATA_DIR) + "/" + name;
+}
+
+// nullopt when the command line is wrong; `help` when --help was asked.
+std::optional<Options> ParseOptions(int argc, char** argv, bool* help) {
+  Options o;
+  o.plan.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  std::optional<Level> a, b;
+  bool ok = true;
+  for (int i = 1; i < argc && ok; ++i) {
+    const std::string arg = argv[i];
+    const std::string value = i + 1 < argc ? argv[i + 1] : "";
+    auto number = [&](long lo, long hi, auto& field) {
+      const auto n = Number(value, lo, hi);
+      ok = n.has_value();
+      if (n) field = static_cast<std::remove_reference_t<decltype(field)>>(*n);
+      ++i;
+    };
+    if (arg == "--help") {
+      *help = true;
+      return std::nullopt;
+    } else if (arg == "--a" || arg == "--b") {
+      (arg == "--a" ? a : b) = ParseLevel(value);
+      ok = (arg == "--a" ? a : b).has_value();
+      ++i;
+    } else if (arg == "--games") {
+      number(2, 10'000'000, o.plan.games);
+      ok = ok && o.plan.games % 2 == 0;
+    } else if (arg == "--lang") {
+      ok = value == "eng" || value == "rus";
+      o.plan.rules.russian = value == "rus";
+      ++i;
+    } else if (arg == "--seed") {
+      number(0, 0xFFFFFFFFL, o.plan.seed);
+    } else if (arg == "--budget-ms") {
+      number(1, 600'000, o.plan.rules.budgetMs);
+    } else if (arg == "--threads") {
+      number(1, 1024, o.plan.threads);
+    } else if (arg == "--points-limit") {
+      number(0, 600, o.plan.rules.pointsLimit);
+    } else if (arg == "--dict") {
+      o.dict = value;
+      ok = !value.empty();
+      ++i;
+    } else if (arg == "--quiet") {
+      o.quiet = true;
+    } else if (arg == "--list") {
+      o.list = true;
+    } else {
+      ok = false;
+    }
+  }
+  if (!ok || !a || !b) return std::nullopt;
+  o.plan.a = *a;
+  o.plan.b = *b;
+  o.plan.rules.dict = o.dict.empty() ? DefaultDict(o.plan.rules.russian) : o.dict;
+  return o;
+}
+
+std::string Title(const MatchPlan& plan) {
+  return plan.a.Name() + " vs " + plan.b.Name() + (plan.rules.russian ? " rus" : " eng") +
+         " seed " + std::to_string(plan.seed) + " budget " + std::to_string(plan.rules.budgetMs) +
+         " ms";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool help = false;
+  const std::optional<Options> o = ParseOptions(argc, argv, &help);
+  if (help) {
+    Usage(std::cout);
+    return 0;
+  }
+  if (!o) {
+    Usage(std::cerr);
+    return 2;
+  }
+  std::string error;
+  const auto words = PrepareWords(o->plan.rules, &error);
+  if (!words) {
+    std::cerr << "zarvek-match: " << error << "\n";
+    return 1;
+  }
+  const std::string title = Title(o->plan);
+  Progress progress;
+  if (!o->quiet) {
+    progress = [&](int done, const std::vector<Outcome>& pairs) {
+      std::cerr << title << ": " << done << "/" << o->plan.games << " played; "
+                << SummaryLine(Summarise(pairs)) << "\n";
+    };
+  }
+  const std::vector<Outcome> outcomes = PlayMatch(*words, o->plan, progress);
+  for (std::size_t g = 0; o->list && g < outcomes.size(); ++g) {
+    const Outcome& game = outcomes[g];
+    std::printf("game %zu seat %d: %d-%d turns %d-%d\n", g, DealOf(o->plan.seed, int(g)).seatOfA,
+                game.scoreA, game.scoreB, game.turnsA, game.turnsB);
+  }
+  const Summary summary = Summarise(outcomes);
+  std::cout << title << ": " << SummaryLine(summary) << "\n";
+  return summary.unfinished == 0 ? 0 : 1;
+}

@@ -59,7 +59,7 @@ std::shared_ptr<const MatchWords> PrepareWords(const MatchRules& rules, std::str
 }
 
 GameResult PlayGame(const MatchWords& words, const MatchRules& rules,
-                    const std::array<Level, 2>& seats, std::uint32_t dealSeed) {
+                    const std::array<Level, 2>& seats, std::uint32_t dealSeed, TurnWatch* watch) {
   NullPort port;
   Zarvek z(port, dealSeed);
   SetUp(z, words, rules);
@@ -78,8 +78,10 @@ GameResult PlayGame(const MatchWords& words, const MatchRules& rules,
     SeatPlay& seat = result.seats[p - 1];
     Install(z, seats[p - 1]);
     z.triedIndex = tried[p - 1];
+    if (watch != nullptr) watch->Before(z, p);
     const auto start = std::chrono::steady_clock::now();
     PCFullMove(z, p);
+    if (watch != nullptr) watch->After(z, p);
     seat.ms +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     ++seat.turns;

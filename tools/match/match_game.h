@@ -14,6 +14,10 @@
 #include "core/rules/dictionary_cache.h"
 #include "match_level.h"
 
+namespace zarvek {
+struct Zarvek;
+}
+
 namespace zarvek::match {
 
 struct MatchRules {
@@ -44,9 +48,18 @@ struct GameResult {
   bool finished = true;           // false: stopped at the turn limit
 };
 
+// Told of each turn, before and after it (tools that learn from self-play).
+class TurnWatch {
+ public:
+  virtual ~TurnWatch() = default;
+  virtual void Before(const Zarvek& z, int player) = 0;
+  virtual void After(const Zarvek& z, int player) = 0;
+};
+
 // Seat 1 moves first; the deal (the heap's order and both first hands) comes
 // from `dealSeed`.
 GameResult PlayGame(const MatchWords& words, const MatchRules& rules,
-                    const std::array<Level, 2>& seats, std::uint32_t dealSeed);
+                    const std::array<Level, 2>& seats, std::uint32_t dealSeed,
+                    TurnWatch* watch = nullptr);
 
 }  // namespace zarvek::match

@@ -32,33 +32,36 @@ std::vector<Outcome> WholePairs(const std::vector<Outcome>& outcomes,
   return pairs;
 }
 
+void ForEachGame(int games, int threads, const std::function<void(int game)>& play) {
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int g = next++; g < games; g = next++) play(g);
+  };
+  std::vector<std::thread> pool;
+  for (int t = 1; t < std::clamp(threads, 1, std::max(1, games)); ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+}
+
 std::vector<Outcome> PlayMatch(const MatchWords& words, const MatchPlan& plan,
                                const Progress& progress) {
   std::vector<Outcome> outcomes(static_cast<std::size_t>(plan.games));
   std::vector<char> played(outcomes.size(), 0);
-  std::atomic<int> next{0};
   std::mutex done;
   int count = 0;
-  auto work = [&] {
-    for (int g = next++; g < plan.games; g = next++) {
-      const DealSeat deal = DealOf(plan.seed, g);
-      std::array<Level, 2> seats = {plan.a, plan.b};
-      if (deal.seatOfA == 2) std::swap(seats[0], seats[1]);
-      const GameResult game = PlayGame(words, plan.rules, seats, deal.dealSeed);
-      const std::lock_guard<std::mutex> lock(done);
-      outcomes[static_cast<std::size_t>(g)] = OutcomeOf(game, deal.seatOfA);
-      played[static_cast<std::size_t>(g)] = 1;
-      ++count;
-      if (progress && (count % 50 == 0 || count == plan.games)) {
-        progress(count, WholePairs(outcomes, played));
-      }
+  ForEachGame(plan.games, plan.threads, [&](int g) {
+    const DealSeat deal = DealOf(plan.seed, g);
+    std::array<Level, 2> seats = {plan.a, plan.b};
+    if (deal.seatOfA == 2) std::swap(seats[0], seats[1]);
+    const GameResult game = PlayGame(words, plan.rules, seats, deal.dealSeed);
+    const std::lock_guard<std::mutex> lock(done);
+    outcomes[static_cast<std::size_t>(g)] = OutcomeOf(game, deal.seatOfA);
+    played[static_cast<std::size_t>(g)] = 1;
+    ++count;
+    if (progress && (count % 50 == 0 || count == plan.games)) {
+      progress(count, WholePairs(outcomes, played));
     }
-  };
-  std::vector<std::thread> pool;
-  const int threads = std::clamp(plan.threads, 1, std::max(1, plan.games));
-  for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (std::thread& t : pool) t.join();
+  });
   return outcomes;
 }
 

@@ -30,6 +30,10 @@ using Progress = std::function<void(int done, const std::vector<Outcome>& pairsS
 std::vector<Outcome> WholePairs(const std::vector<Outcome>& outcomes,
                                 const std::vector<char>& played);
 
+// Runs `play`(g) for g = 0 .. games - 1 on `threads` threads, each call on
+// one thread; `play` keeps its own results by g.
+void ForEachGame(int games, int threads, const std::function<void(int game)>& play);
+
 // The outcome of game g as level A saw it.
 Outcome OutcomeOf(const GameResult& game, int seatOfA);
 

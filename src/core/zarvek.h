@@ -18,6 +18,7 @@
 #include "core/model/view.h"
 #include "core/move/move_state.h"
 #include "core/net/net_state.h"
+#include "core/net/tcp_link.h"
 #include "core/panels/panel_state.h"
 #include "core/port.h"
 #include "core/rules/rules_state.h"
@@ -52,6 +53,8 @@ struct Zarvek : Position,
   Port& ui;
   std::mt19937 rng;
   GameSteps steps;
+  // The TCP sockets as the game's link (NetGameLink).
+  TcpLink netTcp;
 };
 
 }  // namespace zarvek

@@ -45,6 +45,7 @@ GameSteps AllSteps() {
 
 }  // namespace
 
-Zarvek::Zarvek(Port& port, std::uint32_t seed) : ui(port), rng(seed), steps(AllSteps()) {}
+Zarvek::Zarvek(Port& port, std::uint32_t seed)
+    : ui(port), rng(seed), steps(AllSteps()), netTcp(*this) {}
 
 }  // namespace zarvek

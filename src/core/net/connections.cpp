@@ -201,6 +201,10 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
   EnableNetControls(z, kClientControls, false);
   CloseSocket(z, NetSocket::Main);
   const std::string refused = Connect(z, ip, port);
+  if (refused.empty()) {
+    z.netConnectAddress = ip;
+    z.netConnectPort = NetPortNumber(port).value_or(0);
+  }
   if (!refused.empty()) {
     // The address or port text can be corrected and tried again.
     EnableNetControls(z, kClientControls, true);
@@ -306,6 +310,16 @@ void NetOnError(Zarvek& z, NetSocket socket, int number, const std::string& desc
       AppendError(z, "wsListen - " + code + " - " + description);
       break;
   }
+}
+
+void NetOnLinkClosed(Zarvek& z) {
+  LogNet(z, "the link closed");
+  NetConnectionLost(z);
+}
+
+void NetOnLinkError(Zarvek& z, const std::string& why) {
+  LogNet(z, why);
+  if (NetRoleOf(z) != NetRole::None) NetConnectionLost(z);
 }
 
 void NetOnClose(Zarvek& z, NetSocket socket) {

@@ -67,4 +67,11 @@ void NetOnError(Zarvek& z, NetSocket socket, int number, const std::string& desc
 // The peer closed the connection, or the platform closed the socket.
 void NetOnClose(Zarvek& z, NetSocket socket);
 
+// Events of the game's link (net_link.h) other than the TCP sockets'.
+// The link closed (the peer or the broker went away).
+void NetOnLinkClosed(Zarvek& z);
+// The link failed; `why` goes to the console, and a running game ends as
+// after a lost connection.
+void NetOnLinkError(Zarvek& z, const std::string& why);
+
 }  // namespace zarvek

@@ -11,6 +11,7 @@
 #include "core/model/hands.h"
 #include "core/model/players.h"
 #include "core/net/connections.h"
+#include "core/net/net_link.h"
 #include "core/net/net_send.h"
 #include "core/net/state_message.h"
 #include "core/storage/save_game.h"
@@ -200,10 +201,10 @@ void NetStartTwoWay(Zarvek& z) {
 }
 
 void NetTick(Zarvek& z) {
-  if (z.netVersion < 1 || !z.net) return;
-  const auto socket = NetSendSocket(NetRoleOf(z));
-  if (!socket || z.net->State(*socket) != NetSocketState::Connected) return;
-  z.net->Send(*socket, std::string(1, kMsgAlive));
+  if (z.netVersion < 1) return;
+  NetLink& link = NetGameLink(z);
+  if (link.State() != LinkState::Open) return;
+  link.Send(std::string(1, kMsgAlive));
   if (NetTwoWay(z) && !z.netGameEnded && z.ui.NowMs() - z.netLastHeard > kNetSilenceMs) {
     LogNet(z, "the other machine has gone silent");
     NetConnectionLost(z);

@@ -12,6 +12,7 @@
 #include "core/net/connections.h"
 #include "core/net/messages.h"
 #include "core/net/net_game.h"
+#include "core/net/net_link.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
 
@@ -35,6 +36,15 @@ void LogIgnored(Zarvek& z, std::string_view message, const char* why) {
                              std::to_string(message.size()) + " bytes, " + why);
 }
 
+// The answers to a registration go back where it came from.
+void SendToClient(Zarvek& z, const std::string& bytes) {
+  if (z.NetConnectionType == kNetConnectionBroker) {
+    NetSendByRole(z, bytes);
+  } else {
+    NetSend(z, NetSocket::Accepted, bytes);
+  }
+}
+
 void OnRegistration(Zarvek& z, std::string_view body) {
   const PeerFields client = DecodePeer(body);
   z.NetClientName = client.name;
@@ -42,12 +52,11 @@ void OnRegistration(Zarvek& z, std::string_view body) {
   z.NetClientPort = client.port;
   z.lstPlayersList.push_back(NetPlayersLine(z));
   z.steps.txtPlayer_Change(z, 2, z.NetClientName);
-  NetSend(z, NetSocket::Accepted,
-          EncodePeer(kMsgAnswer, {z.NetServerName, z.NetServerAdress, z.NetServerPort}));
+  SendToClient(z, EncodePeer(kMsgAnswer, {z.NetServerName, z.NetServerAdress, z.NetServerPort}));
   // Only a client that said it speaks the two-way game hears of it.
   const auto version = DecodeVersionMark(body);
   z.netVersion = version && *version >= 1 ? std::min(*version, kNetVersion) : 0;
-  if (z.netVersion >= 1) NetSend(z, NetSocket::Accepted, EncodeVersion(kNetVersion));
+  if (z.netVersion >= 1) SendToClient(z, EncodeVersion(kNetVersion));
   NetCreateGame(z);
 }
 
@@ -229,6 +238,19 @@ void NetOnDataArrival(Zarvek& z, NetSocket socket, std::string_view bytes) {
   while (const auto message = TakeMessage(pending, NetFramedKinds(z))) {
     NetHandleMessage(z, socket, *message);
   }
+}
+
+void NetOnLinkMessage(Zarvek& z, std::string_view message) {
+  const auto socket = NetSendSocket(NetRoleOf(z));
+  if (!socket || message.empty()) {
+    return LogIgnored(z, message, "no network game is set up");
+  }
+  z.netLastHeard = z.ui.NowMs();
+  const MessageFrame frame = FrameMessage(message, kNetMessageLimit, NetFramedKinds(z));
+  if (!frame.complete || frame.length != message.size()) {
+    return LogIgnored(z, message, "not one whole message");
+  }
+  NetHandleMessage(z, *socket, std::string(message));
 }
 
 void NetOnReceiveStall(Zarvek& z, NetSocket socket) {

@@ -26,6 +26,10 @@ inline constexpr int kNetStallMs = 400;
 
 // Bytes the platform read from a socket, in arrival order.
 void NetOnDataArrival(Zarvek& z, NetSocket socket, std::string_view bytes);
+// One whole message from a link that keeps messages apart (a broker's):
+// handled as the role's socket would handle it, if it is exactly one
+// message of a kind framed now.
+void NetOnLinkMessage(Zarvek& z, std::string_view message);
 // No more bytes came for kNetStallMs while the start of a message waited:
 // it is handled as it stands. The platform calls this.
 void NetOnReceiveStall(Zarvek& z, NetSocket socket);

@@ -5,6 +5,7 @@
 #include "core/console/console.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
+#include "core/net/net_link.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -35,7 +36,14 @@ bool SayOver(Zarvek& z, std::string& box, NetSocket socket, int keyAscii) {
   if (keyAscii != kKeyEnter) return false;
   // A peer of the two-way game gets chat as its own kind, so that a line
   // starting with a kind letter is never taken for a game message.
-  if (!box.empty()) NetSend(z, socket, z.netVersion >= 1 ? EncodeChat(box) : box);
+  if (!box.empty()) {
+    const std::string line = z.netVersion >= 1 ? EncodeChat(box) : box;
+    if (z.NetConnectionType == kNetConnectionBroker) {
+      NetSendByRole(z, line);
+    } else {
+      NetSend(z, socket, line);
+    }
+  }
   box.clear();
   return true;
 }
@@ -55,8 +63,7 @@ bool NetSend(Zarvek& z, NetSocket socket, const std::string& bytes) {
 }
 
 bool NetSendByRole(Zarvek& z, const std::string& bytes) {
-  const std::optional<NetSocket> socket = NetSendSocket(NetRoleOf(z));
-  return socket && NetSend(z, *socket, bytes);
+  return NetGameLink(z).Send(bytes);
 }
 
 void NetSendToAllActivePlayer(Zarvek& z) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/net/announce.h"
+#include "core/net/net_link.h"
 #include "core/net/net_port.h"
 #include "core/types.h"
 
@@ -62,7 +63,7 @@ using NetControls = EnumArray<NetControl, bool, kNetControlCount>;
 NetControls DefaultNetControls();
 
 struct NetState {
-  int NetConnectionType = 0;  // 0 none, 1 TCP/IP
+  int NetConnectionType = kNetConnectionNone;  // 0 none, 1 TCP/IP, 2 broker
   std::string NetServerName;
   std::string NetServerAdress;
   std::string NetServerPort;
@@ -93,6 +94,11 @@ struct NetState {
   // The sockets; null when the program runs without a network, and then
   // every socket operation is skipped and logged.
   NetPort* net = nullptr;
+  // The broker's link, set by the platform that has one (net_link.h).
+  NetLink* netBroker = nullptr;
+  // Where the client last connected, for a connection opened again.
+  std::string netConnectAddress;
+  int netConnectPort = 0;
   // Per socket, the start of a message whose rest has not arrived yet.
   std::array<std::string, kNetSockets> netReceived{};
 

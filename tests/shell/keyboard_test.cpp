@@ -60,7 +60,7 @@ class KeyboardWindowTest : public ::testing::Test {
 TEST_F(KeyboardWindowTest, StartsAGameAndLaysAndAcceptsAWordWithKeysOnly) {
   QTest::keyClick(window.get(), Qt::Key_Down);
   QTest::keyClick(window.get(), Qt::Key_Down);
-  EXPECT_EQ(HighlightedMenuItem(z), zarvek::MenuItem::lblPeople);
+  EXPECT_EQ(HighlightedMenuItem(z, z), zarvek::MenuItem::lblPeople);
   QTest::keyClick(window.get(), Qt::Key_Return);
   ASSERT_EQ(z.FlagGameMode, GameMode::TwoPlayers);
   GiveHand("CATXOEE");

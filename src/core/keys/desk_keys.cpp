@@ -42,37 +42,37 @@ int DraggableSlot(Zarvek& z, const std::string& letter) {
 }
 
 // The next empty cell from `cell` on in the keys' direction, or `cell`.
-int NextEmptyCell(const Zarvek& z, int cell) {
-  const bool vertical = KeyMoveVertical(z);
+int NextEmptyCell(const DeskState& d, const KeyState& k, int cell) {
+  const bool vertical = KeyMoveVertical(d, k);
   int x = CellX(cell);
   int y = CellY(cell);
   while (true) {
     (vertical ? y : x) += 1;
     if (x > kDeskSize || y > kDeskSize) return cell;
-    if (z.Label1[CellIndex(x, y)].caption.empty()) return CellIndex(x, y);
+    if (d.Label1[CellIndex(x, y)].caption.empty()) return CellIndex(x, y);
   }
 }
 
-void ShowCursor(Zarvek& z) {
-  z.cursorShown = true;
-  z.frameLeftByTyping = false;
-  z.keyFocus = KeyFocus::Desk;
-  z.ui.Refresh(View::Desk);
+void ShowCursor(KeyState& k, Port& ui) {
+  k.cursorShown = true;
+  k.frameLeftByTyping = false;
+  k.keyFocus = KeyFocus::Desk;
+  ui.Refresh(View::Desk);
 }
 
 // The last letter of the move: the last one the keys laid, else the last New
 // cell in reading order.
-int LastLaidCell(Zarvek& z, int* slot) {
-  while (!z.keyLaid.empty() && z.Label1[z.keyLaid.back().cell].State() != CellState::New) {
-    z.keyLaid.pop_back();
+int LastLaidCell(KeyState& k, const DeskState& d, int* slot) {
+  while (!k.keyLaid.empty() && d.Label1[k.keyLaid.back().cell].State() != CellState::New) {
+    k.keyLaid.pop_back();
   }
-  if (!z.keyLaid.empty()) {
-    *slot = z.keyLaid.back().slot;
-    return z.keyLaid.back().cell;
+  if (!k.keyLaid.empty()) {
+    *slot = k.keyLaid.back().slot;
+    return k.keyLaid.back().cell;
   }
   *slot = 0;
   for (int i = kCells - 1; i >= 0; --i) {
-    if (z.Label1[i].State() == CellState::New) return i;
+    if (d.Label1[i].State() == CellState::New) return i;
   }
   return -1;
 }
@@ -94,13 +94,13 @@ bool ReturnStarByKey(Zarvek& z, const std::string& letter) {
 
 }  // namespace
 
-std::string KeyLetter(const Zarvek& z, int keyCode, char typed) {
+std::string KeyLetter(const Settings& s, int keyCode, char typed) {
   const std::string upper = UpperCase1251(std::string(1, typed));
   const auto c = static_cast<unsigned char>(upper[0]);
   if (typed == '*') return "*";
-  if (typed != 0 && InAlphabet(z.FlagSelLanguage, c)) return upper;
+  if (typed != 0 && InAlphabet(s.FlagSelLanguage, c)) return upper;
   // Another keyboard layout: the letter printed on the key.
-  if (!IsLanguage(z.FlagSelLanguage, Language::Russian) && keyCode >= 'A' && keyCode <= 'Z') {
+  if (!IsLanguage(s.FlagSelLanguage, Language::Russian) && keyCode >= 'A' && keyCode <= 'Z') {
     return std::string(1, static_cast<char>(keyCode));
   }
   return "";
@@ -110,14 +110,14 @@ bool DeskCursorShown(const Zarvek& z) {
   return z.cursorShown && z.keyFocus == KeyFocus::Desk && HumanToMove(z);
 }
 
-bool KeyMoveVertical(const Zarvek& z) {
-  if (z.FlagGorizontal != z.FlagVertical) return z.FlagVertical;
-  return z.keyVertical;
+bool KeyMoveVertical(const DeskState& d, const KeyState& k) {
+  if (d.FlagGorizontal != d.FlagVertical) return d.FlagVertical;
+  return k.keyVertical;
 }
 
 bool MoveDeskCursor(Zarvek& z, int dx, int dy) {
   if (!DeskCursorShown(z)) {
-    ShowCursor(z);
+    ShowCursor(z, z.ui);
     return true;
   }
   const int x = CellX(z.cursorCell) + dx;
@@ -125,12 +125,12 @@ bool MoveDeskCursor(Zarvek& z, int dx, int dy) {
   if (x < 1 || x > kDeskSize || y < 1 || y > kDeskSize) return false;
   z.cursorCell = CellIndex(x, y);
   ForgetMarkSpan(z);
-  ShowCursor(z);
+  ShowCursor(z, z.ui);
   return true;
 }
 
 bool LayLetterByKey(Zarvek& z, const std::string& letter) {
-  ShowCursor(z);
+  ShowCursor(z, z.ui);
   if (ReturnStarByKey(z, letter)) return true;
   int slot = letter == "*" ? 0 : DraggableSlot(z, letter);
   if (slot == 0) slot = DraggableSlot(z, "*");
@@ -140,7 +140,7 @@ bool LayLetterByKey(Zarvek& z, const std::string& letter) {
   z.keyLaid.push_back({cell, slot});
   z.keyStarLetter.erase(cell);
   if (z.Label1[cell].IsStar() && letter != "*") z.keyStarLetter[cell] = letter;
-  z.cursorCell = NextEmptyCell(z, cell);
+  z.cursorCell = NextEmptyCell(z, z, cell);
   z.frameLeftByTyping = true;
   ForgetMarkSpan(z);
   z.ui.Refresh(View::Desk);
@@ -149,7 +149,7 @@ bool LayLetterByKey(Zarvek& z, const std::string& letter) {
 
 void TakeBackLastLetter(Zarvek& z) {
   int slot = 0;
-  const int cell = LastLaidCell(z, &slot);
+  const int cell = LastLaidCell(z, z, &slot);
   if (cell < 0) return;
   const Hand& hand = HandOf(z, z.ActivePlayer);
   if (slot == 0 || !hand[slot].letter.empty()) slot = FirstSlotHolding(hand, "");
@@ -160,7 +160,7 @@ void TakeBackLastLetter(Zarvek& z) {
   z.keyStarLetter.erase(cell);
   z.cursorCell = cell;
   ForgetMarkSpan(z);
-  ShowCursor(z);
+  ShowCursor(z, z.ui);
 }
 
 void TakeBackMoveByKey(Zarvek& z) {
@@ -176,15 +176,15 @@ void TakeBackMoveByKey(Zarvek& z) {
   ForgetMarkSpan(z);
 }
 
-void ToggleKeyDirection(Zarvek& z) {
-  if (z.FlagGorizontal != z.FlagVertical) return;  // the move has its direction
+void ToggleKeyDirection(KeyState& k, const DeskState& d, Port& ui) {
+  if (d.FlagGorizontal != d.FlagVertical) return;  // the move has its direction
   // The frame that stood after the move's one tile goes after it the new way.
   int slot = 0;
-  const int tile = z.LettersOnDesk == 1 ? LastLaidCell(z, &slot) : -1;
-  const bool after = tile >= 0 && z.cursorCell == NextEmptyCell(z, tile);
-  z.keyVertical = !z.keyVertical;
-  if (after) z.cursorCell = NextEmptyCell(z, tile);
-  ShowCursor(z);
+  const int tile = d.LettersOnDesk == 1 ? LastLaidCell(k, d, &slot) : -1;
+  const bool after = tile >= 0 && k.cursorCell == NextEmptyCell(d, k, tile);
+  k.keyVertical = !k.keyVertical;
+  if (after) k.cursorCell = NextEmptyCell(d, k, tile);
+  ShowCursor(k, ui);
 }
 
 void SortHandByKey(Zarvek& z) {

@@ -7,17 +7,22 @@
 
 #include <string>
 
+#include "core/keys/key_state.h"
+#include "core/model/desk.h"
+#include "core/port.h"
+#include "core/storage/settings.h"
+
 namespace zarvek {
 
 struct Zarvek;
 
 // The letter a key stands for in the game's alphabet ("*" for a star), from
 // the character it typed or, in English, from its key code; "" for none.
-std::string KeyLetter(const Zarvek& z, int keyCode, char typed);
+std::string KeyLetter(const Settings& s, int keyCode, char typed);
 
 bool DeskCursorShown(const Zarvek& z);
 // The direction the keys lay and mark in: the move's own once it has one.
-bool KeyMoveVertical(const Zarvek& z);
+bool KeyMoveVertical(const DeskState& d, const KeyState& k);
 // An arrow key: the first one only shows the cursor. False when the cursor
 // would leave the desk (nothing moved).
 bool MoveDeskCursor(Zarvek& z, int dx, int dy);
@@ -25,7 +30,7 @@ bool MoveDeskCursor(Zarvek& z, int dx, int dy);
 bool LayLetterByKey(Zarvek& z, const std::string& letter);
 void TakeBackLastLetter(Zarvek& z);
 void TakeBackMoveByKey(Zarvek& z);
-void ToggleKeyDirection(Zarvek& z);
+void ToggleKeyDirection(KeyState& k, const DeskState& d, Port& ui);
 // While exchanging, a typed letter gives back the first tile holding it.
 void ExchangeLetterByKey(Zarvek& z, const std::string& letter);
 // The hand's order: its tiles from the left in alphabetical order, stars

@@ -78,9 +78,9 @@ std::optional<Hint> FindHint(Zarvek& z) {
   return HintOf(*move);
 }
 
-std::string HintText(const Zarvek& z, const Hint& hint) {
-  return z.StrHint + ": \"" + LowerCase1251(hint.word) + "\" " + Place(hint.cells.front()) + "-" +
-         Place(hint.cells.back()) + " - " + std::to_string(hint.points) + z.StrPts;
+std::string HintText(const LanguageTexts& t, const Hint& hint) {
+  return t.StrHint + ": \"" + LowerCase1251(hint.word) + "\" " + Place(hint.cells.front()) + "-" +
+         Place(hint.cells.back()) + " - " + std::to_string(hint.points) + t.StrPts;
 }
 
 void ShowHint(Zarvek& z) {
@@ -92,10 +92,10 @@ void ShowHint(Zarvek& z) {
   ShowMessage(z, hint ? HintText(z, *hint) : z.StrNoHint, kYellow);
 }
 
-void HideHint(Zarvek& z) {
-  if (z.hintCells.empty()) return;
-  z.hintCells.clear();
-  z.ui.Refresh(View::Desk);
+void HideHint(KeyState& k, Port& ui) {
+  if (k.hintCells.empty()) return;
+  k.hintCells.clear();
+  ui.Refresh(View::Desk);
 }
 
 }  // namespace zarvek

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "core/keys/key_state.h"
+#include "core/model/texts.h"
+#include "core/port.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -31,10 +35,10 @@ bool HintAvailable(const Zarvek& z);
 // The best word for the player to move; nullopt when none fits.
 std::optional<Hint> FindHint(Zarvek& z);
 // The message line's text for a hint.
-std::string HintText(const Zarvek& z, const Hint& hint);
+std::string HintText(const LanguageTexts& t, const Hint& hint);
 // F2 and the pop-up menu's item.
 void ShowHint(Zarvek& z);
 // The outline goes after a few seconds (the shell's timer).
-void HideHint(Zarvek& z);
+void HideHint(KeyState& k, Port& ui);
 
 }  // namespace zarvek

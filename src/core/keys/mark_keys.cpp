@@ -31,22 +31,22 @@ int Step(int cell, bool vertical, int d) {
   return CellIndex(x, y);
 }
 
-bool Filled(const Zarvek& z, int cell) {
-  return cell >= 0 && !z.Label1[cell].caption.empty();
+bool Filled(const DeskState& d, int cell) {
+  return cell >= 0 && !d.Label1[cell].caption.empty();
 }
 
 // The letters through the cursor's cell; after typing, the cursor stands
 // just past the word, so the cell before it counts too.
-Run RunAtCursor(const Zarvek& z) {
+Run RunAtCursor(const DeskState& d, const KeyState& k) {
   Run run;
-  run.vertical = KeyMoveVertical(z);
-  int start = z.cursorCell;
-  if (!Filled(z, start)) start = Step(start, run.vertical, -1);
-  if (!Filled(z, start)) return run;
+  run.vertical = KeyMoveVertical(d, k);
+  int start = k.cursorCell;
+  if (!Filled(d, start)) start = Step(start, run.vertical, -1);
+  if (!Filled(d, start)) return run;
   run.first = run.last = start;
-  while (Filled(z, Step(run.first, run.vertical, -1)))
+  while (Filled(d, Step(run.first, run.vertical, -1)))
     run.first = Step(run.first, run.vertical, -1);
-  while (Filled(z, Step(run.last, run.vertical, 1))) run.last = Step(run.last, run.vertical, 1);
+  while (Filled(d, Step(run.last, run.vertical, 1))) run.last = Step(run.last, run.vertical, 1);
   return run;
 }
 
@@ -59,10 +59,10 @@ int Length(const Run& run) {
 // the run's first letter) to the run's end, less the cells Shift+arrows cut
 // off. A word inside a longer run, which the crossword rule's absence
 // allows, is marked so.
-Run SpanAtCursor(const Zarvek& z, int trim) {
-  Run run = RunAtCursor(z);
+Run SpanAtCursor(const DeskState& d, const KeyState& k, int trim) {
+  Run run = RunAtCursor(d, k);
   if (run.first < 0) return run;
-  if (Filled(z, z.cursorCell) && !z.frameLeftByTyping) run.first = z.cursorCell;
+  if (Filled(d, k.cursorCell) && !k.frameLeftByTyping) run.first = k.cursorCell;
   for (int k = 0; k < trim && run.last != run.first; ++k) {
     run.last = Step(run.last, run.vertical, -1);
   }
@@ -87,25 +87,26 @@ bool MarkRun(Zarvek& z, const Run& run) {
   return marked;
 }
 
-int ChooserIndexOf(const Zarvek& z, const std::string& letter) {
+int ChooserIndexOf(const ChooserState& chooser, const std::string& letter) {
   for (int j = 0; j < kChooserCells; ++j) {
-    const std::string& caption = z.frmSelectLetter.lblSelLetter[j].caption;
+    const std::string& caption = chooser.lblSelLetter[j].caption;
     if (!caption.empty() && caption == letter) return j;
   }
   return -1;
 }
 
-int ChooserCount(const Zarvek& z) {
+int ChooserCount(const ChooserState& chooser, const Settings& s) {
   int n = 0;
-  for (const ChooserCell& cell : z.frmSelectLetter.lblSelLetter) n += cell.caption.empty() ? 0 : 1;
-  return n > 0 ? n : (IsLanguage(z.FlagSelLanguage, Language::Custom) ? kCustomChooserKeys : 0);
+  for (const ChooserCell& cell : chooser.lblSelLetter) n += cell.caption.empty() ? 0 : 1;
+  return n > 0 ? n : (IsLanguage(s.FlagSelLanguage, Language::Custom) ? kCustomChooserKeys : 0);
 }
 
 // The chooser opened for a star laid by key: its typed letter is offered.
-void OfferTypedLetter(Zarvek& z) {
-  const auto it = z.keyStarLetter.find(z.ChooserStarCell);
-  z.chooserHighlight = it == z.keyStarLetter.end() ? -1 : ChooserIndexOf(z, it->second);
-  z.ui.Refresh(View::Menu);
+void OfferTypedLetter(KeyState& k, const MoveState& m, Port& ui) {
+  const auto it = k.keyStarLetter.find(m.ChooserStarCell);
+  k.chooserHighlight =
+      it == k.keyStarLetter.end() ? -1 : ChooserIndexOf(m.frmSelectLetter, it->second);
+  ui.Refresh(View::Menu);
 }
 
 void Choose(Zarvek& z, int j) {
@@ -114,35 +115,34 @@ void Choose(Zarvek& z, int j) {
   lblSelLetter_MouseUp(z, j);
   if (!z.keyMarkingPaused || z.frmSelectLetter.Visible) return;
   z.keyMarkingPaused = false;
-  const Run run = SpanAtCursor(z, z.markTrim);
+  const Run run = SpanAtCursor(z, z, z.markTrim);
   if (run.first >= 0) MarkRun(z, run);
-  if (z.frmSelectLetter.Visible) OfferTypedLetter(z);
+  if (z.frmSelectLetter.Visible) OfferTypedLetter(z, z, z.ui);
 }
 
-void MoveChooserHighlight(Zarvek& z, int d) {
-  const int n = ChooserCount(z);
-  if (n == 0) return;
-  int j = z.chooserHighlight;
+void MoveChooserHighlight(KeyState& k, int count, Port& ui, int d) {
+  if (count == 0) return;
+  int j = k.chooserHighlight;
   if (j < 0) {
     j = 0;
-  } else if (j + d >= 0 && j + d < n) {
+  } else if (j + d >= 0 && j + d < count) {
     j += d;
   }
-  z.chooserHighlight = j;
-  z.ui.Refresh(View::Menu);
+  k.chooserHighlight = j;
+  ui.Refresh(View::Menu);
 }
 
 }  // namespace
 
 void MarkOrSubmitByKey(Zarvek& z) {
-  const Run run = SpanAtCursor(z, z.markTrim);
+  const Run run = SpanAtCursor(z, z, z.markTrim);
   if (run.first < 0) return;
   if (z.markSpanShown) {
     z.markSpanShown = false;  // the marked cells show it now
     z.ui.Refresh(View::Desk);
   }
   if (MarkRun(z, run)) {
-    if (z.frmSelectLetter.Visible) OfferTypedLetter(z);
+    if (z.frmSelectLetter.Visible) OfferTypedLetter(z, z, z.ui);
     return;
   }
   for (int cell = run.first; cell >= 0; cell = Step(cell, run.vertical, 1)) {
@@ -154,18 +154,18 @@ void MarkOrSubmitByKey(Zarvek& z) {
   }
 }
 
-void ResizeMarkSpan(Zarvek& z, int d) {
-  if (z.FlagBeginSelect) return;  // marked cells are not unmarked
-  const Run run = SpanAtCursor(z, 0);
+void ResizeMarkSpan(KeyState& k, const DeskState& desk, Port& ui, int d) {
+  if (desk.FlagBeginSelect) return;  // marked cells are not unmarked
+  const Run run = SpanAtCursor(desk, k, 0);
   if (run.first < 0) return;
-  z.markTrim = std::clamp(z.markTrim - d, 0, Length(run) - 1);
-  z.markSpanShown = true;
-  z.ui.Refresh(View::Desk);
+  k.markTrim = std::clamp(k.markTrim - d, 0, Length(run) - 1);
+  k.markSpanShown = true;
+  ui.Refresh(View::Desk);
 }
 
 std::vector<int> MarkSpanCells(const Zarvek& z) {
   if (!z.markSpanShown || z.FlagBeginSelect || !DeskCursorShown(z)) return {};
-  const Run run = SpanAtCursor(z, z.markTrim);
+  const Run run = SpanAtCursor(z, z, z.markTrim);
   std::vector<int> cells;
   for (int cell = run.first; cell >= 0; cell = Step(cell, run.vertical, 1)) {
     cells.push_back(cell);
@@ -175,22 +175,23 @@ std::vector<int> MarkSpanCells(const Zarvek& z) {
 }
 
 bool ChooserKey(Zarvek& z, int keyCode, char typed) {
+  const int count = ChooserCount(z.frmSelectLetter, z);
   switch (keyCode) {
     case vk::kLeft:
-      MoveChooserHighlight(z, -1);
+      MoveChooserHighlight(z, count, z.ui, -1);
       return true;
     case vk::kRight:
-      MoveChooserHighlight(z, 1);
+      MoveChooserHighlight(z, count, z.ui, 1);
       return true;
     case vk::kUp:
-      MoveChooserHighlight(z, -kChooserRow);
+      MoveChooserHighlight(z, count, z.ui, -kChooserRow);
       return true;
     case vk::kDown:
-      MoveChooserHighlight(z, kChooserRow);
+      MoveChooserHighlight(z, count, z.ui, kChooserRow);
       return true;
     case vk::kEnter:
     case vk::kSpace:
-      if (z.chooserHighlight >= 0 && z.chooserHighlight < ChooserCount(z)) {
+      if (z.chooserHighlight >= 0 && z.chooserHighlight < count) {
         Choose(z, z.chooserHighlight);
       }
       return true;
@@ -198,7 +199,7 @@ bool ChooserKey(Zarvek& z, int keyCode, char typed) {
       break;
   }
   const std::string letter = KeyLetter(z, keyCode, typed);
-  const int j = letter.empty() || letter == "*" ? -1 : ChooserIndexOf(z, letter);
+  const int j = letter.empty() || letter == "*" ? -1 : ChooserIndexOf(z.frmSelectLetter, letter);
   if (j < 0) return false;
   Choose(z, j);
   return true;

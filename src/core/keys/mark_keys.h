@@ -9,6 +9,10 @@
 
 #include <vector>
 
+#include "core/keys/key_state.h"
+#include "core/model/desk.h"
+#include "core/port.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -16,7 +20,7 @@ struct Zarvek;
 void MarkOrSubmitByKey(Zarvek& z);
 // Shift+arrows: the span Return marks gains (+1) or loses (-1) a cell at its
 // end, within its run; the span is outlined until Return.
-void ResizeMarkSpan(Zarvek& z, int d);
+void ResizeMarkSpan(KeyState& k, const DeskState& desk, Port& ui, int d);
 // The outlined span's cells, in reading order; none while it is not shown.
 std::vector<int> MarkSpanCells(const Zarvek& z);
 // The chooser is open: a key for it. False when the key is not one of its.

@@ -5,26 +5,26 @@
 
 #include <utility>
 
-#include "core/zarvek.h"
+#include "core/model/view.h"
 
 namespace zarvek {
 
 namespace {
 
-bool OnMainMenu(const Zarvek& z) {
-  return z.MenuPanelShown;
+bool OnMainMenu(const MoveState& m) {
+  return m.MenuPanelShown;
 }
 
-std::span<const MenuItem> ItemsInPlace(const Zarvek& z) {
-  return MenuKeyItems(OnMainMenu(z));
+std::span<const MenuItem> ItemsInPlace(const MoveState& m) {
+  return MenuKeyItems(OnMainMenu(m));
 }
 
-int HighlightInPlace(const Zarvek& z) {
-  const int n = static_cast<int>(ItemsInPlace(z).size());
-  if (z.menuHighlightMain != OnMainMenu(z) || z.menuHighlight < 0 || z.menuHighlight >= n) {
+int HighlightInPlace(const KeyState& k, const MoveState& m) {
+  const int n = static_cast<int>(ItemsInPlace(m).size());
+  if (k.menuHighlightMain != OnMainMenu(m) || k.menuHighlight < 0 || k.menuHighlight >= n) {
     return -1;
   }
-  return z.menuHighlight;
+  return k.menuHighlight;
 }
 
 }  // namespace
@@ -38,41 +38,41 @@ std::span<const MenuItem> MenuKeyItems(bool mainMenu) {
   return kMoves;
 }
 
-std::optional<MenuItem> HighlightedMenuItem(const Zarvek& z) {
-  const int k = HighlightInPlace(z);
-  if (k < 0) return std::nullopt;
-  return ItemsInPlace(z)[k];
+std::optional<MenuItem> HighlightedMenuItem(const KeyState& k, const MoveState& m) {
+  const int i = HighlightInPlace(k, m);
+  if (i < 0) return std::nullopt;
+  return ItemsInPlace(m)[i];
 }
 
-void MoveMenuHighlight(Zarvek& z, int step) {
-  const std::span<const MenuItem> items = ItemsInPlace(z);
+void MoveMenuHighlight(KeyState& k, const MoveState& m, const Screen& s, int step) {
+  const std::span<const MenuItem> items = ItemsInPlace(m);
   const int n = static_cast<int>(items.size());
-  int k = HighlightInPlace(z);
-  if (k < 0) k = step > 0 ? n - 1 : 0;
+  int i = HighlightInPlace(k, m);
+  if (i < 0) i = step > 0 ? n - 1 : 0;
   for (int tries = 0; tries < n; ++tries) {
-    k = (k + step + n) % n;
-    if (z.MenuEnabled(items[k])) break;
+    i = (i + step + n) % n;
+    if (s.view.MenuEnabled(items[i])) break;
   }
-  z.menuHighlight = k;
-  z.menuHighlightMain = OnMainMenu(z);
-  z.ui.Refresh(View::Menu);
+  k.menuHighlight = i;
+  k.menuHighlightMain = OnMainMenu(m);
+  s.ui.Refresh(View::Menu);
 }
 
-bool RunHighlightedMenuItem(Zarvek& z) {
-  const std::optional<MenuItem> item = HighlightedMenuItem(z);
-  if (!item || !z.MenuEnabled(*item)) return false;
-  z.menuRun = item;
+bool RunHighlightedMenuItem(KeyState& k, const MoveState& m, const ViewState& v) {
+  const std::optional<MenuItem> item = HighlightedMenuItem(k, m);
+  if (!item || !v.MenuEnabled(*item)) return false;
+  k.menuRun = item;
   return true;
 }
 
-void HideMenuHighlight(Zarvek& z) {
-  if (z.menuHighlight < 0) return;
-  z.menuHighlight = -1;
-  z.ui.Refresh(View::Menu);
+void HideMenuHighlight(KeyState& k, Port& ui) {
+  if (k.menuHighlight < 0) return;
+  k.menuHighlight = -1;
+  ui.Refresh(View::Menu);
 }
 
-std::optional<MenuItem> TakeMenuRun(Zarvek& z) {
-  return std::exchange(z.menuRun, std::nullopt);
+std::optional<MenuItem> TakeMenuRun(KeyState& k) {
+  return std::exchange(k.menuRun, std::nullopt);
 }
 
 }  // namespace zarvek

@@ -22,36 +22,36 @@ bool IsEnterOrSpace(int key) {
   return key == vk::kEnter || key == vk::kSpace;
 }
 
-void MainMenuKey(Zarvek& z, int key) {
-  if (key == vk::kUp || key == vk::kDown) MoveMenuHighlight(z, key == vk::kUp ? -1 : 1);
-  if (IsEnterOrSpace(key) && RunHighlightedMenuItem(z)) z.keyFocus = KeyFocus::Desk;
+void MainMenuKey(KeyState& k, const MoveState& m, const Screen& s, int key) {
+  if (key == vk::kUp || key == vk::kDown) MoveMenuHighlight(k, m, s, key == vk::kUp ? -1 : 1);
+  if (IsEnterOrSpace(key) && RunHighlightedMenuItem(k, m, s.view)) k.keyFocus = KeyFocus::Desk;
 }
 
-void FocusPanel(Zarvek& z, int step) {
-  z.keyFocus = KeyFocus::Panel;
-  MoveMenuHighlight(z, step);
-  z.ui.Refresh(View::Desk);
+void FocusPanel(KeyState& k, const MoveState& m, const Screen& s, int step) {
+  k.keyFocus = KeyFocus::Panel;
+  MoveMenuHighlight(k, m, s, step);
+  s.ui.Refresh(View::Desk);
 }
 
-void FocusDesk(Zarvek& z) {
-  z.keyFocus = KeyFocus::Desk;
-  HideMenuHighlight(z);
-  z.ui.Refresh(View::Desk);
+void FocusDesk(KeyState& k, Port& ui) {
+  k.keyFocus = KeyFocus::Desk;
+  HideMenuHighlight(k, ui);
+  ui.Refresh(View::Desk);
 }
 
 // False when the key is not the panel's: it then goes to the desk.
-bool PanelKey(Zarvek& z, int key) {
+bool PanelKey(KeyState& k, const MoveState& m, const Screen& s, int key) {
   switch (key) {
     case vk::kUp:
     case vk::kDown:
-      FocusPanel(z, key == vk::kUp ? -1 : 1);
+      FocusPanel(k, m, s, key == vk::kUp ? -1 : 1);
       return true;
     case vk::kLeft:
-      FocusDesk(z);
+      FocusDesk(k, s.ui);
       return true;
     case vk::kEnter:
     case vk::kSpace:
-      RunHighlightedMenuItem(z);
+      RunHighlightedMenuItem(k, m, s.view);
       return true;
     default:
       return false;
@@ -60,23 +60,23 @@ bool PanelKey(Zarvek& z, int key) {
 
 // Shift+Left and Shift+Right (Up and Down for a move down) resize the span
 // Return marks; false for any other key.
-bool MarkSpanKey(Zarvek& z, int key) {
-  const bool vertical = KeyMoveVertical(z);
+bool MarkSpanKey(KeyState& k, const DeskState& d, Port& ui, int key) {
+  const bool vertical = KeyMoveVertical(d, k);
   const int back = vertical ? vk::kUp : vk::kLeft;
   const int on = vertical ? vk::kDown : vk::kRight;
   if (key != back && key != on) return false;
-  ResizeMarkSpan(z, key == on ? 1 : -1);
+  ResizeMarkSpan(k, d, ui, key == on ? 1 : -1);
   return true;
 }
 
 void DeskKey(Zarvek& z, int key, char typed, bool shift) {
-  if (shift && MarkSpanKey(z, key)) return;
+  if (shift && MarkSpanKey(z, z, z.ui, key)) return;
   switch (key) {
     case vk::kLeft:
       MoveDeskCursor(z, -1, 0);
       return;
     case vk::kRight:
-      if (!MoveDeskCursor(z, 1, 0)) FocusPanel(z, 1);
+      if (!MoveDeskCursor(z, 1, 0)) FocusPanel(z, z, z.screen(), 1);
       return;
     case vk::kUp:
       MoveDeskCursor(z, 0, -1);
@@ -91,7 +91,7 @@ void DeskKey(Zarvek& z, int key, char typed, bool shift) {
     case vk::kDelete:
       return TakeBackMoveByKey(z);
     case vk::kTab:
-      return ToggleKeyDirection(z);
+      return ToggleKeyDirection(z, z, z.ui);
     default:
       break;
   }
@@ -106,9 +106,9 @@ void DeskKey(Zarvek& z, int key, char typed, bool shift) {
 
 void GameKey(Zarvek& z, int key, char typed, bool shift) {
   if (key == vk::kPageUp || key == vk::kPageDown) {
-    return FocusPanel(z, key == vk::kPageUp ? -1 : 1);
+    return FocusPanel(z, z, z.screen(), key == vk::kPageUp ? -1 : 1);
   }
-  if (z.keyFocus == KeyFocus::Panel && PanelKey(z, key)) return;
+  if (z.keyFocus == KeyFocus::Panel && PanelKey(z, z, z.screen(), key)) return;
   if (z.learnPanelVisible && (IsEnterOrSpace(key) || key == vk::kRight)) {
     return imgArrRight_Click(z);  // the learn mode's arrow: the wait ends
   }
@@ -120,7 +120,7 @@ void GameKey(Zarvek& z, int key, char typed, bool shift) {
     return;
   }
   if (z.keyFocus == KeyFocus::Panel && KeyLetter(z, key, typed).empty()) return;
-  if (z.keyFocus == KeyFocus::Panel) FocusDesk(z);
+  if (z.keyFocus == KeyFocus::Panel) FocusDesk(z, z.ui);
   DeskKey(z, key, typed, shift);
 }
 
@@ -135,7 +135,7 @@ void KeyDown(Zarvek& z, int keyCode, char typed, bool shift) {
 
 void PlayKeyDown(Zarvek& z, int keyCode, char typed, bool shift) {
   if (keyCode == vk::kF2) return ShowHint(z);
-  if (z.MenuPanelShown) return MainMenuKey(z, keyCode);
+  if (z.MenuPanelShown) return MainMenuKey(z, z, z.screen(), keyCode);
   GameKey(z, keyCode, typed, shift);
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 // The record of the whole line of play: the last turn taken back holds the
 // longest one.
-const std::vector<RecordedTurn>& WholeRecord(const Zarvek& z) {
-  return z.takenBack.empty() ? z.record : z.takenBack.front().record;
+const std::vector<RecordedTurn>& WholeRecord(const HistoryState& h, const GameRecordState& r) {
+  return h.takenBack.empty() ? r.record : h.takenBack.front().record;
 }
 
 std::vector<int> WordCells(const RecordedTurn& t) {
@@ -49,14 +49,14 @@ TurnReview ReviewOfTurn(Zarvek& z) {
   return review;
 }
 
-std::string ReviewText(const Zarvek& z, const TurnReview& r) {
-  std::string text = r.best ? HintText(z, *r.best) : z.StrNoHint;
+std::string ReviewText(const LanguageTexts& t, const TurnReview& r) {
+  std::string text = r.best ? HintText(t, *r.best) : t.StrNoHint;
   if (!r.known) return text;
-  text += "; " + z.StrReviewPlayed + " " + (r.played.empty() ? "-" : "\"" + r.played + "\"") + " " +
-          std::to_string(r.playedPoints) + z.StrPts;
+  text += "; " + t.StrReviewPlayed + " " + (r.played.empty() ? "-" : "\"" + r.played + "\"") + " " +
+          std::to_string(r.playedPoints) + t.StrPts;
   const int best = r.best ? r.best->points : 0;
   if (best > r.playedPoints)
-    text += " (" + z.StrReviewGaveUp + " " + std::to_string(best - r.playedPoints) + ")";
+    text += " (" + t.StrReviewGaveUp + " " + std::to_string(best - r.playedPoints) + ")";
   return text;
 }
 
@@ -66,7 +66,7 @@ void ToggleReview(Zarvek& z) {
     ShowReview(z);
   } else {
     z.reviewPlayedCells.clear();
-    HideHint(z);
+    HideHint(z, z.ui);
   }
 }
 
@@ -97,9 +97,9 @@ void ReviewLast(Zarvek& z) {
   Stepped(z);
 }
 
-ScoreLine ScoresByTurn(const Zarvek& z) {
+ScoreLine ScoresByTurn(const HistoryState& h, const GameRecordState& r) {
   ScoreLine line{{0}, {0}};
-  for (const RecordedTurn& t : WholeRecord(z)) {
+  for (const RecordedTurn& t : WholeRecord(h, r)) {
     (t.player == 1 ? line.player1 : line.player2)
         .push_back((t.player == 1 ? line.player1 : line.player2).back() + t.points);
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/flow/history_state.h"
 #include "core/keys/hint.h"
 
 namespace zarvek {
@@ -26,7 +27,7 @@ struct TurnReview {
 // The turn that begins at the game's newest turn start.
 TurnReview ReviewOfTurn(Zarvek& z);
 // The review's message line.
-std::string ReviewText(const Zarvek& z, const TurnReview& review);
+std::string ReviewText(const LanguageTexts& t, const TurnReview& review);
 
 // Review mode on or off; while it is on, every step shows its turn's review.
 void ToggleReview(Zarvek& z);
@@ -42,6 +43,6 @@ struct ScoreLine {
   std::vector<int> player1;
   std::vector<int> player2;
 };
-ScoreLine ScoresByTurn(const Zarvek& z);
+ScoreLine ScoresByTurn(const HistoryState& h, const GameRecordState& r);
 
 }  // namespace zarvek

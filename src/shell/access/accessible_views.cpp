@@ -172,7 +172,7 @@ QAccessibleInterface* MenuItemInterface(MenuItem* item, const Zarvek& z) {
       item, ControlTraits{
                 .role = QAccessible::MenuItem,
                 .name = [item] { return item->Text(); },
-                .focused = [item, &z] { return HighlightedMenuItem(z) == item->Item(); },
+                .focused = [item, &z] { return HighlightedMenuItem(z, z) == item->Item(); },
                 // Only the item's own state: a panel disabled around it during an
                 // animation does not make it unavailable.
                 .enabled = [item] { return item->isEnabledTo(item->parentWidget()); },

@@ -57,7 +57,7 @@ DeskView::DeskView(const ShellContext& c, WindowActions& window, QWidget* parent
   hintTimer_.setInterval(kHintShownMs);
   // A review keeps its outlines until the next step.
   connect(&hintTimer_, &QTimer::timeout, this, [this] {
-    if (!c_.z.reviewing) HideHint(c_.z);
+    if (!c_.z.reviewing) HideHint(c_.z, c_.z.ui);
   });
 }
 
@@ -148,7 +148,7 @@ void DeskView::PaintCursor(QPainter& p) {
   p.drawRect(r);
   p.setPen(QPen(QColor(150, 240, 255), 2));
   p.drawRect(r);
-  const bool vertical = KeyMoveVertical(c_.z);
+  const bool vertical = KeyMoveVertical(c_.z, c_.z);
   const QPointF tip =
       vertical ? QPointF(r.center().x(), r.bottom() + 4) : QPointF(r.right() + 4, r.center().y());
   const QPointF side = vertical ? QPointF(4, 0) : QPointF(0, 4);

@@ -89,7 +89,7 @@ void MenuItem::paintEvent(QPaintEvent*) {
   p.drawPixmap(1, (height() - qRound(icon.deviceIndependentSize().height())) / 2, icon);
   const QString text = Text();
   const QRect textRect = TextRect();
-  if (HighlightedMenuItem(c_.z) == item_) {
+  if (HighlightedMenuItem(c_.z, c_.z) == item_) {
     // The keyboard's highlight: a gold-rimmed inlay across the item.
     const QRectF inlay = QRectF(rect()).adjusted(0.5, 1.5, -0.5, -1.5);
     p.setPen(QPen(QColor(214, 170, 96), 1));
@@ -110,7 +110,7 @@ void MenuItem::paintEvent(QPaintEvent*) {
 QColor MenuItem::TextColour() const {
   if (!isEnabledTo(parentWidget())) return kDisabledColour;
   const std::optional<Rgb>& pulse = c_.z.labelForeColor[item_];
-  const bool lit = hover_ || HighlightedMenuItem(c_.z) == item_;
+  const bool lit = hover_ || HighlightedMenuItem(c_.z, c_.z) == item_;
   if (!lit) return pulse ? ToQColor(*pulse) : kCaptionColour;
   if (!pulse) return kLitColour;
   const double brightness = ToQColor(*pulse).valueF();

@@ -29,7 +29,7 @@ ScoreChart::ScoreChart(const Zarvek& z, QWidget* parent) : QWidget(parent, Qt::T
 }
 
 void ScoreChart::Sync() {
-  line_ = ScoresByTurn(z_);
+  line_ = ScoresByTurn(z_, z_);
   setWindowTitle(TitleOf(z_));
   update();
 }

@@ -53,7 +53,7 @@ struct Table {
 
 // The highlighted item's name, "" for none.
 std::string Highlighted(const Zarvek& z) {
-  const std::optional<MenuItem> item = HighlightedMenuItem(z);
+  const std::optional<MenuItem> item = HighlightedMenuItem(z, z);
   return item ? MenuItemName(*item) : "";
 }
 

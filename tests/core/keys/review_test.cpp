@@ -70,11 +70,11 @@ TEST_F(Review, EachTurnShowsTheBestWordBesideThePlayedOne) {
 
 TEST_F(Review, ScoresByTurnFollowTheWholeLineOfPlay) {
   PlayTwoTurns();
-  const ScoreLine atEnd = ScoresByTurn(z);
+  const ScoreLine atEnd = ScoresByTurn(z, z);
   EXPECT_EQ(atEnd.player1, (std::vector<int>{0, 2}));
   EXPECT_EQ(atEnd.player2, (std::vector<int>{0, 0}));
   ReviewFirst(z);
-  const ScoreLine atStart = ScoresByTurn(z);
+  const ScoreLine atStart = ScoresByTurn(z, z);
   EXPECT_EQ(atStart.player1, atEnd.player1);
   EXPECT_EQ(atStart.player2, atEnd.player2);
 }

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   window.SetSettingsDialog([&] { zarvek::shell::OpenSettingsDialog(&window, z); });
 
   if (!zarvek::Form_Initialize(z)) return 0;  // the screen check ended the program
-  zarvek::Form_Load(z);
+  zarvek::Form_Load(z, z.ui);
   window.Start();
   window.show();
   // The sounds are loaded ahead of their first use, but not ahead of the window.

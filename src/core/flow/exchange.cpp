@@ -24,9 +24,9 @@ int EmptySlots(const Hand& hand) {
   return n;
 }
 
-void SetChangeCaption(Zarvek& z, const std::string& caption) {
-  z.captions[Caption::lblChange] = caption;
-  z.ui.Refresh(View::Menu);
+void SetChangeCaption(ViewState& v, Port& ui, const std::string& caption) {
+  v.captions[Caption::lblChange] = caption;
+  ui.Refresh(View::Menu);
 }
 
 void OpenExchange(Zarvek& z, int player, int emptySlots) {
@@ -45,7 +45,7 @@ void OpenExchange(Zarvek& z, int player, int emptySlots) {
   RecordTurn(z, std::move(record));
   AddToWordList(z, ExchangeEntry(z.FlagGameMode == GameMode::OnePlayer ? 1 : z.ActivePlayer));
   ShowMessage(z, z.StrSelectChanged, kYellow);
-  SetChangeCaption(z, z.StrMenu10);
+  SetChangeCaption(z, z.ui, z.StrMenu10);
   // A press on an undraggable tile is a click, which gives the tile back.
   Disbl_EnablPlayer(z, player, false);
 }
@@ -86,7 +86,7 @@ void CloseExchange(Zarvek& z, int player) {
   z.FlagBeginChange = false;
   z.ui.ShowStatistic();
   EnbDisMnu(z, MenuItem::lblChange, false);
-  SetChangeCaption(z, z.StrMenu9);
+  SetChangeCaption(z, z.ui, z.StrMenu9);
   const Hand& hand = HandOf(z, player);
   for (int s = 1; s <= kHandSlots; ++s) {
     if (!hand[s].letter.empty()) continue;

@@ -300,7 +300,7 @@ bool ImportGameRecord(Zarvek& z, const std::string& path) {
 }
 
 void FirstTurn(Zarvek& z) {
-  if (!CanTakeBackTurn(z)) return;
+  if (!CanTakeBackTurn(z, z, z)) return;
   while (z.pastTurns.size() > 1) {
     z.takenBack.push_back(std::move(z.pastTurns.back()));
     z.pastTurns.pop_back();
@@ -309,7 +309,7 @@ void FirstTurn(Zarvek& z) {
 }
 
 void LastTurn(Zarvek& z) {
-  if (!CanTakeBackTurn(z)) return;
+  if (!CanTakeBackTurn(z, z, z)) return;
   while (z.takenBack.size() > 1) {
     z.pastTurns.push_back(std::move(z.takenBack.back()));
     z.takenBack.pop_back();

@@ -47,12 +47,13 @@ void ResetMove(Zarvek& z) {
 
 // The history as it stands, with the game as it is now after it when a
 // word was laid since the turn began.
-void WriteKept(Zarvek& z, std::optional<TurnStart> now = std::nullopt) {
-  if (z.KeptPath.empty()) return;
-  KeptGame kept{z.pastTurns, z.takenBack};
+void WriteKept(const HistoryState& h, ConsoleState& c, Port& ui,
+               std::optional<TurnStart> now = std::nullopt) {
+  if (h.KeptPath.empty()) return;
+  KeptGame kept{h.pastTurns, h.takenBack};
   if (now && !SameGame(*now, kept.pastTurns.back())) kept.pastTurns.push_back(std::move(*now));
-  if (ReplaceFileAtomically(z.KeptPath, WriteKeptGame(kept))) return;
-  AddCommentToConsole(z, "Game not kept: cannot write " + z.KeptPath);
+  if (ReplaceFileAtomically(h.KeptPath, WriteKeptGame(kept))) return;
+  AddCommentToConsole(c, ui, c.ConCurLine, "Game not kept: cannot write " + h.KeptPath);
 }
 
 void PutTurnStart(Zarvek& z, const TurnStart& turn, const char* consoleLine) {
@@ -66,19 +67,19 @@ void PutTurnStart(Zarvek& z, const TurnStart& turn, const char* consoleLine) {
   z.ui.ShowStatistic();
   z.ui.Refresh(View::All);
   AddCommentToConsole(z, consoleLine);
-  WriteKept(z);
+  WriteKept(z, z, z.ui);
 }
 
 }  // namespace
 
-bool HistoryApplies(const Zarvek& z) {
-  return z.FlagGameMode == GameMode::OnePlayer || z.FlagGameMode == GameMode::TwoPlayers;
+bool HistoryApplies(const DeskState& d) {
+  return d.FlagGameMode == GameMode::OnePlayer || d.FlagGameMode == GameMode::TwoPlayers;
 }
 
-void ForgetHistory(Zarvek& z) {
-  z.pastTurns.clear();
-  z.takenBack.clear();
-  z.gameCounted = false;
+void ForgetHistory(HistoryState& h) {
+  h.pastTurns.clear();
+  h.takenBack.clear();
+  h.gameCounted = false;
 }
 
 void NoteTurnStart(Zarvek& z) {
@@ -95,19 +96,19 @@ void NoteTurnStart(Zarvek& z) {
     }
   }
   z.pastTurns.push_back(std::move(now));
-  WriteKept(z);
+  WriteKept(z, z, z.ui);
 }
 
-bool CanTakeBackTurn(const Zarvek& z) {
-  return HistoryApplies(z) && z.frmZarvekEnabled && !z.pastTurns.empty() && !z.MenuPanelShown;
+bool CanTakeBackTurn(const DeskState& d, const MoveState& m, const HistoryState& h) {
+  return HistoryApplies(d) && m.frmZarvekEnabled && !h.pastTurns.empty() && !m.MenuPanelShown;
 }
 
-bool CanReplayTurn(const Zarvek& z) {
-  return CanTakeBackTurn(z) && !z.takenBack.empty();
+bool CanReplayTurn(const DeskState& d, const MoveState& m, const HistoryState& h) {
+  return CanTakeBackTurn(d, m, h) && !h.takenBack.empty();
 }
 
 void TakeBackTurn(Zarvek& z) {
-  if (!CanTakeBackTurn(z)) return;
+  if (!CanTakeBackTurn(z, z, z)) return;
   if (z.FlagBeginChange) return ShowMessage(z, z.StrFinishChange, kYellow);
   if (!SameGame(CaptureTurn(z), z.pastTurns.back())) {
     return PutTurnStart(z, z.pastTurns.back(), "Move taken back.");
@@ -123,7 +124,7 @@ void ContinueHistory(Zarvek& z, const char* consoleLine) {
 }
 
 void ReplayTurn(Zarvek& z) {
-  if (!CanTakeBackTurn(z)) return;
+  if (!CanTakeBackTurn(z, z, z)) return;
   if (z.FlagBeginChange) return ShowMessage(z, z.StrFinishChange, kYellow);
   if (z.takenBack.empty()) return ShowMessage(z, z.StrNoTurnToReplay, kYellow);
   z.pastTurns.push_back(std::move(z.takenBack.back()));
@@ -275,11 +276,11 @@ void KeepGame(Zarvek& z) {
     return;
   }
   const bool whole = z.LettersOnDesk == 0 && !z.FlagBeginChange && z.frmZarvekEnabled;
-  WriteKept(z, whole ? std::optional<TurnStart>(CaptureTurn(z)) : std::nullopt);
+  WriteKept(z, z, z.ui, whole ? std::optional<TurnStart>(CaptureTurn(z)) : std::nullopt);
 }
 
-void DropKeptGame(Zarvek& z) {
-  if (!z.KeptPath.empty()) RemoveFile(z.KeptPath);
+void DropKeptGame(const HistoryState& h) {
+  if (!h.KeptPath.empty()) RemoveFile(h.KeptPath);
 }
 
 bool OfferKeptGame(Zarvek& z) {

@@ -12,20 +12,22 @@
 #include <vector>
 
 #include "core/flow/history_state.h"
+#include "core/model/desk.h"
+#include "core/move/move_state.h"
 
 namespace zarvek {
 
 struct Zarvek;
 
 // A game whose turns can be taken back: one player or two players here.
-bool HistoryApplies(const Zarvek& z);
+bool HistoryApplies(const DeskState& d);
 // A new, loaded or left game starts with no turns behind it.
-void ForgetHistory(Zarvek& z);
+void ForgetHistory(HistoryState& h);
 // A player at this machine is to move: snapshot the game and keep it.
 void NoteTurnStart(Zarvek& z);
 
-bool CanTakeBackTurn(const Zarvek& z);
-bool CanReplayTurn(const Zarvek& z);
+bool CanTakeBackTurn(const DeskState& d, const MoveState& m, const HistoryState& h);
+bool CanReplayTurn(const DeskState& d, const MoveState& m, const HistoryState& h);
 // Ctrl+Z: the move being laid, else the last turn (against the computer,
 // with its answer); refused with a message where it cannot be done.
 void TakeBackTurn(Zarvek& z);
@@ -51,7 +53,7 @@ std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error
 
 // Keeps the game in progress; a finished or left game is dropped instead.
 void KeepGame(Zarvek& z);
-void DropKeptGame(Zarvek& z);
+void DropKeptGame(const HistoryState& h);
 // At start: a kept game is offered; true when the player continues it.
 bool OfferKeptGame(Zarvek& z);
 

@@ -36,8 +36,8 @@ std::string WordsForComputer(Zarvek& z) {
   return std::to_string(static_cast<long long>(z.PC_IQ) * size / 100);
 }
 
-void AssignCaptions(Zarvek& z, const std::vector<CaptionRow>& captions) {
-  for (const CaptionRow& c : captions) z.captions[c.control] = z.*(c.text);
+void AssignCaptions(ViewState& v, const LanguageTexts& t, const std::vector<CaptionRow>& captions) {
+  for (const CaptionRow& c : captions) v.captions[c.control] = t.*(c.text);
 }
 
 void InitLanguageWith(Zarvek& z, const LanguageFiles& files, void (*assignTexts)(LanguageTexts&)) {
@@ -49,9 +49,9 @@ void InitLanguageWith(Zarvek& z, const LanguageFiles& files, void (*assignTexts)
     z.StrSet28 = WordsForComputer(z);
     z.DictSize = SizeOfDict(z);
   });
-  AssignCaptions(z, MainCaptions());
+  AssignCaptions(z, z, MainCaptions());
   UpdatePlayersNames(z);
-  AssignCaptions(z, SettingsCaptions());
+  AssignCaptions(z, z, SettingsCaptions());
   z.ui.Refresh(View::Captions);
 }
 

@@ -32,46 +32,42 @@ constexpr std::array<SliderRange, 4> kRanges = {{
 constexpr int kLastPage = 6;
 constexpr int kLanguages = kSelLanguageRow.high + 1;
 
-SettingsControls& Controls(Zarvek& z) {
-  return z.frmSettings;
+void SetEnabled(SettingsControls& c, DialogControl control, bool enable) {
+  c.enabled[control] = enable;
 }
 
-void SetEnabled(Zarvek& z, DialogControl control, bool enable) {
-  Controls(z).enabled[control] = enable;
+void WritePageLabel(SettingsDialogState& d, const LanguageTexts& t) {
+  d.frmSettings.lblNumPage =
+      t.StrSet34 + std::to_string(d.CurPage) + "/" + std::to_string(d.PageCount);
 }
 
-void WritePageLabel(Zarvek& z) {
-  Controls(z).lblNumPage =
-      z.StrSet34 + std::to_string(z.CurPage) + "/" + std::to_string(z.PageCount);
-}
-
-void WriteIQ3(Zarvek& z) {
-  const long long words = static_cast<long long>(Controls(z).scrIQ) * z.DictSize / 100;
-  Controls(z).lblIQ3 = std::to_string(words) + z.StrSet27;
+void WriteIQ3(SettingsControls& c, const LanguageTexts& t, int dictSize) {
+  const long long words = static_cast<long long>(c.scrIQ) * dictSize / 100;
+  c.lblIQ3 = std::to_string(words) + t.StrSet27;
 }
 
 // Each opening starts from fresh controls. The network log of the last page
 // is kept; the lists are filled again from the connection state.
-void ResetControls(Zarvek& z) {
-  Controls(z) = SettingsControls{};
-  z.netControls = DefaultNetControls();
-  z.lstGamesList.clear();
-  z.lstPlayersList.clear();
-  z.txtServerAdress = kNetDefaultAddress;
-  z.txtServerPort = kNetDefaultPortText;
-  z.txtConnectToAdress = kNetDefaultAddress;
-  z.txtConnectToPort = kNetDefaultPortText;
+void ResetControls(SettingsControls& c, NetState& net) {
+  c = SettingsControls{};
+  net.netControls = DefaultNetControls();
+  net.lstGamesList.clear();
+  net.lstPlayersList.clear();
+  net.txtServerAdress = kNetDefaultAddress;
+  net.txtServerPort = kNetDefaultPortText;
+  net.txtConnectToAdress = kNetDefaultAddress;
+  net.txtConnectToPort = kNetDefaultPortText;
 }
 
 // The controls other than the names that the settings and "Default Settings"
 // fill, in the order the dialog loads them.
-void CopySettingsToControls(Zarvek& z, const Settings& s) {
-  SettingsControls& c = Controls(z);
+void CopySettingsToControls(SettingsControls& c, const LanguageTexts& t, int dictSize,
+                            const Settings& s) {
   c.cmbTactic = std::clamp(s.PCTactic, kPCTacticRow.low, kPCTacticRow.high);
-  SliderChange(z, Slider::MinLen, s.WordLenLimit);
-  SliderChange(z, Slider::IQ, s.PC_IQ);
-  SliderChange(z, Slider::Bonus, s.BonusPoints);
-  SliderChange(z, Slider::PointsLimit, s.PointsLimit);
+  SliderChange(c, t, dictSize, Slider::MinLen, s.WordLenLimit);
+  SliderChange(c, t, dictSize, Slider::IQ, s.PC_IQ);
+  SliderChange(c, t, dictSize, Slider::Bonus, s.BonusPoints);
+  SliderChange(c, t, dictSize, Slider::PointsLimit, s.PointsLimit);
   c.chkPCPureRule = s.FlagPCPureRule;
   c.chkPlayerPureRule = s.FlagPlayerPureRule;
   c.chkUpdateDesk = s.FlagPCUpdateDesk;
@@ -88,10 +84,10 @@ void CopyNamesToControls(Zarvek& z, const Settings& s) {
 
 // The name labels of the main window show what the boxes hold while the
 // dialog is open; the language routines write the stored names there.
-void CopyNamesToMainWindow(Zarvek& z) {
-  z.captions[Caption::player1] = Controls(z).txtPlayer1;
-  z.captions[Caption::player2] = Controls(z).txtPlayer2;
-  z.ui.Refresh(View::Players);
+void CopyNamesToMainWindow(const SettingsControls& c, ViewState& v, Port& ui) {
+  v.captions[Caption::player1] = c.txtPlayer1;
+  v.captions[Caption::player2] = c.txtPlayer2;
+  ui.Refresh(View::Players);
 }
 
 void FillNetworkLists(Zarvek& z) {
@@ -105,14 +101,14 @@ void FillNetworkLists(Zarvek& z) {
   }
 }
 
-int SelectedLanguage(const Zarvek& z) {
-  const auto& options = z.frmSettings.Option1;
+int SelectedLanguage(const SettingsControls& c, const Settings& s) {
+  const auto& options = c.Option1;
   const auto it = std::find(options.begin(), options.end(), true);
-  return it == options.end() ? z.FlagSelLanguage : static_cast<int>(it - options.begin());
+  return it == options.end() ? s.FlagSelLanguage : static_cast<int>(it - options.begin());
 }
 
-void SetNameControls(Zarvek& z, bool enable) {
-  EnableNetControls(z,
+void SetNameControls(NetState& net, bool enable) {
+  EnableNetControls(net,
                     {NetControl::lblPlayer1, NetControl::txtPlayer1, NetControl::lblPlayer2,
                      NetControl::txtPlayer2},
                     enable);
@@ -124,84 +120,84 @@ SliderRange RangeOf(Slider slider) {
   return kRanges[static_cast<std::size_t>(slider)];
 }
 
-bool ControlEnabled(const Zarvek& z, DialogControl control) {
-  return z.frmSettings.Enabled(control);
+bool ControlEnabled(const SettingsDialogState& d, DialogControl control) {
+  return d.frmSettings.Enabled(control);
 }
 
-bool ControlEnabled(const Zarvek& z, NetControl control) {
-  return z.NetControlEnabled(control);
+bool ControlEnabled(const NetState& net, NetControl control) {
+  return net.NetControlEnabled(control);
 }
 
 void Form_Load(Zarvek& z) {
-  ResetControls(z);
-  ShowPage(z, z.CurPage, z.PrevPage);
-  CopySettingsToControls(z, z);
+  ResetControls(z.frmSettings, z);
+  ShowPage(z, z, z.CurPage, z.PrevPage);
+  CopySettingsToControls(z.frmSettings, z, z.DictSize, z);
   if (z.FlagSelLanguage >= 0 && z.FlagSelLanguage < kLanguages) {
-    Controls(z).Option1[static_cast<std::size_t>(z.FlagSelLanguage)] = true;
+    z.frmSettings.Option1[static_cast<std::size_t>(z.FlagSelLanguage)] = true;
   }
   InitLanguage(z);
   z.DictSize = SizeOfDict(z);
-  WriteIQ3(z);
+  WriteIQ3(z.frmSettings, z, z.DictSize);
   CopyNamesToControls(z, z);
-  WritePageLabel(z);
+  WritePageLabel(z, z);
   cmbConnection_Click(z, z.NetConnectionType);
   FillNetworkLists(z);
 }
 
-void Form_Unload(Zarvek& z) {
-  EnbDisMnu(z, MenuItem::lblSettings, true);
-  z.ui.ShowLettersStat();
+void Form_Unload(const Screen& s) {
+  EnbDisMnu(s, MenuItem::lblSettings, true);
+  s.ui.ShowLettersStat();
 }
 
-void ShowPage(Zarvek& z, int curPage, int prevPage) {
+void ShowPage(SettingsDialogState& d, const LanguageTexts& t, int curPage, int prevPage) {
   (void)prevPage;  // the pages are panels; the one shown before needs no care
   const int page = std::clamp(curPage, 1, kLastPage);
-  SetEnabled(z, DialogControl::btnPage1, page != 1);
-  SetEnabled(z, DialogControl::btnPage2, page != z.PageCount);
-  auto& visible = Controls(z).pageVisible;
+  SetEnabled(d.frmSettings, DialogControl::btnPage1, page != 1);
+  SetEnabled(d.frmSettings, DialogControl::btnPage2, page != d.PageCount);
+  auto& visible = d.frmSettings.pageVisible;
   visible.fill(false);
   visible[static_cast<std::size_t>(page)] = true;
-  WritePageLabel(z);
+  WritePageLabel(d, t);
 }
 
-void btnPage1_Click(Zarvek& z) {
-  if (z.CurPage <= 1) return;
-  z.PrevPage = z.CurPage;
-  --z.CurPage;
-  WritePageLabel(z);
-  ShowPage(z, z.CurPage, z.PrevPage);
+void btnPage1_Click(SettingsDialogState& d, const LanguageTexts& t) {
+  if (d.CurPage <= 1) return;
+  d.PrevPage = d.CurPage;
+  --d.CurPage;
+  WritePageLabel(d, t);
+  ShowPage(d, t, d.CurPage, d.PrevPage);
 }
 
-void btnPage2_Click(Zarvek& z) {
-  if (z.CurPage >= z.PageCount) return;
-  z.PrevPage = z.CurPage;
-  ++z.CurPage;
-  ShowPage(z, z.CurPage, z.PrevPage);
+void btnPage2_Click(SettingsDialogState& d, const LanguageTexts& t) {
+  if (d.CurPage >= d.PageCount) return;
+  d.PrevPage = d.CurPage;
+  ++d.CurPage;
+  ShowPage(d, t, d.CurPage, d.PrevPage);
 }
 
 void Option1_Click(Zarvek& z, int index) {
   if (index < 0 || index >= kLanguages) return;
-  if (!Controls(z).Enabled(ItemOf(DialogControl::Option1_0, index))) return;
-  auto& options = Controls(z).Option1;
+  if (!z.frmSettings.Enabled(ItemOf(DialogControl::Option1_0, index))) return;
+  auto& options = z.frmSettings.Option1;
   options.fill(false);
   options[static_cast<std::size_t>(index)] = true;
   InitLanguageOf(z, index);
   // The new dictionary has its own size and the label its own words.
   z.DictSize = SizeOfDict(z);
-  WriteIQ3(z);
-  CopyNamesToMainWindow(z);
-  WritePageLabel(z);
+  WriteIQ3(z.frmSettings, z, z.DictSize);
+  CopyNamesToMainWindow(z.frmSettings, z, z.ui);
+  WritePageLabel(z, z);
 }
 
-void SliderChange(Zarvek& z, Slider slider, int value) {
+void SliderChange(SettingsControls& c, const LanguageTexts& t, int dictSize, Slider slider,
+                  int value) {
   const SliderRange range = RangeOf(slider);
   const int v = std::clamp(value, range.min, range.max);
-  SettingsControls& c = Controls(z);
   switch (slider) {
     case Slider::IQ:
       c.scrIQ = v;
       c.lblIQ2 = std::to_string(v);
-      WriteIQ3(z);
+      WriteIQ3(c, t, dictSize);
       break;
     case Slider::PointsLimit:
       c.scrPointsLimit = v;
@@ -220,30 +216,30 @@ void SliderChange(Zarvek& z, Slider slider, int value) {
 
 void txtPlayer_Change(Zarvek& z, int player, std::string_view text) {
   if (player != 1 && player != 2) return;
-  std::string& box = player == 1 ? Controls(z).txtPlayer1 : Controls(z).txtPlayer2;
+  std::string& box = player == 1 ? z.frmSettings.txtPlayer1 : z.frmSettings.txtPlayer2;
   box = FitPlayerName(text);
   z.captions[player == 1 ? Caption::player1 : Caption::player2] = box;
   z.ui.Refresh(View::Players);
 }
 
-void txtServerPort_Change(Zarvek& z, std::string_view text) {
-  z.txtServerPort = PassOnlyNumbers(text);
+void txtServerPort_Change(NetState& net, std::string_view text) {
+  net.txtServerPort = PassOnlyNumbers(text);
 }
 
 void cmbConnection_Click(Zarvek& z, int index) {
-  Controls(z).cmbConnection = index;
+  z.frmSettings.cmbConnection = index;
   ChangeTypeOfConnection(z, index);
 }
 
 void btnDef_Click(Zarvek& z) {
   Settings defaults = z;
   ApplyDefaultSettings(defaults);
-  CopySettingsToControls(z, defaults);
+  CopySettingsToControls(z.frmSettings, z, z.DictSize, defaults);
   CopyNamesToControls(z, defaults);
 }
 
 void btnOK_Click(Zarvek& z) {
-  const SettingsControls& c = Controls(z);
+  const SettingsControls& c = z.frmSettings;
   z.PCTactic = c.cmbTactic;
   z.PC_IQ = c.scrIQ;
   z.BonusPoints = c.scrBonus;
@@ -262,10 +258,10 @@ void btnOK_Click(Zarvek& z) {
   z.Player1Name = c.txtPlayer1;
   z.Player2Name = c.txtPlayer2;
   z.NetConnectionType = c.cmbConnection;
-  z.FlagSelLanguage = SelectedLanguage(z);
+  z.FlagSelLanguage = SelectedLanguage(c, z);
   InitFrmSelectLetter(z);
   z.ui.ShowStatistic();
-  Form_Unload(z);
+  Form_Unload(z.screen());
   if (z.FlagGameMode == GameMode::Network) NetStartGame(z);
 }
 
@@ -275,7 +271,7 @@ void btnCancel_Click(Zarvek& z) {
   UpdatePlayersNames(z);
   if (z.NetConnectionType == 0) ChangeTypeOfConnection(z, 0);
   z.ui.ShowStatistic();
-  Form_Unload(z);
+  Form_Unload(z.screen());
 }
 
 void btnCreateGame_Click(Zarvek& z) {
@@ -285,8 +281,8 @@ void btnCreateGame_Click(Zarvek& z) {
   EnableNetControls(z, {NetControl::lblPlayer2, NetControl::txtPlayer2}, false);
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
-  ShowPage(z, z.CurPage, z.PrevPage);
-  NetInitServer(z, Controls(z).cmbConnection);
+  ShowPage(z, z, z.CurPage, z.PrevPage);
+  NetInitServer(z, z.frmSettings.cmbConnection);
 }
 
 void btnJoinToGame_Click(Zarvek& z) {
@@ -298,16 +294,16 @@ void btnJoinToGame_Click(Zarvek& z) {
   EnableNetControls(z, {NetControl::lblPlayer1, NetControl::txtPlayer1}, false);
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
-  ShowPage(z, z.CurPage, z.PrevPage);
-  NetInitClient(z, Controls(z).cmbConnection);
+  ShowPage(z, z, z.CurPage, z.PrevPage);
+  NetInitClient(z, z.frmSettings.cmbConnection);
 }
 
 void btnStartServer_Click(Zarvek& z) {
-  NetCreateServer(z, Controls(z).txtPlayer1, z.txtServerAdress, z.txtServerPort);
+  NetCreateServer(z, z.frmSettings.txtPlayer1, z.txtServerAdress, z.txtServerPort);
 }
 
 void btnConnectToServer_Click(Zarvek& z) {
-  NetCreateClient(z, Controls(z).txtPlayer2, z.txtConnectToAdress, z.txtConnectToPort);
+  NetCreateClient(z, z.frmSettings.txtPlayer2, z.txtConnectToAdress, z.txtConnectToPort);
 }
 
 void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {

@@ -7,11 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/flow/settings_dialog_state.h"
+#include "core/model/texts.h"
+#include "core/model/view.h"
+#include "core/net/net_state.h"
+
 namespace zarvek {
 
 struct Zarvek;
-enum class DialogControl;
-enum class NetControl;
 
 namespace settings_dialog {
 
@@ -28,27 +31,28 @@ struct SliderRange {
 SliderRange RangeOf(Slider slider);
 
 // Whether the control takes input now.
-bool ControlEnabled(const Zarvek& z, DialogControl control);
-bool ControlEnabled(const Zarvek& z, NetControl control);
+bool ControlEnabled(const SettingsDialogState& d, DialogControl control);
+bool ControlEnabled(const NetState& net, NetControl control);
 
 // Opening: page, controls from the settings, language, dictionary size,
 // names, connection type and the network lists.
 void Form_Load(Zarvek& z);
 // Closing by OK or Cancel: the Settings menu item comes back and the letter
 // statistics are redrawn.
-void Form_Unload(Zarvek& z);
+void Form_Unload(const Screen& s);
 
-void ShowPage(Zarvek& z, int curPage, int prevPage);
-void btnPage1_Click(Zarvek& z);  // "<<"
-void btnPage2_Click(Zarvek& z);  // ">>"
+void ShowPage(SettingsDialogState& d, const LanguageTexts& t, int curPage, int prevPage);
+void btnPage1_Click(SettingsDialogState& d, const LanguageTexts& t);  // "<<"
+void btnPage2_Click(SettingsDialogState& d, const LanguageTexts& t);  // ">>"
 
 // The language option `index` was clicked: the language switches at once.
 void Option1_Click(Zarvek& z, int index);
 // Moves a slider (the value is kept in its range) and rewrites its labels.
-void SliderChange(Zarvek& z, Slider slider, int value);
+void SliderChange(SettingsControls& c, const LanguageTexts& t, int dictSize, Slider slider,
+                  int value);
 // A name box changed: the text it keeps, copied at once to the main window.
 void txtPlayer_Change(Zarvek& z, int player, std::string_view text);
-void txtServerPort_Change(Zarvek& z, std::string_view text);
+void txtServerPort_Change(NetState& net, std::string_view text);
 void cmbConnection_Click(Zarvek& z, int index);
 
 void btnDef_Click(Zarvek& z);

@@ -24,13 +24,14 @@ namespace {
 constexpr std::array<const char*, 8> kConsoleCommands = {"time", "date",  "ver",  "dpi",
                                                          "help", "clear", "favt", "list"};
 
-void WriteBanner(Zarvek& z) {
+void WriteBanner(ConsoleState& c, Port& ui) {
   const std::string rule(55, '`');
-  AddCommentToConsole(z, rule);
-  AddCommentToConsole(z, std::string(kProductName) + " " + kVersion);
-  AddCommentToConsole(z, "Started at [" + z.ui.TimeText() + "]::[" + z.ui.DateText() + "]");
-  AddCommentToConsole(z, rule);
-  ConsoleRefresh(z, z.ui, true);
+  AddCommentToConsole(c, ui, c.ConCurLine, rule);
+  AddCommentToConsole(c, ui, c.ConCurLine, std::string(kProductName) + " " + kVersion);
+  AddCommentToConsole(c, ui, c.ConCurLine,
+                      "Started at [" + ui.TimeText() + "]::[" + ui.DateText() + "]");
+  AddCommentToConsole(c, ui, c.ConCurLine, rule);
+  ConsoleRefresh(c, ui, true);
 }
 
 void ResetNetwork(Zarvek& z) {
@@ -60,10 +61,10 @@ bool ScreenCheck(Zarvek& z) {
 }
 
 // The language has no named text for it; this stands beside them.
-std::string SettingsNotSavedText(const Zarvek& z) {
-  return IsLanguage(z.FlagSelLanguage, Language::Russian)
-             ? Utf8ToCp1251("Настройки не сохранены: не удалось записать файл ") + z.ConfigPath
-             : "Settings are not saved: cannot write the file " + z.ConfigPath;
+std::string SettingsNotSavedText(const Settings& s) {
+  return IsLanguage(s.FlagSelLanguage, Language::Russian)
+             ? Utf8ToCp1251("Настройки не сохранены: не удалось записать файл ") + s.ConfigPath
+             : "Settings are not saved: cannot write the file " + s.ConfigPath;
 }
 
 }  // namespace
@@ -79,9 +80,9 @@ bool Form_Initialize(Zarvek& z) {
   UpdatePlayersNames(z);
   z.ActivePlayer = 0;
   for (std::size_t i = 0; i < kSoundFiles.size(); ++i) z.soundPaths[i] = kSoundFiles[i];
-  WriteBanner(z);
+  WriteBanner(z, z.ui);
   for (const std::string& note : settingsNotes) AddCommentToConsole(z, note);
-  LoadStats(z);
+  LoadStats(z, z, z.ui);
   ClearDesk(z);
   InitLanguage(z);
   InitFrmSelectLetter(z);
@@ -89,11 +90,11 @@ bool Form_Initialize(Zarvek& z) {
   return ScreenCheck(z);
 }
 
-void Form_Load(Zarvek& z) {
-  z.trayTip = std::string(kProductName) + " " + kVersion;
-  z.trayAboutItem = std::string(kProductInitials) + " " + kVersion;
-  z.trayIconShown = true;
-  z.ui.Refresh(View::Menu);
+void Form_Load(ViewState& v, Port& ui) {
+  v.trayTip = std::string(kProductName) + " " + kVersion;
+  v.trayAboutItem = std::string(kProductInitials) + " " + kVersion;
+  v.trayIconShown = true;
+  ui.Refresh(View::Menu);
 }
 
 void ExitGame(Zarvek& z) {

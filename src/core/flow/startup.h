@@ -2,6 +2,8 @@
 // them: creation, load, and on exit the query and the unload.
 #pragma once
 
+#include "core/model/view.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -11,7 +13,7 @@ struct Zarvek;
 // check failed and the program ends.
 bool Form_Initialize(Zarvek& z);
 // Load: the tray icon's record (the shell shows the icon).
-void Form_Load(Zarvek& z);
+void Form_Load(ViewState& v, Port& ui);
 // Ends the program (the shell runs the query and unload steps).
 void ExitGame(Zarvek& z);
 // Closing the window ends the program at once: whatever long activity runs

@@ -15,25 +15,27 @@ namespace {
 
 constexpr std::size_t kMaxStatsBytes = 16u << 20;
 
-void WriteStats(Zarvek& z) {
-  if (z.StatsPath.empty()) return;
-  if (ReplaceFileAtomically(z.StatsPath, WriteGameStats(z.stats))) return;
-  AddCommentToConsole(z, "Statistics not saved: cannot write " + z.StatsPath);
+void WriteStats(const HistoryState& h, ConsoleState& c, Port& ui) {
+  if (h.StatsPath.empty()) return;
+  if (ReplaceFileAtomically(h.StatsPath, WriteGameStats(h.stats))) return;
+  AddCommentToConsole(c, ui, c.ConCurLine, "Statistics not saved: cannot write " + h.StatsPath);
 }
 
 // A damaged file is kept beside, so that nothing of it is lost.
-void SetAside(Zarvek& z, const std::string& bytes, const std::string& why) {
-  const std::string aside = z.StatsPath + ".bad";
+void SetAside(const HistoryState& h, ConsoleState& c, Port& ui, const std::string& bytes,
+              const std::string& why) {
+  const std::string aside = h.StatsPath + ".bad";
   const bool kept = ReplaceFileAtomically(aside, bytes);
-  AddCommentToConsole(z, "Statistics not read: " + z.StatsPath + ": " + why + "; " +
-                             (kept ? "kept as " + aside : "cannot keep a copy") +
-                             ", counting starts again.");
+  AddCommentToConsole(c, ui, c.ConCurLine,
+                      "Statistics not read: " + h.StatsPath + ": " + why + "; " +
+                          (kept ? "kept as " + aside : "cannot keep a copy") +
+                          ", counting starts again.");
 }
 
 // The game's first turn start: the same for every run that continues it.
-std::optional<std::uint64_t> GameFingerprint(const Zarvek& z) {
-  if (z.pastTurns.empty()) return std::nullopt;
-  const TurnStart& first = z.pastTurns.front();
+std::optional<std::uint64_t> GameFingerprint(const HistoryState& h) {
+  if (h.pastTurns.empty()) return std::nullopt;
+  const TurnStart& first = h.pastTurns.front();
   std::ostringstream rng;
   rng << first.rng;
   return Fingerprint(WriteSavedGame(first.game) + "\r\n" + rng.str());
@@ -41,19 +43,19 @@ std::optional<std::uint64_t> GameFingerprint(const Zarvek& z) {
 
 }  // namespace
 
-void LoadStats(Zarvek& z) {
-  z.stats = {};
-  if (z.StatsPath.empty() || !RegularFileSize(z.StatsPath)) return;
+void LoadStats(HistoryState& h, ConsoleState& c, Port& ui) {
+  h.stats = {};
+  if (h.StatsPath.empty() || !RegularFileSize(h.StatsPath)) return;
   bool cut = false;
-  const std::optional<std::string> bytes = ReadFileStart(z.StatsPath, kMaxStatsBytes, &cut);
+  const std::optional<std::string> bytes = ReadFileStart(h.StatsPath, kMaxStatsBytes, &cut);
   if (!bytes) {
-    AddCommentToConsole(z, "Statistics not read: cannot read " + z.StatsPath);
+    AddCommentToConsole(c, ui, c.ConCurLine, "Statistics not read: cannot read " + h.StatsPath);
     return;
   }
   std::string error = "the file is too large";
   const std::optional<GameStats> read = cut ? std::nullopt : ParseGameStats(*bytes, &error);
-  if (!read) return SetAside(z, *bytes, error);
-  z.stats = *read;
+  if (!read) return SetAside(h, c, ui, *bytes, error);
+  h.stats = *read;
 }
 
 void CountFinishedGame(Zarvek& z) {
@@ -67,20 +69,20 @@ void CountFinishedGame(Zarvek& z) {
   game.scores = {z.ScorePlayer1, z.ScorePlayer2};
   game.record = z.record;
   CountGame(z.stats, game);
-  WriteStats(z);
+  WriteStats(z, z, z.ui);
 }
 
-void ResetStats(Zarvek& z) {
-  z.stats = {};
-  WriteStats(z);
-  AddCommentToConsole(z, "Statistics reset.");
+void ResetStats(HistoryState& h, ConsoleState& c, Port& ui) {
+  h.stats = {};
+  WriteStats(h, c, ui);
+  AddCommentToConsole(c, ui, c.ConCurLine, "Statistics reset.");
 }
 
 bool AskResetStats(Zarvek& z) {
   if (z.ui.MessageBox(z.StrStatsSureReset, MsgBoxKind::OkCancel, "") != MsgBoxAnswer::Ok) {
     return false;
   }
-  ResetStats(z);
+  ResetStats(z, z, z.ui);
   return true;
 }
 

@@ -5,15 +5,19 @@
 // the counting starts again from nothing.
 #pragma once
 
+#include "core/console/console_state.h"
+#include "core/flow/history_state.h"
+#include "core/port.h"
+
 namespace zarvek {
 
 struct Zarvek;
 
-void LoadStats(Zarvek& z);
+void LoadStats(HistoryState& h, ConsoleState& c, Port& ui);
 // EndOfGame: the game in place adds to the statistics, the first time only.
 void CountFinishedGame(Zarvek& z);
 // Empties the statistics and their file.
-void ResetStats(Zarvek& z);
+void ResetStats(HistoryState& h, ConsoleState& c, Port& ui);
 // The panel's "Reset": asks first; true when the statistics were emptied.
 bool AskResetStats(Zarvek& z);
 

@@ -71,7 +71,7 @@ void ToggleReview(Zarvek& z) {
 }
 
 void ShowReview(Zarvek& z) {
-  if (!CanTakeBackTurn(z)) return;
+  if (!CanTakeBackTurn(z, z, z)) return;
   const TurnReview review = ReviewOfTurn(z);
   z.hintCells = review.best ? review.best->cells : std::vector<int>{};
   z.reviewPlayedCells = review.cells;

@@ -231,7 +231,9 @@ void SettingsDialog::ConnectPage2() {
   };
   for (const auto& [slider, which] : sliders) {
     connect(slider, &QScrollBar::valueChanged, this, [this, bar = slider, which = which](int) {
-      Run([which, value = bar->Value()](Zarvek& z) { sd::SliderChange(z, which, value); });
+      Run([which, value = bar->Value()](Zarvek& z) {
+        sd::SliderChange(z.frmSettings, z, z.DictSize, which, value);
+      });
     });
   }
   connect(w_.cmbTactic, &QComboBox::currentIndexChanged, this,
@@ -282,8 +284,8 @@ void SettingsDialog::ConnectButtons() {
   connect(w_.btnCancel, &QPushButton::clicked, this, &SettingsDialog::reject);
   const std::pair<QPushButton*, void (*)(Zarvek&)> buttons[] = {
       {w_.btnDef, sd::btnDef_Click},
-      {w_.btnPage1, sd::btnPage1_Click},
-      {w_.btnPage2, sd::btnPage2_Click},
+      {w_.btnPage1, [](Zarvek& z) { sd::btnPage1_Click(z, z); }},
+      {w_.btnPage2, [](Zarvek& z) { sd::btnPage2_Click(z, z); }},
       {w_.btnCreateGame, sd::btnCreateGame_Click},
       {w_.btnJoinToGame, sd::btnJoinToGame_Click},
       {w_.btnStartServer, sd::btnStartServer_Click},

@@ -180,12 +180,12 @@ void MainWindow::SyncTray() {
 
 void MainWindow::SyncRecordActions() {
   if (!takeBackAction_) return;
-  takeBackAction_->setEnabled(CanTakeBackTurn(c_.z));
-  replayAction_->setEnabled(CanReplayTurn(c_.z));
-  firstAction_->setEnabled(CanTakeBackTurn(c_.z));
-  lastAction_->setEnabled(CanReplayTurn(c_.z));
+  takeBackAction_->setEnabled(CanTakeBackTurn(c_.z, c_.z, c_.z));
+  replayAction_->setEnabled(CanReplayTurn(c_.z, c_.z, c_.z));
+  firstAction_->setEnabled(CanTakeBackTurn(c_.z, c_.z, c_.z));
+  lastAction_->setEnabled(CanReplayTurn(c_.z, c_.z, c_.z));
   saveRecordAction_->setEnabled(!c_.z.record.empty());
-  reviewAction_->setEnabled(CanTakeBackTurn(c_.z));
+  reviewAction_->setEnabled(CanTakeBackTurn(c_.z, c_.z, c_.z));
   reviewAction_->setChecked(c_.z.reviewing);
 }
 

@@ -87,7 +87,7 @@ TEST_F(History, EveryTurnTakenBackOneByOneAndPlayedAgain) {
   NextMove(z);
   EXPECT_EQ(Bytes(), starts[1]);
   EXPECT_EQ(HandLetters(1), hand2AfterFirstTurn);
-  ASSERT_TRUE(CanReplayTurn(z));
+  ASSERT_TRUE(CanReplayTurn(z, z, z));
   ReplayTurn(z);
   EXPECT_EQ(Bytes(), starts[2]);
 }
@@ -106,9 +106,9 @@ TEST_F(History, TheMoveBeingLaidGoesFirstAndADifferentMoveDropsWhatWasTakenBack)
   SelectAndSubmit(7, 8, 3, true);
   NextMove(z);
   TakeBackTurn(z);
-  ASSERT_TRUE(CanReplayTurn(z));
+  ASSERT_TRUE(CanReplayTurn(z, z, z));
   NextMove(z);  // a pass instead of the word
-  EXPECT_FALSE(CanReplayTurn(z));
+  EXPECT_FALSE(CanReplayTurn(z, z, z));
 }
 
 TEST_F(History, RefusedWhereNoTurnCanBeTakenBack) {
@@ -120,11 +120,11 @@ TEST_F(History, RefusedWhereNoTurnCanBeTakenBack) {
 
   for (const GameMode mode : {GameMode::None, GameMode::Demo, GameMode::Learn, GameMode::Network}) {
     z.FlagGameMode = mode;
-    EXPECT_FALSE(CanTakeBackTurn(z)) << ModeNumber(mode);
+    EXPECT_FALSE(CanTakeBackTurn(z, z, z)) << ModeNumber(mode);
   }
   z.FlagGameMode = GameMode::TwoPlayers;
   z.frmZarvekEnabled = false;  // the computer moves
-  EXPECT_FALSE(CanTakeBackTurn(z));
+  EXPECT_FALSE(CanTakeBackTurn(z, z, z));
 }
 
 TEST_F(History, AgainstTheComputerItsAnswerGoesBackWithTheMove) {
@@ -175,7 +175,7 @@ TEST_F(History, LeavingDropsTheKeptGame) {
   port.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
   ExitCurGame(z);
   EXPECT_FALSE(ReadWholeFile(z.KeptPath));
-  EXPECT_FALSE(CanTakeBackTurn(z));
+  EXPECT_FALSE(CanTakeBackTurn(z, z, z));
 }
 
 TEST_F(History, TheNextStartContinuesTheKeptGameWithItsTurns) {

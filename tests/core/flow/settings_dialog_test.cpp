@@ -92,10 +92,10 @@ TEST_F(SettingsDialogTest, OkAppliesEveryControl) {
   sd::Form_Load(z);
   SettingsControls& edit = z.frmSettings;
   edit.cmbTactic = 0;
-  sd::SliderChange(z, sd::Slider::IQ, 55);
-  sd::SliderChange(z, sd::Slider::PointsLimit, 300);
-  sd::SliderChange(z, sd::Slider::MinLen, 5);
-  sd::SliderChange(z, sd::Slider::Bonus, 20);
+  sd::SliderChange(z.frmSettings, z, z.DictSize, sd::Slider::IQ, 55);
+  sd::SliderChange(z.frmSettings, z, z.DictSize, sd::Slider::PointsLimit, 300);
+  sd::SliderChange(z.frmSettings, z, z.DictSize, sd::Slider::MinLen, 5);
+  sd::SliderChange(z.frmSettings, z, z.DictSize, sd::Slider::Bonus, 20);
   edit.chkPlaySound = false;
   edit.chHideToTray = true;
   edit.chkUpdateDesk = true;
@@ -212,7 +212,7 @@ TEST_F(SettingsDialogTest, SliderLabelsFollowEveryChange) {
       {sd::Slider::Bonus, 51, 50, &SettingsControls::lblBonus1, "50"},
   };
   for (const auto& k : kCases) {
-    sd::SliderChange(z, k.slider, k.value);
+    sd::SliderChange(z.frmSettings, z, z.DictSize, k.slider, k.value);
     EXPECT_EQ(c().*(k.label), k.shown) << k.value;
   }
   EXPECT_EQ(c().scrPointsLimit, 600);
@@ -228,7 +228,7 @@ TEST_F(SettingsDialogTest, WordsForTheComputerAreTruncatedPercentOfTheDictionary
   } kCases[] = {
       {1, "0 words"}, {3, "1 words"}, {30, "12 words"}, {99, "39 words"}, {100, "40 words"}};
   for (const auto& k : kCases) {
-    sd::SliderChange(z, sd::Slider::IQ, k.iq);
+    sd::SliderChange(z.frmSettings, z, z.DictSize, sd::Slider::IQ, k.iq);
     EXPECT_EQ(c().lblIQ3, k.shown) << k.iq;
   }
 }
@@ -238,10 +238,10 @@ TEST_F(SettingsDialogTest, ArrowsStopAtTheFirstAndFifthPage) {
   EXPECT_FALSE(sd::ControlEnabled(z, DialogControl::btnPage1));
   EXPECT_TRUE(sd::ControlEnabled(z, DialogControl::btnPage2));
   EXPECT_EQ(c().lblNumPage, "Page: 1/5");
-  sd::btnPage1_Click(z);
+  sd::btnPage1_Click(z, z);
   EXPECT_EQ(z.CurPage, 1);
 
-  for (int i = 0; i < 6; ++i) sd::btnPage2_Click(z);
+  for (int i = 0; i < 6; ++i) sd::btnPage2_Click(z, z);
   EXPECT_EQ(z.CurPage, 5);
   EXPECT_EQ(z.PrevPage, 4);
   EXPECT_TRUE(c().pageVisible[5]);
@@ -249,15 +249,15 @@ TEST_F(SettingsDialogTest, ArrowsStopAtTheFirstAndFifthPage) {
   EXPECT_TRUE(sd::ControlEnabled(z, DialogControl::btnPage1));
   EXPECT_FALSE(sd::ControlEnabled(z, DialogControl::btnPage2));
 
-  sd::btnPage1_Click(z);
+  sd::btnPage1_Click(z, z);
   EXPECT_EQ(c().lblNumPage, "Page: 4/5");
   EXPECT_EQ(c().pageVisible, (std::array<bool, 7>{false, false, false, false, true, false, false}));
 }
 
 TEST_F(SettingsDialogTest, TheDialogReopensOnThePageItWasClosedOn) {
   sd::Form_Load(z);
-  sd::btnPage2_Click(z);
-  sd::btnPage2_Click(z);
+  sd::btnPage2_Click(z, z);
+  sd::btnPage2_Click(z, z);
   sd::btnCancel_Click(z);
   sd::Form_Load(z);
   EXPECT_EQ(z.CurPage, 3);

@@ -63,7 +63,7 @@ TEST_F(StartupTest, OtherScreenResolutionShowsSmallFontAndEnds) {
 
 TEST_F(StartupTest, UnloadWritesTheConfiguration) {
   ASSERT_TRUE(Form_Initialize(z));
-  Form_Load(z);
+  Form_Load(z, z.ui);
   EXPECT_TRUE(z.trayIconShown);
   z.Player1Name = "Ann";
   Form_QueryUnload(z);

@@ -53,7 +53,7 @@ TEST_F(Stats, AGameCountsOnceEvenWhenTakenBackAndEndedAgain) {
   EXPECT_EQ(OnDisk(), z.stats);
 
   const GameStats once = z.stats;
-  ASSERT_TRUE(CanTakeBackTurn(z));
+  ASSERT_TRUE(CanTakeBackTurn(z, z, z));
   TakeBackTurn(z);
   EndOfGame(z);
   EXPECT_EQ(z.stats, once);
@@ -77,7 +77,7 @@ TEST_F(Stats, AnEndedGameTakenBackKeptAndContinuedLaterCountsOnce) {
   next.DictPath = z.DictPath;
   next.Player1Name = "Ann";
   next.Player2Name = "Bob";
-  LoadStats(next);
+  LoadStats(next, next, next.ui);
   InitFrmSelectLetter(next);
   port2.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
   ASSERT_TRUE(OfferKeptGame(next));
@@ -89,12 +89,12 @@ TEST_F(Stats, AnEndedGameTakenBackKeptAndContinuedLaterCountsOnce) {
 TEST_F(Stats, StartUpReadsTheFileAndADamagedOneIsSetAsideWhole) {
   PlayAndEnd();
   const GameStats written = z.stats;
-  LoadStats(z);
+  LoadStats(z, z, z.ui);
   EXPECT_EQ(z.stats, written);
 
   const std::string damaged = "Zarvek statistics,1\r\nplayers,2\r\nplayer,2,Ann,1,";
   ASSERT_TRUE(ReplaceFileAtomically(z.StatsPath, damaged));
-  LoadStats(z);
+  LoadStats(z, z, z.ui);
   EXPECT_TRUE(z.stats.players.empty());
   EXPECT_EQ(LastConsoleLine(), "Statistics not read: " + z.StatsPath +
                                    ": the file ends before wins; kept as " + z.StatsPath +

@@ -221,14 +221,14 @@ TEST_F(MainWindowTest, LearnArrowGetsItsPointerOnlyWhileAWaitRuns) {
   ASSERT_NE(spot, nullptr);
   EXPECT_FALSE(spot->isVisibleTo(window.get()));
   ShowHideLearnPanel(z, z.ui, -1);
-  SelArr(z, 0, true);
+  SelArr(z, z.screen(), 0, true);
   EXPECT_TRUE(spot->isVisibleTo(window.get()));
   EXPECT_TRUE(spot->testAttribute(Qt::WA_SetCursor));
   EXPECT_EQ(spot->cursor().shape(), Qt::BitmapCursor);
   EXPECT_EQ(spot->cursor().pixmap().cacheKey(), SharedPictures().arrowPointer.cacheKey());
   QTest::mouseClick(const_cast<QWidget*>(spot), Qt::LeftButton);
   EXPECT_EQ(z.FlagLearn, 1);
-  SelArr(z, 0, false);
+  SelArr(z, z.screen(), 0, false);
   EXPECT_FALSE(spot->testAttribute(Qt::WA_SetCursor));
   EXPECT_EQ(spot->cursor().shape(), Qt::ArrowCursor);
   ShowHideLearnPanel(z, z.ui, 0);

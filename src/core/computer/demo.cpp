@@ -33,8 +33,8 @@ void DisableHands(Zarvek& z) {
 // The game was left while control was away from the search (the pulse of
 // the label and the exchange yield too), or the window closed: the demo must
 // not play on, nor deal, in the menu.
-bool GameLeft(const Zarvek& z) {
-  return z.FlagGameMode != GameMode::Demo || z.Unloading;
+bool GameLeft(const DeskState& d, const ViewState& v) {
+  return d.FlagGameMode != GameMode::Demo || v.Unloading;
 }
 
 void EndDemo(Zarvek& z) {
@@ -79,7 +79,7 @@ void Remark(Zarvek& z, bool laid, int q) {
 
 // Ends the demo when the game was left; Next otherwise.
 Turn EndIfLeft(Zarvek& z) {
-  if (!GameLeft(z)) return Turn::Next;
+  if (!GameLeft(z, z)) return Turn::Next;
   z.FlagGameInAction = false;
   EndOfGame(z);
   return Turn::Over;
@@ -89,7 +89,7 @@ Turn EndIfLeft(Zarvek& z) {
 // idle turns, the exchange and the remark.
 Turn LayWords(Zarvek& z, int p, int before) {
   // Leaving while a word is laid: no second search on the cleared desk.
-  while (!PCMove(z, p).empty() && !GameLeft(z)) {
+  while (!PCMove(z, p).empty() && !GameLeft(z, z)) {
   }
   if (!z.FlagGameInAction) {
     EndOfGame(z);

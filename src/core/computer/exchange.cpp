@@ -16,9 +16,9 @@ namespace zarvek {
 namespace {
 
 // 250 to 550 ms per letter returned, as a person would hesitate.
-int ReturnPause(Zarvek& z) {
+int ReturnPause(std::mt19937& rng) {
   std::uniform_real_distribution<float> uniform(0.0f, 1.0f);
-  return static_cast<int>(std::nearbyint(uniform(z.rng) * 300.0f + 250.0f));
+  return static_cast<int>(std::nearbyint(uniform(rng) * 300.0f + 250.0f));
 }
 
 void ReturnHand(Zarvek& z, Hand& hand) {
@@ -34,7 +34,7 @@ void ReturnHand(Zarvek& z, Hand& hand) {
     z.ui.Refresh(View::Hands);
     DoEvents(z);
     MysndPlaySound(z, Sound::sound1, 1, z.FlagPlaySound);
-    SleepMy(z, ReturnPause(z));
+    SleepMy(z, ReturnPause(z.rng));
   }
 }
 

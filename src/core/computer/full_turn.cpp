@@ -17,15 +17,15 @@ namespace {
 
 // The mover's own score: the window's computer is player 2, and a match of
 // two computer levels runs this turn for either seat.
-bool PointsLimitReached(const Zarvek& z, int player) {
-  const int score = player == 1 ? z.ScorePlayer1 : z.ScorePlayer2;
-  return z.PointsLimit > 0 && score >= z.PointsLimit;
+bool PointsLimitReached(const DeskState& d, const Settings& s, int player) {
+  const int score = player == 1 ? d.ScorePlayer1 : d.ScorePlayer2;
+  return s.PointsLimit > 0 && score >= s.PointsLimit;
 }
 
 // The window goes to the tray while the computer thinks, when asked to; a
 // window closed meanwhile stays closed.
-void ShowWindowAgain(Zarvek& z) {
-  if (z.FlagHideToTray && !z.Unloading) z.ui.ShowMainWindow(true);
+void ShowWindowAgain(const Settings& s, const Screen& screen) {
+  if (s.FlagHideToTray && !screen.view.Unloading) screen.ui.ShowMainWindow(true);
 }
 
 void PointsLimitEnding(Zarvek& z) {
@@ -38,7 +38,7 @@ void PointsLimitEnding(Zarvek& z) {
 // Words while the search finds one. True when they reached the points limit.
 bool LayWords(Zarvek& z, int player) {
   while (!PCMove(z, player).empty()) {
-    if (PointsLimitReached(z, player)) return true;
+    if (PointsLimitReached(z, z, player)) return true;
   }
   return false;
 }
@@ -95,12 +95,12 @@ void PCFullMove(Zarvek& z, int player) {
   if (z.FlagHideToTray) z.ui.ShowMainWindow(false);
   if (LayWords(z, player)) {
     SleepMy(z, 1000);
-    ShowWindowAgain(z);
+    ShowWindowAgain(z, z.screen());
     PointsLimitEnding(z);
     return;
   }
-  ShowWindowAgain(z);
-  if (PointsLimitReached(z, player)) {  // the all-letters bonus of the last word
+  ShowWindowAgain(z, z.screen());
+  if (PointsLimitReached(z, z, player)) {  // the all-letters bonus of the last word
     SleepMy(z, 1000);
     PointsLimitEnding(z);
     return;

@@ -44,33 +44,34 @@ bool Wait(Zarvek& z, int delay) {
 }
 
 // Hides and shows something `times` times, `ms` each way, repainting `what`.
-void Blink(Zarvek& z, bool& visible, int times, int ms, View what) {
+void Blink(const Screen& s, bool& visible, int times, int ms, View what) {
   for (int i = 0; i < times; ++i) {
     visible = false;
-    z.ui.Refresh(what);
-    SleepMy(z, ms);
+    s.ui.Refresh(what);
+    SleepMy(s, ms);
     visible = true;
-    z.ui.Refresh(what);
-    SleepMy(z, ms);
+    s.ui.Refresh(what);
+    SleepMy(s, ms);
   }
 }
 
 // Writes `mark` on the given cells and takes it off again, five times.
-void BlinkCells(Zarvek& z, std::span<const int> cellNumbers, const std::string& mark, int ms) {
+void BlinkCells(DeskState& d, const Screen& s, std::span<const int> cellNumbers,
+                const std::string& mark, int ms) {
   for (int round = 0; round < 5; ++round) {
-    for (const int number : cellNumbers) z.Label1[number - 1].caption = mark;
-    z.ui.Refresh(View::Desk);
-    SleepMy(z, ms);
-    for (const int number : cellNumbers) z.Label1[number - 1].caption.clear();
-    z.ui.Refresh(View::Desk);
-    SleepMy(z, ms);
+    for (const int number : cellNumbers) d.Label1[number - 1].caption = mark;
+    s.ui.Refresh(View::Desk);
+    SleepMy(s, ms);
+    for (const int number : cellNumbers) d.Label1[number - 1].caption.clear();
+    s.ui.Refresh(View::Desk);
+    SleepMy(s, ms);
   }
 }
 
-void DisableTurnItems(Zarvek& z) {
-  EnbDisMnu(z, MenuItem::lblNext, false);
-  EnbDisMnu(z, MenuItem::lblChange, false);
-  EnbDisMnu(z, MenuItem::lblSaveGame, false);
+void DisableTurnItems(const Screen& s) {
+  EnbDisMnu(s, MenuItem::lblNext, false);
+  EnbDisMnu(s, MenuItem::lblChange, false);
+  EnbDisMnu(s, MenuItem::lblSaveGame, false);
 }
 
 void SetUp(Zarvek& z) {
@@ -83,15 +84,15 @@ void SetUp(Zarvek& z) {
   HideMenuPanel(z);
   EnbDisMnu(z, MenuItem::lblLearn, true);
   Disbl_EnablPlayer(z, 1, false);
-  DisableTurnItems(z);
+  DisableTurnItems(z.screen());
   z.FlagLearn = 0;
-  SelArr(z, kArrowDelay, false);
+  SelArr(z, z.screen(), kArrowDelay, false);
   ShowStatistic(z.ui);
 }
 
 void ShowTitle(Zarvek& z) {
   ShowMessage(z, z.StrMenu13, kCyan);
-  Blink(z, z.lblCommentVisible, 2, 300, View::All);
+  Blink(z.screen(), z.lblCommentVisible, 2, 300, View::All);
 }
 
 // Puts `letter` into player 1's slot j the way a deal does.
@@ -116,13 +117,13 @@ bool ExplainCentre(Zarvek& z) {
   ShowMessage(z, z.StrLearn4, kCyan);
   SleepMy(z, 1000);
   const std::array<int, 1> centre = {kCentreIndex + 1};
-  BlinkCells(z, centre, "#", 100);
+  BlinkCells(z, z.screen(), centre, "#", 100);
   return Wait(z, kHalfPause);
 }
 
-std::array<std::string, kHandSlots + 1> RememberHand(const Zarvek& z) {
+std::array<std::string, kHandSlots + 1> RememberHand(const HandState& h) {
   std::array<std::string, kHandSlots + 1> letters{};
-  for (int j = 1; j <= kHandSlots; ++j) letters[j] = UpperCase1251(z.letter1[j].letter);
+  for (int j = 1; j <= kHandSlots; ++j) letters[j] = UpperCase1251(h.letter1[j].letter);
   return letters;
 }
 
@@ -134,20 +135,20 @@ bool ShowExampleWord(Zarvek& z) {
   return Wait(z, kStepPause);
 }
 
-void ClearDeskCells(Zarvek& z) {
-  for (Cell& cell : z.Label1) {
+void ClearDeskCells(DeskState& d, Port& ui) {
+  for (Cell& cell : d.Label1) {
     cell.caption.clear();
     cell.foreColor = kWhite;
     cell.draggable = false;
     cell.backColor = kButtonFace;
     cell.selected = false;  // no border, transparent, back in its place
   }
-  z.ui.Refresh(View::Desk);
+  ui.Refresh(View::Desk);
 }
 
 // Takes the example word back: the tutorial goes on as if nothing was laid.
 void UndoExample(Zarvek& z, const std::array<std::string, kHandSlots + 1>& hand) {
-  ClearDeskCells(z);
+  ClearDeskCells(z, z.ui);
   for (int j = 1; j <= kHandSlots; ++j) PutIntoSlot(z, j, hand[j]);
   z.ArrOfStarValues.fill("");
   z.ArrOfStarCoordinates.fill("");
@@ -163,8 +164,8 @@ void UndoExample(Zarvek& z, const std::array<std::string, kHandSlots + 1>& hand)
 
 bool ExplainValues(Zarvek& z) {
   ShowMessage(z, z.StrLearn7, kCyan);
-  Blink(z, z.letter1FirstVisible, 3, 200, View::Hands);
-  Blink(z, z.value1FirstVisible, 3, 200, View::Hands);
+  Blink(z.screen(), z.letter1FirstVisible, 3, 200, View::Hands);
+  Blink(z.screen(), z.value1FirstVisible, 3, 200, View::Hands);
   const HandSlot& first = z.letter1[1];
   return Say(z, z.StrLearn8 + "\"" + first.letter + "\"" + z.StrLearn9 + first.value + z.StrLearn10,
              kStepPause);
@@ -174,7 +175,7 @@ bool ExplainBonus(Zarvek& z, const std::string& text, std::span<const int> cells
                   const std::string& mark) {
   ShowMessage(z, text, kCyan);
   SleepMy(z, 1000);
-  BlinkCells(z, cells, mark, 100);
+  BlinkCells(z, z.screen(), cells, mark, 100);
   return Wait(z, kHalfPause);
 }
 
@@ -201,7 +202,7 @@ bool ExplainHelp(Zarvek& z) {
 
 bool ExplainStatistic(Zarvek& z) {
   ShowMessage(z, z.StrLearn21, kCyan);
-  Blink(z, z.lblCommentVisible, 2, 300, View::All);
+  Blink(z.screen(), z.lblCommentVisible, 2, 300, View::All);
   if (!Wait(z, kStepPause)) return false;
   ShowFrmStatistic(z, z.screen());
   if (!Wait(z, kHalfPause)) return false;
@@ -252,7 +253,7 @@ void PCLearnMode(Zarvek& z) {
 }
 
 void SleepLearnMode(Zarvek& z, int delay) {
-  SelArr(z, kArrowDelay, true);
+  SelArr(z, z.screen(), kArrowDelay, true);
   const int rounds = static_cast<int>(std::nearbyint(delay / 10.0));
   for (int i = 0; i <= rounds; ++i) {
     if (z.FlagLearn == 0) SleepMy(z, 10);
@@ -262,42 +263,42 @@ void SleepLearnMode(Zarvek& z, int delay) {
   }
   z.FlagLearn = 0;
   ShowStatistic(z.ui);
-  SelArr(z, kArrowDelay, false);
+  SelArr(z, z.screen(), kArrowDelay, false);
 }
 
-void SelArr(Zarvek& z, int delay, bool FlagUpDown) {
+void SelArr(LearnState& l, const Screen& s, int delay, bool FlagUpDown) {
   for (int i = 1; i <= kArrowPictures; ++i) {
-    z.arrowPicture = FlagUpDown ? i : kArrowPictures + 1 - i;
-    z.ui.Refresh(View::Menu);
-    DoEvents(z);
-    SleepMy(z, delay);
+    l.arrowPicture = FlagUpDown ? i : kArrowPictures + 1 - i;
+    s.ui.Refresh(View::Menu);
+    DoEvents(s);
+    SleepMy(s, delay);
   }
-  z.arrowClickable = FlagUpDown;
-  z.ui.Refresh(View::Menu);
+  l.arrowClickable = FlagUpDown;
+  s.ui.Refresh(View::Menu);
 }
 
-void ShowHideLearnCursor(Zarvek& z, bool& cursorVisible, bool flag) {
+void ShowHideLearnCursor(const Screen& s, bool& cursorVisible, bool flag) {
   int d = flag ? 100 : 1;
   for (int round = 0; round < 10; ++round) {
     for (const bool visible : {!flag, flag}) {
       cursorVisible = visible;
-      z.ui.Refresh(View::All);
-      DoEvents(z);
-      SleepMy(z, d);
+      s.ui.Refresh(View::All);
+      DoEvents(s);
+      SleepMy(s, d);
     }
     d = flag ? d / 2 : d * 2;
   }
 }
 
-void curHelpBtns_Click(Zarvek& z) {
-  ShowHideLearnCursor(z, z.curHelpBtnsVisible, false);
-  SleepMy(z, 1000);
-  ShowHideLearnCursor(z, z.curHelpBtnsVisible, true);
+void curHelpBtns_Click(LearnState& l, const Screen& s) {
+  ShowHideLearnCursor(s, l.curHelpBtnsVisible, false);
+  SleepMy(s, 1000);
+  ShowHideLearnCursor(s, l.curHelpBtnsVisible, true);
 }
 
-void imgArrRight_Click(Zarvek& z) {
-  z.FlagLearn = 1;
-  ShowStatistic(z.ui);
+void imgArrRight_Click(DeskState& d, Port& ui) {
+  d.FlagLearn = 1;
+  ShowStatistic(ui);
 }
 
 }  // namespace zarvek

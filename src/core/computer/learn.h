@@ -2,6 +2,10 @@
 // another, with waits the player can cut short by clicking the arrow.
 #pragma once
 
+#include "core/computer/learn_state.h"
+#include "core/model/desk.h"
+#include "core/model/view.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -16,13 +20,13 @@ void PCLearnMode(Zarvek& z);
 void SleepLearnMode(Zarvek& z, int delay);
 // Runs the arrow through arr1..arr5 (FlagUpDown true, then clickable) or back
 // (false, then the default pointer), pausing `delay` ms per picture.
-void SelArr(Zarvek& z, int delay, bool FlagUpDown);
+void SelArr(LearnState& l, const Screen& s, int delay, bool FlagUpDown);
 // Ten blink rounds of a pointer picture: slower and slower ending hidden
 // (flag false) or faster and faster ending shown (flag true).
-void ShowHideLearnCursor(Zarvek& z, bool& cursorVisible, bool flag);
+void ShowHideLearnCursor(const Screen& s, bool& cursorVisible, bool flag);
 // Click on the pointer picture curHelpBtns: it fades away and comes back.
-void curHelpBtns_Click(Zarvek& z);
+void curHelpBtns_Click(LearnState& l, const Screen& s);
 // Click on the arrow imgArrRight: the running wait stops sleeping.
-void imgArrRight_Click(Zarvek& z);
+void imgArrRight_Click(DeskState& d, Port& ui);
 
 }  // namespace zarvek

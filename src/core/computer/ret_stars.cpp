@@ -15,8 +15,8 @@ namespace {
 
 // The desk cell of star slot s; nullopt when the slot names no cell (a
 // damaged saved game), so such a star is never swapped.
-std::optional<int> StarCell(const Zarvek& z, int s) {
-  const std::string& text = z.ArrOfStarCoordinates[s];
+std::optional<int> StarCell(const DeskState& d, int s) {
+  const std::string& text = d.ArrOfStarCoordinates[s];
   if (text.empty() || text.size() > 3) return std::nullopt;
   int index = 0;
   for (const char c : text) {
@@ -27,18 +27,18 @@ std::optional<int> StarCell(const Zarvek& z, int s) {
   return index;
 }
 
-void ShowSlot(Zarvek& z, HandSlot& slot, bool visible) {
+void ShowSlot(const Screen& s, HandSlot& slot, bool visible) {
   slot.tileVisible = visible;
   slot.captionsVisible = visible;
-  z.ui.Refresh(View::Hands);
-  DoEvents(z);
-  SleepMy(z, 100);
+  s.ui.Refresh(View::Hands);
+  DoEvents(s);
+  SleepMy(s, 100);
 }
 
-void BlinkSlot(Zarvek& z, HandSlot& slot) {
+void BlinkSlot(const Screen& s, HandSlot& slot) {
   for (int i = 0; i < 5; ++i) {
-    ShowSlot(z, slot, false);
-    ShowSlot(z, slot, true);
+    ShowSlot(s, slot, false);
+    ShowSlot(s, slot, true);
   }
 }
 
@@ -46,7 +46,7 @@ void SwapStar(Zarvek& z, int player, int s, int cellIndex, HandSlot& slot) {
   RecordedTurn record = StarBackTurn(z, player, cellIndex, z.ArrOfStarValues[s]);
   ShowMessage(z, z.StrPCReturnStar, kCyan);
   SleepMy(z, 500);
-  BlinkSlot(z, slot);
+  BlinkSlot(z.screen(), slot);
   const std::string letter = slot.letter;
   Cell& cell = z.Label1[cellIndex];
   cell.caption = letter;

@@ -110,7 +110,7 @@ void GameKey(Zarvek& z, int key, char typed, bool shift) {
   }
   if (z.keyFocus == KeyFocus::Panel && PanelKey(z, z, z.screen(), key)) return;
   if (z.learnPanelVisible && (IsEnterOrSpace(key) || key == vk::kRight)) {
-    return imgArrRight_Click(z);  // the learn mode's arrow: the wait ends
+    return imgArrRight_Click(z, z.ui);  // the learn mode's arrow: the wait ends
   }
   if (!HumanToMove(z)) return;
   if (key == vk::kF3) return SortHandByKey(z);

@@ -25,6 +25,10 @@ void EnbDisMnu(const Screen& s, MenuItem item, bool enable) {
   s.ui.EnbDisMnu(item, enable);
 }
 
+void DoEvents(const Screen& s) {
+  if (!s.view.Unloading) s.ui.DoEvents();
+}
+
 void ShowMessage(Zarvek& z, const std::string& text, Rgb colour) {
   ShowMessage(z.screen(), text, colour);
 }
@@ -38,7 +42,7 @@ void SleepMy(Zarvek& z, int ms) {
 }
 
 void DoEvents(Zarvek& z) {
-  if (!z.Unloading) z.ui.DoEvents();
+  DoEvents(z.screen());
 }
 
 void EnableTurnItems(Zarvek& z, bool enable) {

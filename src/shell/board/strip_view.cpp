@@ -218,7 +218,7 @@ void StripView::mousePressEvent(QMouseEvent* event) {
   }
   if (event->button() != Qt::LeftButton) return;
   if (c_.z.curHelpBtnsVisible && PointerRect().contains(at)) {
-    curHelpBtns_Click(c_.z);
+    curHelpBtns_Click(c_.z, c_.z.screen());
     return;
   }
   if (CommentRect().contains(at)) {

@@ -34,7 +34,7 @@ class ArrowTarget : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton) imgArrRight_Click(z_);
+    if (event->button() == Qt::LeftButton) imgArrRight_Click(z_, z_.ui);
   }
 
  private:

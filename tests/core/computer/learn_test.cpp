@@ -250,7 +250,7 @@ TEST_F(LearnTest, AClickOnTheArrowCutsTheWaitShort) {
     if (clicked || ms != 10 || LastCyan() != "From left to right or from up to down") return;
     if (++tensBeforeClick == 100) {
       clicked = true;
-      imgArrRight_Click(z);
+      imgArrRight_Click(z, z.ui);
     }
   });
   PCLearnMode(z);
@@ -336,9 +336,9 @@ TEST_F(LearnTest, ArrowRunsThroughItsFivePictures) {
     yields = port.yields;
     pictures.push_back(z.arrowPicture);
   };
-  SelArr(z, 50, true);
+  SelArr(z, z.screen(), 50, true);
   EXPECT_TRUE(z.arrowClickable);
-  SelArr(z, 50, false);
+  SelArr(z, z.screen(), 50, false);
   EXPECT_FALSE(z.arrowClickable);
   EXPECT_EQ(pictures, (std::vector<int>{1, 2, 3, 4, 5, 5, 4, 3, 2, 1}));
   EXPECT_EQ(CountCalls("Sleep|50"), 10);
@@ -364,7 +364,7 @@ TEST_F(LearnTest, PointerFadesAwayAndComesBack) {
     sleeps.push_back(ms);
     visibleAtSleep.push_back(z.curHelpBtnsVisible);
   });
-  curHelpBtns_Click(z);
+  curHelpBtns_Click(z, z.screen());
 
   std::vector<int> expected;
   for (int d = 1; d <= 512; d *= 2) expected.insert(expected.end(), {d, d});

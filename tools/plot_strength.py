@@ -7,6 +7,9 @@
   tools/plot_strength.py CSV --markdown   the table for README.md
   tools/plot_strength.py CSV --help-text LANG
                                           the help file's lines (eng, rus)
+  tools/plot_strength.py CSV --update-help HELP_FILE LANG
+                                          puts those lines into the help
+                                          file after its table's heading
 
 CSV is what tools/calibrate_strength.sh writes:
 lang,level,low,high,games,win,interval,spread. Plain SVG, no packages.
@@ -130,25 +133,43 @@ def markdown(rows):
     return "\n".join(out)
 
 
+HELP_NAMES = {
+    "eng": {0: "0) points/tiles", 1: "1) most points", 2: "2) points, tiles",
+            3: "3) longest", 4: "4) strongest"},
+    "rus": {0: "0) очки/буквы", 1: "1) макс. очков", 2: "2) очки, буквы",
+            3: "3) длиннейшее", 4: "4) сильнейший"},
+}
+# The last line of the help section's heading of the table, per language.
+HELP_MARKS = {"eng": '"100, by strength:"', "rus": '"при 100, по силе:"'}
+
+
 def help_text(rows, lang):
-    """Short quoted lines for the narrow help panel: per strength, the win %
-    of each tactic by its number in the settings list."""
-    words = {
-        "eng": ("Wins in % against", "'1)' at 100:", "strength"),
-        "rus": ("Выигрыши в % у", "'1)' при 100:", "сила"),
-    }[lang]
-    lines = [words[0], words[1]]
-    levels = [lv for lv in present(rows, lang) if lv[1] is not None]
-    for s in TABLE_STRENGTHS:
-        parts = []
-        for n, t, _ in levels:
+    """Quoted lines for the narrow help panel: per tactic (by its number in
+    the settings list), its win % at the table's strengths, two a line."""
+    names = HELP_NAMES[lang]
+    lines = []
+    for n, t, _ in present(rows, lang):
+        if t is None:
+            continue
+        lines.append(names[t] + ":")
+        pairs = []
+        for s in TABLE_STRENGTHS:
             v = at(rows, lang, n, s)
             if v is not None:
-                parts.append(f"{t}) {v[0]:.0f}")
-        lines.append(f"{words[2]} {s}:")
-        for k in range(0, len(parts), 3):
-            lines.append("  " + "  ".join(parts[k:k + 3]))
+                pairs.append(f"{s}: {v[0]:.0f}")
+        for k in range(0, len(pairs), 2):
+            lines.append("  " + "   ".join(pairs[k:k + 2]))
     return "\n".join(f'"{line}"' for line in lines)
+
+
+def update_help(rows, path, lang):
+    """Replaces the lines after the table's heading, up to the next empty
+    line, keeping the file's code page 1251 and CR LF."""
+    lines = open(path, "rb").read().decode("cp1251").split("\r\n")
+    start = lines.index(HELP_MARKS[lang]) + 1
+    end = lines.index('""', start)
+    lines[start:end] = help_text(rows, lang).split("\n")
+    open(path, "wb").write("\r\n".join(lines).encode("cp1251"))
 
 
 def main(argv):
@@ -160,6 +181,8 @@ def main(argv):
         print(markdown(rows))
     elif argv[2] == "--help-text":
         print(help_text(rows, argv[3]))
+    elif argv[2] == "--update-help":
+        update_help(rows, argv[3], argv[4])
     else:
         svg(rows, argv[2])
     return 0

@@ -1,7 +1,7 @@
 // make-leaves: the leave tables of the strongest level, from self-play.
 //
 //   make-leaves [--lang eng|rus] [--games N] [--seed S] [--threads T]
-//               [--level LEVEL] [--dict FILE] OUT
+//               [--level LEVEL] [--dict FILE] [--leaves FILE] OUT
 //
 // Plays N games of LEVEL (default points, the greedy most-points tactic)
 // against itself by the game's rules and records, for every turn after
@@ -97,7 +97,7 @@ struct Options {
 
 void Usage() {
   std::cerr << "usage: make-leaves [--lang eng|rus] [--games N] [--seed S] [--threads T]\n"
-               "                   [--level LEVEL] [--dict FILE] OUT\n";
+               "                   [--level LEVEL] [--dict FILE] [--leaves FILE] OUT\n";
 }
 
 std::optional<long> Number(const std::string& text, long lo, long hi) {
@@ -140,6 +140,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
       const auto level = ParseLevel(value);
       ok = level.has_value();
       if (level) o.level = *level;
+      ++i;
+    } else if (arg == "--leaves") {
+      o.rules.leaves = value;
       ++i;
     } else if (arg == "--dict") {
       dict = value;

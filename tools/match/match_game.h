@@ -25,6 +25,7 @@ struct MatchRules {
   std::string dict;  // the word list
   int pointsLimit = 0;
   int budgetMs = 100;  // a move of the strongest and static levels
+  std::string leaves;  // their leave table; empty: the one beside the word list
 };
 
 // The word list read and packed once, for every game of the match to share.

@@ -5,6 +5,8 @@
                                           most-points tactic at 100 % by
                                           strength, one panel per language
   tools/plot_strength.py CSV --markdown   the table for README.md
+  tools/plot_strength.py CSV --update-readme README.md
+                                          the same between its marks
   tools/plot_strength.py CSV --help-text LANG
                                           the help file's lines (eng, rus)
   tools/plot_strength.py CSV --update-help HELP_FILE LANG
@@ -172,6 +174,17 @@ def update_help(rows, path, lang):
     open(path, "wb").write("\r\n".join(lines).encode("cp1251"))
 
 
+README_MARKS = ("<!-- strength table -->", "<!-- end of strength table -->")
+
+
+def update_readme(rows, path):
+    """Replaces what lies between the two marks of the README."""
+    text = open(path, encoding="utf-8").read()
+    start = text.index(README_MARKS[0]) + len(README_MARKS[0])
+    end = text.index(README_MARKS[1])
+    open(path, "w", encoding="utf-8").write(text[:start] + "\n" + markdown(rows) + "\n" + text[end:])
+
+
 def main(argv):
     if len(argv) < 3:
         sys.stderr.write(__doc__)
@@ -181,6 +194,8 @@ def main(argv):
         print(markdown(rows))
     elif argv[2] == "--help-text":
         print(help_text(rows, argv[3]))
+    elif argv[2] == "--update-readme":
+        update_readme(rows, argv[3])
     elif argv[2] == "--update-help":
         update_help(rows, argv[3], argv[4])
     else:

@@ -246,7 +246,7 @@ TEST_F(AccessibilityTest, TheChooserAndTheHeapStatisticsNameTheirLetters) {
   ASSERT_NE(closed, nullptr);
   EXPECT_TRUE(closed->state().invisible);
   EXPECT_TRUE(closed->actionInterface()->actionNames().isEmpty());
-  OpenSelectLetter(z);
+  OpenSelectLetter(z.frmSelectLetter, z.screen());
   QAccessibleInterface* chooser = Starting(Root(), QAccessible::Pane, "Choose the letter");
   ASSERT_NE(chooser, nullptr);
   QAccessibleInterface* c = Named(chooser, QAccessible::Button, "C");

@@ -143,7 +143,7 @@ void PCDemoMode(Zarvek& z) {
   z.FlagGameInAction = true;
   ShowStatistic(z.ui);
   DisableHands(z);
-  SelectLabel(z, MenuItem::lblDemo, true, true);
+  SelectLabel(z, z.screen(), MenuItem::lblDemo, true, true);
   for (int p = 1;; p = 3 - p) {
     if (PlayTurn(z, p) == Turn::Over) return;
   }

@@ -235,7 +235,7 @@ bool ExplainScoring(Zarvek& z) {
 
 void Finish(Zarvek& z) {
   ShowMessage(z, z.StrLearn22, kCyan);
-  SelectLabel(z, MenuItem::lblExitGame, true, true);
+  SelectLabel(z, z.screen(), MenuItem::lblExitGame, true, true);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ bool SameGame(const TurnStart& a, const TurnStart& b) {
 }
 
 void ResetMove(Zarvek& z) {
-  if (z.frmSelectLetter.Visible) SlideSelectLetterDown(z, 120, 1125);
+  if (z.frmSelectLetter.Visible) SlideSelectLetterDown(z.frmSelectLetter, z.screen(), 120, 1125);
   ResetMoveExtent(z);
   z.FlagBeginChange = false;
   z.FlagFirstMove = true;

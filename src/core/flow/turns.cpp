@@ -211,7 +211,7 @@ void ExitCurGame(Zarvek& z) {
   UpdateToolTipText(z, z, z, z.ui);
   if (z.frmSelectLetter.Visible) {
     MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
-    SlideSelectLetterDown(z, 120, 1125);
+    SlideSelectLetterDown(z.frmSelectLetter, z.screen(), 120, 1125);
   }
   for (MenuItem item :
        {MenuItem::lblNewGame, MenuItem::lblDemo, MenuItem::lblPeople, MenuItem::lblLoadGame}) {

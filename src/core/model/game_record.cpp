@@ -5,14 +5,14 @@
 
 namespace zarvek {
 
-std::string RackOf(const Zarvek& z, int player) {
-  const Hand& hand = player == 2 ? z.letter2 : z.letter1;
+std::string RackOf(const HandState& h, int player) {
+  const Hand& hand = player == 2 ? h.letter2 : h.letter1;
   std::string rack;
   for (int s = 1; s <= kHandSlots; ++s) rack += hand[s].letter;
   return rack;
 }
 
-RecordedTurn WordTurn(const Zarvek& z, int player, bool vertical, int line, int begin, int end,
+RecordedTurn WordTurn(const Position& pos, int player, bool vertical, int line, int begin, int end,
                       const std::string& letters) {
   RecordedTurn t;
   t.kind = RecordedTurn::Kind::Word;
@@ -22,14 +22,14 @@ RecordedTurn WordTurn(const Zarvek& z, int player, bool vertical, int line, int 
   t.begin = begin;
   std::string laid;
   for (int p = begin; p <= end; ++p) {
-    const Cell& cell = z.Label1[vertical ? CellIndex(line, p) : CellIndex(p, line)];
+    const Cell& cell = pos.Label1[vertical ? CellIndex(line, p) : CellIndex(p, line)];
     const std::size_t k = static_cast<std::size_t>(p - begin);
     const char letter = k < letters.size() ? ToUpper1251(letters[k]) : '?';
     if (cell.State() == CellState::New) laid += cell.caption;
     t.word += cell.IsStar() ? ToLower1251(letter) : letter;
   }
   // The laid tiles go back into the emptied slots, in the word's order.
-  const Hand& hand = player == 2 ? z.letter2 : z.letter1;
+  const Hand& hand = player == 2 ? pos.letter2 : pos.letter1;
   std::size_t next = 0;
   for (int s = 1; s <= kHandSlots; ++s) {
     if (!hand[s].letter.empty()) {
@@ -42,11 +42,11 @@ RecordedTurn WordTurn(const Zarvek& z, int player, bool vertical, int line, int 
   return t;
 }
 
-RecordedTurn StarBackTurn(const Zarvek& z, int player, int cell, const std::string& letter) {
+RecordedTurn StarBackTurn(const HandState& h, int player, int cell, const std::string& letter) {
   RecordedTurn t;
   t.kind = RecordedTurn::Kind::StarBack;
   t.player = player;
-  t.rack = RackOf(z, player);
+  t.rack = RackOf(h, player);
   t.line = CellY(cell);
   t.begin = CellX(cell);
   t.word = letter;
@@ -59,8 +59,8 @@ void RecordTurn(Zarvek& z, RecordedTurn turn) {
   z.record.push_back(std::move(turn));
 }
 
-void RecordBonus(Zarvek& z, int player, int points) {
-  for (auto it = z.record.rbegin(); it != z.record.rend(); ++it) {
+void RecordBonus(GameRecordState& r, int player, int points) {
+  for (auto it = r.record.rbegin(); it != r.record.rend(); ++it) {
     if (it->player != player || it->kind != RecordedTurn::Kind::Word) continue;
     it->points += points;
     return;

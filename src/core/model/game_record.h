@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/position.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -34,19 +36,19 @@ struct GameRecordState {
 };
 
 // The hand of player 1 or 2 as a record writes it.
-std::string RackOf(const Zarvek& z, int player);
+std::string RackOf(const HandState& h, int player);
 // A word laid along a line from `begin` to `end` with `letters` (upper
 // case): its letters as a record writes them (a star's in lower case) and
 // the hand it came from (the hand now and the move's new tiles on the desk).
-RecordedTurn WordTurn(const Zarvek& z, int player, bool vertical, int line, int begin, int end,
+RecordedTurn WordTurn(const Position& pos, int player, bool vertical, int line, int begin, int end,
                       const std::string& letters);
 // A star taken back from `cell` for `letter` from the player's hand, as it is
 // before the swap.
-RecordedTurn StarBackTurn(const Zarvek& z, int player, int cell, const std::string& letter);
+RecordedTurn StarBackTurn(const HandState& h, int player, int cell, const std::string& letter);
 // Appends a turn; a game that records nothing (demo, learn mode) drops it.
 void RecordTurn(Zarvek& z, RecordedTurn turn);
 // The all-letters bonus belongs to the word that emptied the hand.
-void RecordBonus(Zarvek& z, int player, int points);
+void RecordBonus(GameRecordState& r, int player, int points);
 // Closes a player's turn: a turn in which the player did nothing is a pass.
 void RecordPassUnlessMoved(Zarvek& z, int player, std::size_t turnStart);
 

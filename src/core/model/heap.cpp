@@ -20,27 +20,27 @@ namespace {
 
 constexpr int kDrawsPerAttempt = 3;
 
-bool IsBuiltInLanguage(const Zarvek& z) {
-  return BuiltInAlphabet(z.FlagSelLanguage) != nullptr;
+bool IsBuiltInLanguage(int language) {
+  return BuiltInAlphabet(language) != nullptr;
 }
 
 // The alphabet the heap is drawn in; anything but Russian draws English.
-const Alphabet& HeapAlphabet(const Zarvek& z) {
-  return IsLanguage(z.FlagSelLanguage, Language::Russian) ? kRussianAlphabet : kEnglishAlphabet;
+const Alphabet& HeapAlphabet(int language) {
+  return IsLanguage(language, Language::Russian) ? kRussianAlphabet : kEnglishAlphabet;
 }
 
 // Letter kinds besides the star.
-int AlphabetSize(const Zarvek& z) {
-  return HeapAlphabet(z).letters;
+int AlphabetSize(int language) {
+  return HeapAlphabet(language).letters;
 }
 
-std::span<int> CurrentHeap(Zarvek& z) {
-  return HeapOfLanguage(z, LanguageNumber(HeapAlphabet(z).language));
+std::span<int> CurrentHeap(HandState& h, int language) {
+  return HeapOfLanguage(h, LanguageNumber(HeapAlphabet(language).language));
 }
 
-std::string LetterOfIndex(const Zarvek& z, int index) {
+std::string LetterOfIndex(int language, int index) {
   if (index == 0) return "*";
-  return std::string(1, HeapAlphabet(z).LetterOfIndex(index));
+  return std::string(1, HeapAlphabet(language).LetterOfIndex(index));
 }
 
 // A damaged count below zero must not look like a tile.
@@ -54,13 +54,13 @@ bool HeapIsEmpty(std::span<const int> heap) {
 
 // One attempt of three draws: the chosen index, or nullopt when the third
 // draw hit a kind with no tiles (even if an earlier draw found one).
-std::optional<int> DrawAttempt(Zarvek& z, std::span<const int> heap) {
-  std::uniform_int_distribution<int> kind(0, AlphabetSize(z));
+std::optional<int> DrawAttempt(std::mt19937& rng, int letters, std::span<const int> heap) {
+  std::uniform_int_distribution<int> kind(0, letters);
   int best = 0;
   int chosen = 0;
   int last = 0;
   for (int draw = 0; draw < kDrawsPerAttempt; ++draw) {
-    last = kind(z.rng);
+    last = kind(rng);
     if (HasTiles(heap[last]) && heap[last] > best) {
       best = heap[last];
       chosen = last;
@@ -94,13 +94,13 @@ void RefillSlot(Zarvek& z, HandSlot& slot) {
 }  // namespace
 
 std::string GetLetter(Zarvek& z) {
-  if (!IsBuiltInLanguage(z)) {
+  if (!IsBuiltInLanguage(z.FlagSelLanguage)) {
     z.ui.ShowLettersStat();
     return "";
   }
-  const std::span<int> heap = CurrentHeap(z);
+  const std::span<int> heap = CurrentHeap(z, z.FlagSelLanguage);
   std::optional<int> chosen;
-  while (!(chosen = DrawAttempt(z, heap))) {
+  while (!(chosen = DrawAttempt(z.rng, AlphabetSize(z.FlagSelLanguage), heap))) {
     if (HeapIsEmpty(heap)) {
       z.ui.ShowLettersStat();
       return "";
@@ -108,15 +108,15 @@ std::string GetLetter(Zarvek& z) {
   }
   --heap[*chosen];
   z.ui.ShowLettersStat();
-  return LetterOfIndex(z, *chosen);
+  return LetterOfIndex(z.FlagSelLanguage, *chosen);
 }
 
 void PutLetter(Zarvek& z, const std::string& letter) {
-  if (!IsBuiltInLanguage(z)) return;
-  const std::span<int> heap = CurrentHeap(z);
+  if (!IsBuiltInLanguage(z.FlagSelLanguage)) return;
+  const std::span<int> heap = CurrentHeap(z, z.FlagSelLanguage);
   const std::string upper = UpperCase1251(letter);
-  for (int i = 1; i <= AlphabetSize(z); ++i) {
-    if (LetterOfIndex(z, i) != upper) continue;
+  for (int i = 1; i <= AlphabetSize(z.FlagSelLanguage); ++i) {
+    if (LetterOfIndex(z.FlagSelLanguage, i) != upper) continue;
     ++heap[i];
     z.ui.ShowLettersStat();
   }
@@ -126,10 +126,10 @@ void PutLetter(Zarvek& z, const std::string& letter) {
   }
 }
 
-std::string ValueOfLetter(const Zarvek& z, const std::string& letter, bool showZero) {
+std::string ValueOfLetter(const HandState& h, const std::string& letter, bool showZero) {
   if (letter.empty()) return "";
   if (letter == "*") return showZero ? "0" : "";
-  const std::optional<int> value = TableValue(z, letter);
+  const std::optional<int> value = TableValue(h, letter);
   return value ? std::to_string(*value) : "";
 }
 
@@ -137,9 +137,9 @@ int LetterPoints(const HandState& letters, const std::string& letter) {
   return TableValue(letters, letter).value_or(0);
 }
 
-int IHaveNLetters(const Zarvek& z, int player) {
+int IHaveNLetters(const HandState& h, int player) {
   if (player != 1 && player != 2) return 0;
-  const Hand& hand = player == 1 ? z.letter1 : z.letter2;
+  const Hand& hand = player == 1 ? h.letter1 : h.letter2;
   return static_cast<int>(std::count_if(hand.begin() + 1, hand.end(),
                                         [](const HandSlot& s) { return !s.letter.empty(); }));
 }

@@ -17,11 +17,11 @@ std::string GetLetter(Zarvek& z);
 void PutLetter(Zarvek& z, const std::string& letter);
 // The value of a letter chosen by its own code, as text: "" for "", and for
 // a star "0" when showZero is true, else "".
-std::string ValueOfLetter(const Zarvek& z, const std::string& letter, bool showZero);
+std::string ValueOfLetter(const HandState& h, const std::string& letter, bool showZero);
 // The numeric value (0 for "", "*" and non-letters); what scoring adds.
 int LetterPoints(const HandState& letters, const std::string& letter);
 // Filled slots of player 1 or 2; 0 for anyone else.
-int IHaveNLetters(const Zarvek& z, int player);
+int IHaveNLetters(const HandState& h, int player);
 // Refills the empty slots of both hands from the heap.
 void AutoPressNext(Zarvek& z);
 

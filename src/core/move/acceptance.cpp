@@ -31,19 +31,19 @@ namespace {
 
 constexpr const char* kInputTitle = "Zarvek/Tesselka";
 
-void BlinkCell(Zarvek& z, int i) {
-  Cell& cell = z.Label1[i];
+void BlinkCell(DeskState& d, const Screen& s, int i) {
+  Cell& cell = d.Label1[i];
   const bool old = cell.State() == CellState::Old;
   const auto show = [&](int k) {
     cell.foreColor = old ? MakeRgb(255, k, k) : MakeRgb(255 - k, k, k);
-    z.ui.Refresh(View::Desk);
-    DoEvents(z);
-    SleepMy(z, 3);
+    s.ui.Refresh(View::Desk);
+    DoEvents(s);
+    SleepMy(s, 3);
   };
   for (int k = 255; k >= 5; k -= 10) show(k);
   for (int k = 0; k <= 250; k += 10) show(k);
   cell.foreColor = old ? kWhite : kCyan;
-  z.ui.Refresh(View::Desk);
+  s.ui.Refresh(View::Desk);
 }
 
 // Every cell of the extent must be marked; the unmarked letters blink.
@@ -51,22 +51,21 @@ void ShowIncomplete(Zarvek& z, const std::vector<int>& unmarked) {
   MysndPlaySound(z, Sound::sound3, 0, z.FlagPlaySound);
   ShowMessage(z, z.StrSelectAllWord, kRed);
   EnableMainWindow(z, false);
-  for (const int i : unmarked) BlinkCell(z, i);
+  for (const int i : unmarked) BlinkCell(z, z.screen(), i);
   EnableMainWindow(z, true);
 }
 
-void Refuse(Zarvek& z, const std::string& why) {
-  ShowMessage(z, why, kRed);
-  SleepMy(z, 2000);
-  ShowMessage(z, z.StrDoubleClickEmpty, kYellow);
+void Refuse(const Screen& s, const LanguageTexts& t, const std::string& why) {
+  ShowMessage(s, why, kRed);
+  SleepMy(s, 2000);
+  ShowMessage(s, t.StrDoubleClickEmpty, kYellow);
 }
 
 // The move goes on without the word in the dictionary (a full disk); the
 // language has no named text for it.
-std::string WordNotAddedText(const Zarvek& z) {
-  return IsLanguage(z.FlagSelLanguage, Language::Russian)
-             ? Utf8ToCp1251("Слово не добавлено в словарь !")
-             : "The word is not added to the dictionary !";
+std::string WordNotAddedText(int language) {
+  return IsLanguage(language, Language::Russian) ? Utf8ToCp1251("Слово не добавлено в словарь !")
+                                                 : "The word is not added to the dictionary !";
 }
 
 // A word the dictionary lacks may be added by the player; false when the
@@ -80,7 +79,7 @@ bool OfferToAdd(Zarvek& z) {
   }
   if (!AddWordToDic(z, z.SelectedWord)) {
     AddCommentToConsole(z, "Cannot add the word to " + z.DictPath);
-    ShowMessage(z, WordNotAddedText(z), kYellow);
+    ShowMessage(z, WordNotAddedText(z.FlagSelLanguage), kYellow);
     SleepMy(z, 1500);
   }
   EnableMainWindow(z, false);
@@ -88,12 +87,12 @@ bool OfferToAdd(Zarvek& z) {
 }
 
 // The word is on the desk for good: the next move is not the game's first.
-void CloseAcceptedMove(Zarvek& z) {
-  ResetMoveExtent(z);
-  z.FlagMostFirstMove = false;
-  z.FlagFirstMove = true;
-  z.LettersOnDesk = 0;
-  z.xLetter = z.yLetter = 0;
+void CloseAcceptedMove(DeskState& d) {
+  ResetMoveExtent(d);
+  d.FlagMostFirstMove = false;
+  d.FlagFirstMove = true;
+  d.LettersOnDesk = 0;
+  d.xLetter = d.yLetter = 0;
 }
 
 void RecordAcceptedWord(Zarvek& z, int points) {
@@ -122,7 +121,7 @@ void ScoreWord(Zarvek& z, int points) {
     ShowMessage(z, z.StrGoodMove, kCyan);
   }
   CloseAcceptedMove(z);
-  GiveTileDragIcons(z);
+  GiveTileDragIcons(z, z.ActivePlayer, z.screen());
 }
 
 // Test L: a score at the points limit ends the game.
@@ -186,13 +185,13 @@ void ShowRefusal(Zarvek& z, const Verdict& v) {
     case Refusal::WordIncomplete:
       return ShowIncomplete(z, v.unmarked);
     case Refusal::UseDeskLetter:
-      return Refuse(z, z.StrUseDeskLetter);
+      return Refuse(z.screen(), z, z.StrUseDeskLetter);
     case Refusal::FirstMoveCentre:
-      return Refuse(z, z.StrFirstMoveCentre);
+      return Refuse(z.screen(), z, z.StrFirstMoveCentre);
     case Refusal::WordInUse:
       return ShowWordInUse(z, z.SelectedWord);
     case Refusal::Crossword:
-      return Refuse(z, z.StrUseCrossword);
+      return Refuse(z.screen(), z, z.StrUseCrossword);
     default:
       return;
   }

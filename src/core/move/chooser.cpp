@@ -27,10 +27,10 @@ std::string ChooserCaption(int language, int j) {
   return alphabet != nullptr ? std::string(1, alphabet->LetterOfIndex(j + 1)) : "";
 }
 
-void MoveChooserTo(Zarvek& z, int top) {
-  z.frmSelectLetter.Top = top;
-  z.ui.Refresh(View::Menu);
-  SleepMy(z, 10);
+void MoveChooserTo(ChooserState& c, const Screen& s, int top) {
+  c.Top = top;
+  s.ui.Refresh(View::Menu);
+  SleepMy(s, 10);
 }
 
 }  // namespace
@@ -54,17 +54,17 @@ void InitFrmSelectLetter(Zarvek& z) {
   z.ui.Refresh(View::Menu);
 }
 
-void OpenSelectLetter(Zarvek& z) {
-  z.frmSelectLetter.Top = 410;
-  z.frmSelectLetter.Visible = true;
-  MysndPlaySound(z, Sound::sound6, 1, z.FlagPlaySound);
-  for (int top = 1125; top >= 25; top -= 100) MoveChooserTo(z, top);
+void OpenSelectLetter(ChooserState& c, const Screen& s) {
+  c.Top = 410;
+  c.Visible = true;
+  MysndPlaySound(s, Sound::sound6, 1, s.playSound);
+  for (int top = 1125; top >= 25; top -= 100) MoveChooserTo(c, s, top);
 }
 
-void SlideSelectLetterDown(Zarvek& z, int step, int last) {
-  for (int top = 0; top <= last; top += step) MoveChooserTo(z, top);
-  z.frmSelectLetter.Visible = false;
-  z.ui.Refresh(View::Menu);
+void SlideSelectLetterDown(ChooserState& c, const Screen& s, int step, int last) {
+  for (int top = 0; top <= last; top += step) MoveChooserTo(c, s, top);
+  c.Visible = false;
+  s.ui.Refresh(View::Menu);
 }
 
 void lblSelLetter_MouseDown(Zarvek& z, int j) {
@@ -75,22 +75,22 @@ void lblSelLetter_MouseDown(Zarvek& z, int j) {
   z.ui.Refresh(View::Menu);
 }
 
-void lblSelLetter_MouseMove(Zarvek& z, int j) {
-  const std::string& letter = z.frmSelectLetter.lblSelLetter[j].caption;
-  z.letterCaption = letter;
-  z.lettervalueCaption = ValueOfLetter(z, letter, false);
-  z.LetterOfStarVisible = false;
-  z.FlagLetterInfoShown = true;
-  z.ui.Refresh(View::Words);
+void lblSelLetter_MouseMove(Position& p, MoveState& m, Port& ui, int j) {
+  const std::string& letter = m.frmSelectLetter.lblSelLetter[j].caption;
+  m.letterCaption = letter;
+  m.lettervalueCaption = ValueOfLetter(p, letter, false);
+  m.LetterOfStarVisible = false;
+  p.FlagLetterInfoShown = true;
+  ui.Refresh(View::Words);
 }
 
 void lblSelLetter_MouseUp(Zarvek& z, int j) {
   ChooserCell& cell = z.frmSelectLetter.lblSelLetter[j];
   cell.foreColor = kWhite;
   MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
-  SlideSelectLetterDown(z, 100, 1100);
+  SlideSelectLetterDown(z.frmSelectLetter, z.screen(), 100, 1100);
   if (!z.SelectedWord.empty()) {
-    RebuildSelectedWord(z);
+    RebuildSelectedWord(z, z);
   } else {
     z.SelectedWord = LowerCase1251(cell.caption);
   }
@@ -106,15 +106,15 @@ void Timer1_Timer(Zarvek& z) {
     z.ui.Refresh(View::Menu);
     MysndPlaySound(z, Sound::sound1_2, 1, z.FlagPlaySound);
   }
-  if (z.FlagBeginChange) SelectLabel(z, MenuItem::lblChange, true, true);
+  if (z.FlagBeginChange) SelectLabel(z, z.screen(), MenuItem::lblChange, true, true);
 }
 
-void SelectLabel(Zarvek& z, MenuItem label, bool fadeIn, bool fadeOut) {
+void SelectLabel(MoveState& m, const Screen& s, MenuItem label, bool fadeIn, bool fadeOut) {
   const auto show = [&](int v) {
-    z.labelForeColor[label] = MakeRgb(v, v, v);
-    z.ui.Refresh(View::Menu);
-    DoEvents(z);
-    SleepMy(z, 2);
+    m.labelForeColor[label] = MakeRgb(v, v, v);
+    s.ui.Refresh(View::Menu);
+    DoEvents(s);
+    SleepMy(s, 2);
   };
   if (fadeOut) {
     for (int v = 255; v >= 5; v -= 10) show(v);

@@ -12,37 +12,37 @@ namespace zarvek {
 
 namespace {
 
-std::vector<int> WordCells(const Zarvek& z) {
+std::vector<int> WordCells(const DeskState& d) {
   std::vector<int> cells;
-  const bool horizontal = z.FlagGorizontal && !z.FlagVertical;
-  const bool vertical = !z.FlagGorizontal && z.FlagVertical;
+  const bool horizontal = d.FlagGorizontal && !d.FlagVertical;
+  const bool vertical = !d.FlagGorizontal && d.FlagVertical;
   if (!horizontal && !vertical) return cells;
-  for (int p = std::max(z.FinBeginWord, 1); p <= std::min(z.FinEndWord, kDeskSize); ++p) {
-    cells.push_back(horizontal ? CellIndex(p, z.BeginWordY) : CellIndex(z.BeginWordX, p));
+  for (int p = std::max(d.FinBeginWord, 1); p <= std::min(d.FinEndWord, kDeskSize); ++p) {
+    cells.push_back(horizontal ? CellIndex(p, d.BeginWordY) : CellIndex(d.BeginWordX, p));
   }
   return cells;
 }
 
-void FadeRound(Zarvek& z, const std::vector<int>& cells, int level) {
+void FadeRound(DeskState& d, const Screen& s, const std::vector<int>& cells, int level) {
   for (const int i : cells) {
-    Cell& cell = z.Label1[i];
+    Cell& cell = d.Label1[i];
     cell.backColor = MakeRgb(level, level, level);
     cell.foreColor = MakeRgb(255 - level, 255 - level, 255 - level);
     if (!cell.IsStar()) cell.draggable = false;
   }
-  z.ui.Refresh(View::Desk);
-  DoEvents(z);
-  SleepMy(z, 5);
+  s.ui.Refresh(View::Desk);
+  DoEvents(s);
+  SleepMy(s, 5);
 }
 
-void MakeOld(Zarvek& z, const std::vector<int>& cells) {
+void MakeOld(DeskState& d, Port& ui, const std::vector<int>& cells) {
   for (const int i : cells) {
-    Cell& cell = z.Label1[i];
+    Cell& cell = d.Label1[i];
     cell.foreColor = kWhite;
     cell.backColor = kButtonFace;
     cell.selected = false;  // transparent, no border, lowered again
   }
-  z.ui.Refresh(View::Desk);
+  ui.Refresh(View::Desk);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void Flash(Zarvek& z, bool FlagPlaySnd) {
   const std::vector<int> cells = WordCells(z);
   if (!cells.empty()) {
     if (FlagPlaySnd) MysndPlaySound(z, Sound::flash1, 1, z.FlagPlaySound);
-    for (int level = 255; level >= 0; level -= 15) FadeRound(z, cells, level);
-    MakeOld(z, cells);
+    for (int level = 255; level >= 0; level -= 15) FadeRound(z, z.screen(), cells, level);
+    MakeOld(z, z.ui, cells);
   }
   z.lblWord.clear();
   z.FlagEndGame = 0;

@@ -41,10 +41,10 @@ void EmptySlotOf(Zarvek& z, int player, int slot) {
   SlotChanged(z, player, slot);
 }
 
-void FreeStarSlot(Zarvek& z, int k) {
+void FreeStarSlot(DeskState& d, int k) {
   if (k < 0) return;
-  z.ArrOfStarValues[k].clear();
-  z.ArrOfStarCoordinates[k].clear();
+  d.ArrOfStarValues[k].clear();
+  d.ArrOfStarCoordinates[k].clear();
 }
 
 int FirstSlotHolding(const Hand& hand, const std::string& letter) {
@@ -56,40 +56,40 @@ int FirstSlotHolding(const Hand& hand, const std::string& letter) {
 
 // A lay: the first letter opens the move, every later one
 // must keep to its row or column.
-bool PlaceInMove(Zarvek& z, int x, int y) {
-  if (z.FlagFirstMove) {
-    z.BeginWordX = z.EndWordX = x;
-    z.BeginWordY = z.EndWordY = y;
-    z.FlagGorizontal = z.FlagVertical = true;
-    z.FlagFirstMove = false;
-    z.LettersOnDesk = 1;
+bool PlaceInMove(DeskState& d, int x, int y) {
+  if (d.FlagFirstMove) {
+    d.BeginWordX = d.EndWordX = x;
+    d.BeginWordY = d.EndWordY = y;
+    d.FlagGorizontal = d.FlagVertical = true;
+    d.FlagFirstMove = false;
+    d.LettersOnDesk = 1;
     return true;
   }
-  if (x == z.BeginWordX && y == z.BeginWordY) {
-    z.FlagGorizontal = z.FlagVertical = true;
+  if (x == d.BeginWordX && y == d.BeginWordY) {
+    d.FlagGorizontal = d.FlagVertical = true;
     return false;
   }
-  if (x != z.BeginWordX && y == z.BeginWordY && z.FlagGorizontal) {
-    z.FlagVertical = false;
-    z.BeginWordX = std::min(z.BeginWordX, x);
-    z.EndWordX = std::max(z.EndWordX, x);
-    ++z.LettersOnDesk;
+  if (x != d.BeginWordX && y == d.BeginWordY && d.FlagGorizontal) {
+    d.FlagVertical = false;
+    d.BeginWordX = std::min(d.BeginWordX, x);
+    d.EndWordX = std::max(d.EndWordX, x);
+    ++d.LettersOnDesk;
     return true;
   }
-  if (y != z.BeginWordY && x == z.BeginWordX && z.FlagVertical) {
-    z.FlagGorizontal = false;
-    z.BeginWordY = std::min(z.BeginWordY, y);
-    z.EndWordY = std::max(z.EndWordY, y);
-    ++z.LettersOnDesk;
+  if (y != d.BeginWordY && x == d.BeginWordX && d.FlagVertical) {
+    d.FlagGorizontal = false;
+    d.BeginWordY = std::min(d.BeginWordY, y);
+    d.EndWordY = std::max(d.EndWordY, y);
+    ++d.LettersOnDesk;
     return true;
   }
   return false;
 }
 
-void RecordLaidStar(Zarvek& z, int cell) {
+void RecordLaidStar(DeskState& d, int cell) {
   for (int k = 0; k < kStars; ++k) {
-    if (z.ArrOfStarCoordinates[k].empty()) {
-      z.ArrOfStarCoordinates[k] = std::to_string(cell);
+    if (d.ArrOfStarCoordinates[k].empty()) {
+      d.ArrOfStarCoordinates[k] = std::to_string(cell);
       return;
     }
   }
@@ -168,29 +168,29 @@ void ReturnStar(Zarvek& z, int player, int s, int t, int cell, int k) {
 }
 
 // Whether a tile dragged off the desk may go back into empty slot s.
-bool MayTakeBack(const Zarvek& z, const Hand& hand, int s, const Cell& from, int k) {
+bool MayTakeBack(const DeskState& d, const Hand& hand, int s, const Cell& from, int k) {
   if (!hand[s].letter.empty() || from.caption.empty() || from.selected) return false;
   if (!from.IsStar()) return from.State() == CellState::New;
-  const std::string letter = k >= 0 ? z.ArrOfStarValues[k] : "";
+  const std::string letter = k >= 0 ? d.ArrOfStarValues[k] : "";
   return letter.empty() || FirstSlotHolding(hand, letter) > 0;
 }
 
 // The move's extent follows its letters, so that a tile taken back from an
 // end leaves no empty cell inside it for the marking to cross.
-void FitMoveExtent(Zarvek& z) {
+void FitMoveExtent(DeskState& d) {
   int x1 = kDeskSize + 1, y1 = kDeskSize + 1, x2 = 0, y2 = 0;
   for (int i = 0; i < kCells; ++i) {
-    if (z.Label1[i].State() != CellState::New) continue;
+    if (d.Label1[i].State() != CellState::New) continue;
     x1 = std::min(x1, CellX(i));
     y1 = std::min(y1, CellY(i));
     x2 = std::max(x2, CellX(i));
     y2 = std::max(y2, CellY(i));
   }
   if (x2 == 0) return;
-  z.BeginWordX = x1;
-  z.BeginWordY = y1;
-  z.EndWordX = x2;
-  z.EndWordY = y2;
+  d.BeginWordX = x1;
+  d.BeginWordY = y1;
+  d.EndWordX = x2;
+  d.EndWordY = y2;
 }
 
 // The common ending of a drop that moved a tile off the desk.
@@ -265,40 +265,40 @@ void DropOnSlot(Zarvek& z, int player, int s, const DragSource& src) {
 
 }  // namespace
 
-Hand& HandOf(Zarvek& z, int player) {
-  return player == 2 ? z.letter2 : z.letter1;
+Hand& HandOf(HandState& h, int player) {
+  return player == 2 ? h.letter2 : h.letter1;
 }
 
-std::string DraggedLetter(const Zarvek& z, const DragSource& src) {
+std::string DraggedLetter(const Position& p, const DragSource& src) {
   switch (src.kind) {
     case DragSource::Kind::Hand:
-      return (src.player == 2 ? z.letter2 : z.letter1)[src.slot].letter;
+      return (src.player == 2 ? p.letter2 : p.letter1)[src.slot].letter;
     case DragSource::Kind::Cell:
-      return z.Label1[src.cell].caption;
+      return p.Label1[src.cell].caption;
     case DragSource::Kind::None:
       break;
   }
   return "";
 }
 
-bool CanStartDrag(const Zarvek& z, const DragSource& src) {
+bool CanStartDrag(const Position& p, const DragSource& src) {
   switch (src.kind) {
     case DragSource::Kind::Hand: {
-      const HandSlot& slot = (src.player == 2 ? z.letter2 : z.letter1)[src.slot];
+      const HandSlot& slot = (src.player == 2 ? p.letter2 : p.letter1)[src.slot];
       return slot.draggable && !slot.letter.empty();
     }
     case DragSource::Kind::Cell:
-      return z.Label1[src.cell].draggable && !z.Label1[src.cell].caption.empty();
+      return p.Label1[src.cell].draggable && !p.Label1[src.cell].caption.empty();
     case DragSource::Kind::None:
       break;
   }
   return false;
 }
 
-DragIcon DragIconOf(const Zarvek& z, const DragSource& src) {
-  if (src.kind == DragSource::Kind::Cell) return z.cellDragIcon[src.cell];
+DragIcon DragIconOf(const MoveState& m, const DragSource& src) {
+  if (src.kind == DragSource::Kind::Cell) return m.cellDragIcon[src.cell];
   if (src.kind == DragSource::Kind::Hand) {
-    return (src.player == 2 ? z.letter2DragIcon : z.letter1DragIcon)[src.slot];
+    return (src.player == 2 ? m.letter2DragIcon : m.letter1DragIcon)[src.slot];
   }
   return DragIcon::Tile;
 }
@@ -355,41 +355,41 @@ void TakeBackCell(Zarvek& z, int i) {
 }
 
 // Every letter of the move went back to the hand.
-void ForgetTakenBackMove(Zarvek& z) {
-  ResetMoveExtent(z);
-  z.LettersOnDesk = 0;
-  z.FlagFinStayWord = true;
-  z.FlagFirstMove = true;
-  z.xLetter = z.yLetter = 0;
-  z.SelectedWord.clear();
-  z.lblWord.clear();
+void ForgetTakenBackMove(DeskState& d, MoveState& m, ViewState& view) {
+  ResetMoveExtent(d);
+  d.LettersOnDesk = 0;
+  d.FlagFinStayWord = true;
+  d.FlagFirstMove = true;
+  d.xLetter = d.yLetter = 0;
+  m.SelectedWord.clear();
+  view.lblWord.clear();
 }
 
 }  // namespace
 
-void GiveTileDragIcons(Zarvek& z) {
-  auto& hand = z.ActivePlayer == 2 ? z.letter2DragIcon : z.letter1DragIcon;
+void GiveTileDragIcons(MoveState& m, int activePlayer, const Screen& screen) {
+  auto& hand = activePlayer == 2 ? m.letter2DragIcon : m.letter1DragIcon;
   for (int s = 1; s <= kHandSlots; ++s) {
     hand[s] = DragIcon::Tile;
-    DoEvents(z);
+    DoEvents(screen);
   }
-  for (DragIcon& icon : z.cellDragIcon) {
+  for (DragIcon& icon : m.cellDragIcon) {
     icon = DragIcon::Tile;
-    DoEvents(z);
+    DoEvents(screen);
   }
 }
 
 void DblClickOnEmptyCell(Zarvek& z) {
   if (z.frmSelectLetter.Visible) {
     MysndPlaySound(z, Sound::sound6_1, 1, z.FlagPlaySound);
-    SlideSelectLetterDown(z, 120, 1080);
+    SlideSelectLetterDown(z.frmSelectLetter, z.screen(), 120, 1080);
   }
   ShowMessage(z, "", kTakeBackColour);
   for (int i = 0; i < kCells; ++i) TakeBackCell(z, i);
   z.ui.Refresh(View::Desk);
-  ForgetTakenBackMove(z);
+  ForgetTakenBackMove(z, z, z);
   txtWords_Change(z);
-  GiveTileDragIcons(z);
+  GiveTileDragIcons(z, z.ActivePlayer, z.screen());
   UpdateEmptyLetters(z);
   CreateArrDesk(z);
   z.ui.ShowStatistic();
@@ -431,34 +431,34 @@ void RefillHands(Zarvek& z) {
   z.ui.Refresh(View::Hands);
 }
 
-void LetterInfoCell(Zarvek& z, int cell) {
-  const Cell& desk = z.Label1[cell];
-  z.letterCaption = desk.caption;
-  z.lettervalueCaption = ValueOfLetter(z, desk.caption, false);
-  z.LetterOfStarVisible = desk.IsStar();
+void LetterInfoCell(Position& p, MoveState& m, Port& ui, int cell) {
+  const Cell& desk = p.Label1[cell];
+  m.letterCaption = desk.caption;
+  m.lettervalueCaption = ValueOfLetter(p, desk.caption, false);
+  m.LetterOfStarVisible = desk.IsStar();
   if (desk.IsStar()) {
-    const int k = StarSlotOf(z, cell);
-    z.LetterOfStarCaption = k >= 0 ? z.ArrOfStarValues[k] : "";
-    z.lettervalueCaption = ValueOfLetter(z, z.LetterOfStarCaption, false);
+    const int k = StarSlotOf(p, cell);
+    m.LetterOfStarCaption = k >= 0 ? p.ArrOfStarValues[k] : "";
+    m.lettervalueCaption = ValueOfLetter(p, m.LetterOfStarCaption, false);
   }
-  z.FlagLetterInfoShown = true;
-  z.ui.Refresh(View::Words);
+  p.FlagLetterInfoShown = true;
+  ui.Refresh(View::Words);
 }
 
-void LetterInfoSlot(Zarvek& z, int player, int slot) {
-  const HandSlot& tile = HandOf(z, player)[slot];
-  z.letterCaption = tile.letter;
-  z.lettervalueCaption = tile.value;
-  z.LetterOfStarVisible = false;
-  z.FlagLetterInfoShown = true;
-  z.ui.Refresh(View::Words);
+void LetterInfoSlot(Position& p, MoveState& m, Port& ui, int player, int slot) {
+  const HandSlot& tile = HandOf(p, player)[slot];
+  m.letterCaption = tile.letter;
+  m.lettervalueCaption = tile.value;
+  m.LetterOfStarVisible = false;
+  p.FlagLetterInfoShown = true;
+  ui.Refresh(View::Words);
 }
 
-void HideLetterInfo(Zarvek& z) {
-  if (!z.FlagLetterInfoShown) return;
-  z.FlagLetterInfoShown = false;
-  z.LetterOfStarVisible = false;
-  z.ui.Refresh(View::Words);
+void HideLetterInfo(DeskState& d, MoveState& m, Port& ui) {
+  if (!d.FlagLetterInfoShown) return;
+  d.FlagLetterInfoShown = false;
+  m.LetterOfStarVisible = false;
+  ui.Refresh(View::Words);
 }
 
 }  // namespace zarvek

@@ -7,19 +7,20 @@
 #include <string>
 
 #include "core/model/hands.h"
+#include "core/model/position.h"
+#include "core/model/view.h"
 #include "core/move/move_state.h"
 
 namespace zarvek {
 
 struct Zarvek;
 
-Hand& HandOf(Zarvek& z, int player);
-// The star slot k (0..2) whose coordinate is this cell index, or -1.
+Hand& HandOf(HandState& h, int player);
 // What a drag source holds: the slot's letter or the cell's caption.
-std::string DraggedLetter(const Zarvek& z, const DragSource& src);
+std::string DraggedLetter(const Position& p, const DragSource& src);
 // Whether a press on the source starts a drag, and with which picture.
-bool CanStartDrag(const Zarvek& z, const DragSource& src);
-DragIcon DragIconOf(const Zarvek& z, const DragSource& src);
+bool CanStartDrag(const Position& p, const DragSource& src);
+DragIcon DragIconOf(const MoveState& m, const DragSource& src);
 
 // A tile dropped on desk cell `cell`. True when the letter was laid.
 bool Lay(Zarvek& z, int cell, const DragSource& src);
@@ -38,12 +39,12 @@ void CellChanged(Zarvek& z, int cell);
 // AutoPressNext, with the slot-change rule for every slot it filled.
 void RefillHands(Zarvek& z);
 // The mouse is over a desk cell or a hand slot.
-void LetterInfoCell(Zarvek& z, int cell);
-void LetterInfoSlot(Zarvek& z, int player, int slot);
+void LetterInfoCell(Position& p, MoveState& m, Port& ui, int cell);
+void LetterInfoSlot(Position& p, MoveState& m, Port& ui, int player, int slot);
 // The 5-second timer hides the labels again.
-void HideLetterInfo(Zarvek& z);
+void HideLetterInfo(DeskState& d, MoveState& m, Port& ui);
 // The tile drag picture for the active hand and every desk cell, yielding
 // after each, as after a move is finished or taken back.
-void GiveTileDragIcons(Zarvek& z);
+void GiveTileDragIcons(MoveState& m, int activePlayer, const Screen& screen);
 
 }  // namespace zarvek

@@ -19,77 +19,77 @@ namespace zarvek {
 
 namespace {
 
-int CountSelected(const Zarvek& z) {
+int CountSelected(const DeskState& d) {
   return static_cast<int>(
-      std::count_if(z.Label1.begin(), z.Label1.end(), [](const Cell& c) { return c.selected; }));
+      std::count_if(d.Label1.begin(), d.Label1.end(), [](const Cell& c) { return c.selected; }));
 }
 
 // The letter a cell adds to the word: a star adds the letter it stands for.
-std::string WordLetter(const Zarvek& z, int i) {
-  const Cell& cell = z.Label1[i];
+std::string WordLetter(const DeskState& d, int i) {
+  const Cell& cell = d.Label1[i];
   if (!cell.IsStar()) return LowerCase1251(cell.caption);
-  const int k = StarSlotOf(z, i);
-  return k >= 0 ? LowerCase1251(z.ArrOfStarValues[k]) : "";
+  const int k = StarSlotOf(d, i);
+  return k >= 0 ? LowerCase1251(d.ArrOfStarValues[k]) : "";
 }
 
 int LineCell(int line, int p, bool horizontal) {
   return horizontal ? CellIndex(p, line) : CellIndex(line, p);
 }
 
-void UpdateWindow(Zarvek& z, int selectedBefore, bool cellSelected, int p, int b, int e) {
+void UpdateWindow(DeskState& d, int selectedBefore, bool cellSelected, int p, int b, int e) {
   if (selectedBefore == 0) {
     if (p >= b) {
-      z.FinBeginWord = b;
-      z.FinEndWord = p <= e ? e : p;
+      d.FinBeginWord = b;
+      d.FinEndWord = p <= e ? e : p;
     } else {
-      z.FinBeginWord = p;
-      z.FinEndWord = p < e ? e : p + 1;
+      d.FinBeginWord = p;
+      d.FinEndWord = p < e ? e : p + 1;
     }
     return;
   }
   if (cellSelected) return;
-  if (z.FinBeginWord == 1 && z.FinEndWord == 15) {
-    z.FinBeginWord = p >= e ? b : std::min(p, b);
-    z.FinEndWord = p >= e ? p + 1 : e + 1;
+  if (d.FinBeginWord == 1 && d.FinEndWord == 15) {
+    d.FinBeginWord = p >= e ? b : std::min(p, b);
+    d.FinEndWord = p >= e ? p + 1 : e + 1;
     return;
   }
-  if (p <= z.FinBeginWord || p >= z.FinEndWord) ++z.FinEndWord;
+  if (p <= d.FinBeginWord || p >= d.FinEndWord) ++d.FinEndWord;
 }
 
 // A press along the move's row (horizontal) or column.
-bool PressAlongLine(Zarvek& z, int i, int selectedBefore, bool horizontal) {
+bool PressAlongLine(DeskState& d, int i, int selectedBefore, bool horizontal) {
   const int p = horizontal ? CellX(i) : CellY(i);
   const int line = horizontal ? CellY(i) : CellX(i);
-  const int b = horizontal ? z.BeginWordX : z.BeginWordY;
-  const int e = horizontal ? z.EndWordX : z.EndWordY;
+  const int b = horizontal ? d.BeginWordX : d.BeginWordY;
+  const int e = horizontal ? d.EndWordX : d.EndWordY;
   for (int q = std::min(e, p); q <= std::max(e, p); ++q) {
     if (q < 1 || q > kDeskSize) continue;
-    if (z.Label1[LineCell(line, q, horizontal)].caption.empty()) return false;
+    if (d.Label1[LineCell(line, q, horizontal)].caption.empty()) return false;
   }
-  z.FlagGorizontal = horizontal;
-  z.FlagVertical = !horizontal;
-  if (p < z.FinBeginWord || p > z.FinEndWord) return false;
-  UpdateWindow(z, selectedBefore, z.Label1[i].selected, p, b, e);
+  d.FlagGorizontal = horizontal;
+  d.FlagVertical = !horizontal;
+  if (p < d.FinBeginWord || p > d.FinEndWord) return false;
+  UpdateWindow(d, selectedBefore, d.Label1[i].selected, p, b, e);
   return true;
 }
 
-bool ClassifyPress(Zarvek& z, int i, int selectedBefore) {
+bool ClassifyPress(DeskState& d, int i, int selectedBefore) {
   const int x = CellX(i);
   const int y = CellY(i);
-  if (x != z.BeginWordX && y == z.BeginWordY && z.FlagGorizontal) {
-    return PressAlongLine(z, i, selectedBefore, true);
+  if (x != d.BeginWordX && y == d.BeginWordY && d.FlagGorizontal) {
+    return PressAlongLine(d, i, selectedBefore, true);
   }
-  if (x == z.BeginWordX && y != z.BeginWordY && z.FlagVertical) {
-    return PressAlongLine(z, i, selectedBefore, false);
+  if (x == d.BeginWordX && y != d.BeginWordY && d.FlagVertical) {
+    return PressAlongLine(d, i, selectedBefore, false);
   }
-  return x == z.BeginWordX && y == z.BeginWordY;
+  return x == d.BeginWordX && y == d.BeginWordY;
 }
 
-void GrowBoundingBox(Zarvek& z, int x, int y) {
-  z.BeginWordX = std::min(z.BeginWordX, x);
-  z.EndWordX = std::max(z.EndWordX, x);
-  z.BeginWordY = std::min(z.BeginWordY, y);
-  z.EndWordY = std::max(z.EndWordY, y);
+void GrowBoundingBox(DeskState& d, int x, int y) {
+  d.BeginWordX = std::min(d.BeginWordX, x);
+  d.EndWordX = std::max(d.EndWordX, x);
+  d.BeginWordY = std::min(d.BeginWordY, y);
+  d.EndWordY = std::max(d.EndWordY, y);
 }
 
 void SubmitMove(Zarvek& z) {
@@ -107,33 +107,33 @@ void MarkCell(Cell& cell) {
 }
 
 // While a word is marked every drag shows the stop sign.
-void GiveStopDragIcons(Zarvek& z) {
-  auto& hand = z.ActivePlayer == 2 ? z.letter2DragIcon : z.letter1DragIcon;
+void GiveStopDragIcons(MoveState& m, const DeskState& d, const Screen& screen) {
+  auto& hand = d.ActivePlayer == 2 ? m.letter2DragIcon : m.letter1DragIcon;
   for (int s = 1; s <= kHandSlots; ++s) {
     hand[s] = DragIcon::Stop;
-    DoEvents(z);
+    DoEvents(screen);
   }
   for (int i = 0; i < kCells; ++i) {
-    if (z.Label1[i].caption.empty()) continue;
-    z.cellDragIcon[i] = DragIcon::Stop;
-    DoEvents(z);
+    if (d.Label1[i].caption.empty()) continue;
+    m.cellDragIcon[i] = DragIcon::Stop;
+    DoEvents(screen);
   }
 }
 
 }  // namespace
 
-void RebuildSelectedWord(Zarvek& z) {
-  z.FinEndWord = std::min(z.FinEndWord, kDeskSize);
-  const bool horizontal = z.FlagGorizontal && !z.FlagVertical;
-  const bool vertical = !z.FlagGorizontal && z.FlagVertical;
+void RebuildSelectedWord(DeskState& d, MoveState& m) {
+  d.FinEndWord = std::min(d.FinEndWord, kDeskSize);
+  const bool horizontal = d.FlagGorizontal && !d.FlagVertical;
+  const bool vertical = !d.FlagGorizontal && d.FlagVertical;
   if (!horizontal && !vertical) return;
-  const int line = horizontal ? z.BeginWordY : z.BeginWordX;
+  const int line = horizontal ? d.BeginWordY : d.BeginWordX;
   std::string word;
-  for (int p = std::max(z.FinBeginWord, 1); p <= z.FinEndWord; ++p) {
+  for (int p = std::max(d.FinBeginWord, 1); p <= d.FinEndWord; ++p) {
     const int i = LineCell(line, p, horizontal);
-    if (z.Label1[i].selected) word += WordLetter(z, i);
+    if (d.Label1[i].selected) word += WordLetter(d, i);
   }
-  z.SelectedWord = word;
+  m.SelectedWord = word;
 }
 
 bool SelectionStep(Zarvek& z, int i, int button) {
@@ -150,7 +150,7 @@ bool SelectionStep(Zarvek& z, int i, int button) {
   z.ui.ShowStatistic();
 
   if (cell.IsStar() && !cell.selected && cell.State() != CellState::Old) {
-    OpenSelectLetter(z);
+    OpenSelectLetter(z.frmSelectLetter, z.screen());
     z.ChooserStarCell = i;
   }
   if (cell.selected && !z.FlagFinStayWord) {
@@ -168,7 +168,7 @@ bool SelectionStep(Zarvek& z, int i, int button) {
   z.ui.Refresh(View::Desk);
 
   if (!z.SelectedWord.empty()) {
-    RebuildSelectedWord(z);
+    RebuildSelectedWord(z, z);
   } else {
     z.SelectedWord += WordLetter(z, i);
   }
@@ -177,7 +177,7 @@ bool SelectionStep(Zarvek& z, int i, int button) {
 
   if (!z.FlagBeginSelect) {
     z.FlagBeginSelect = true;
-    GiveStopDragIcons(z);
+    GiveStopDragIcons(z, z, z.screen());
   }
   z.ui.ShowStatistic();
   return false;

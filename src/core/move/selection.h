@@ -3,6 +3,9 @@
 // gaps; whether the word is complete and valid is the acceptance's business.
 #pragma once
 
+#include "core/model/desk.h"
+#include "core/move/move_state.h"
+
 namespace zarvek {
 
 struct Zarvek;
@@ -16,6 +19,6 @@ inline constexpr int kRightButton = 2;
 bool SelectionStep(Zarvek& z, int cell, int button);
 // SelectedWord from the selected cells of the selection window, in line
 // order; left alone while the direction is undecided.
-void RebuildSelectedWord(Zarvek& z);
+void RebuildSelectedWord(DeskState& d, MoveState& m);
 
 }  // namespace zarvek

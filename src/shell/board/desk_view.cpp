@@ -218,7 +218,7 @@ void DeskView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   const int i = CellAt(at);
-  if (i >= 0 && event->buttons() == Qt::NoButton) LetterInfoCell(c_.z, i);
+  if (i >= 0 && event->buttons() == Qt::NoButton) LetterInfoCell(c_.z, c_.z, c_.z.ui, i);
 }
 
 void DeskView::mouseReleaseEvent(QMouseEvent*) {

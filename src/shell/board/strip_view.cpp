@@ -232,7 +232,7 @@ void StripView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const Slot over = SlotAt(at);
   if (over.player != 0 && !(event->buttons() & Qt::LeftButton)) {
-    LetterInfoSlot(c_.z, over.player, over.slot);
+    LetterInfoSlot(c_.z, c_.z, c_.z.ui, over.player, over.slot);
   }
   if (pressed_.player == 0 || !(event->buttons() & Qt::LeftButton)) return;
   if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;

@@ -80,7 +80,7 @@ void ChooserPanel::mousePressEvent(QMouseEvent* event) {
 
 void ChooserPanel::mouseMoveEvent(QMouseEvent* event) {
   const int j = CellAt(event->position().toPoint());
-  if (j >= 0) lblSelLetter_MouseMove(c_.z, j);
+  if (j >= 0) lblSelLetter_MouseMove(c_.z, c_.z, c_.z.ui, j);
 }
 
 void ChooserPanel::mouseReleaseEvent(QMouseEvent* event) {

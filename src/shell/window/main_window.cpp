@@ -65,7 +65,7 @@ QString TrayCaption(const Zarvek& z, Caption control, const char* fallback) {
 }
 
 void HideLetterInfoTick(Zarvek& z) {
-  HideLetterInfo(z);
+  HideLetterInfo(z, z, z.ui);
 }
 
 }  // namespace

@@ -341,19 +341,19 @@ TEST_F(LayingTest, LetterInfoShowsTheStarsLetterAndItsValue) {
   SetDesk({"", "", "", "", "", "", "", ".......*Q......"});
   z.ArrOfStarCoordinates[2] = std::to_string(kCentreIndex);
   z.ArrOfStarValues[2] = "K";
-  LetterInfoCell(z, kCentreIndex);
+  LetterInfoCell(z, z, z.ui, kCentreIndex);
   EXPECT_EQ(z.letterCaption, "*");
   EXPECT_TRUE(z.LetterOfStarVisible);
   EXPECT_EQ(z.LetterOfStarCaption, "K");
   EXPECT_EQ(z.lettervalueCaption, "5");
-  LetterInfoCell(z, CellIndex(9, 8));
+  LetterInfoCell(z, z, z.ui, CellIndex(9, 8));
   EXPECT_FALSE(z.LetterOfStarVisible);
   EXPECT_EQ(z.lettervalueCaption, "10");
-  LetterInfoSlot(z, 1, 2);
+  LetterInfoSlot(z, z, z.ui, 1, 2);
   EXPECT_EQ(z.letterCaption, "B");
   EXPECT_EQ(z.lettervalueCaption, "3");
   EXPECT_TRUE(z.FlagLetterInfoShown);
-  HideLetterInfo(z);
+  HideLetterInfo(z, z, z.ui);
   EXPECT_FALSE(z.FlagLetterInfoShown);
 }
 

@@ -138,20 +138,20 @@ TEST_F(DesktopInputTest, LeaveAskedWhileTheWindowRefusedInputIsAskedOnceAtRest) 
     }
   });
   answer.start(20);
-  EnableMainWindow(z, false);
+  EnableMainWindow(z, z.ui, false);
   QTest::keyClick(window.get(), Qt::Key_Escape);
   EXPECT_TRUE(z.ExitRequested);
   QTest::mouseClick(exit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_EQ(asked, 0);
-  EnableMainWindow(z, true);
+  EnableMainWindow(z, z.ui, true);
   QTest::qWait(300);
   EXPECT_EQ(asked, 1);
   EXPECT_FALSE(z.ExitRequested);
   // The side panel alone refusing the click keeps it too.
-  EnableAddPanel(z, false);
+  EnableAddPanel(z, z.ui, false);
   QTest::mouseClick(exit, Qt::LeftButton, {}, QPoint(20, 9));
   EXPECT_TRUE(z.ExitRequested);
-  EnableAddPanel(z, true);
+  EnableAddPanel(z, z.ui, true);
   QTest::qWait(300);
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(z.FlagGameMode, GameMode::TwoPlayers);  // cancelled: the game goes on

@@ -128,7 +128,7 @@ Timed Search(Zarvek& z, const SavedGame& game, const SetupSettings& settings, in
   Timed timed;
   for (int k = 0; k < repeat; ++k) {
     PutPosition(z, game, settings);
-    EnableMainWindow(z, false);
+    EnableMainWindow(z, z.ui, false);
     for (int i = 0; i < 3; ++i) PCRetStars(z, game.ActivePlayer);
     // The window shows the position before the search, as the message
     // line's frames in the game's search have it shown.

@@ -54,7 +54,7 @@ void DrawHand(Zarvek& z, Hand& hand) {
 void PCChangeLetters(Zarvek& z, int player) {
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
-  EnableAddPanel(z, false);
+  EnableAddPanel(z, z.ui, false);
   if (player == 1 || player == 2) {
     RecordedTurn record;
     record.kind = RecordedTurn::Kind::Exchange;
@@ -69,7 +69,7 @@ void PCChangeLetters(Zarvek& z, int player) {
     ReturnHand(z, hand);
     DrawHand(z, hand);
   }
-  EnableAddPanel(z, true);
+  EnableAddPanel(z, z.ui, true);
   z.FlagGameInAction = false;
   z.ui.ShowStatistic();
 }

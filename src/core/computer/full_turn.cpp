@@ -76,13 +76,13 @@ void HandTurnBack(Zarvek& z, int player) {
   RefillHands(z);
   Disbl_EnablDragStarsInDesk(z, 0);
   EnableTurnItems(z, true);
-  EnableAddPanel(z, true);
+  EnableAddPanel(z, z.ui, true);
 }
 
 }  // namespace
 
 void PCFullMove(Zarvek& z, int player) {
-  EnableAddPanel(z, false);
+  EnableAddPanel(z, z.ui, false);
   if (IHaveNLetters(z, player) == 0) {
     z.FlagEndGame = 4;
     z.ui.ShowStatistic();
@@ -105,7 +105,7 @@ void PCFullMove(Zarvek& z, int player) {
     PointsLimitEnding(z);
     return;
   }
-  EnableAddPanel(z, false);
+  EnableAddPanel(z, z.ui, false);
   if (!z.FlagGameInAction) {  // the player left the game during the search
     EndOfGame(z);
     return;

@@ -56,7 +56,7 @@ bool InDesk(int position) {
 }  // namespace
 
 void PCPutWord(Zarvek& z, int player, const Move& move) {
-  EnableMainWindow(z, false);
+  EnableMainWindow(z, z.ui, false);
   if (InDesk(move.line)) {
     for (int i = std::max(move.begin, 1); i <= std::min(move.end, kDeskSize); ++i) {
       LayTile(z, player, move, move.CellAt(i), static_cast<std::size_t>(i - move.begin));

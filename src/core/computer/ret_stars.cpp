@@ -69,7 +69,7 @@ void SwapStar(Zarvek& z, int player, int s, int cellIndex, HandSlot& slot) {
 }  // namespace
 
 void PCRetStars(Zarvek& z, int player) {
-  EnableAddPanel(z, false);
+  EnableAddPanel(z, z.ui, false);
   if (z.FlagPCRetStars && (player == 1 || player == 2)) {
     Hand& hand = HandOf(z, player);
     for (int s = 0; s < kStars; ++s) {
@@ -82,7 +82,7 @@ void PCRetStars(Zarvek& z, int player) {
       }
     }
   }
-  EnableAddPanel(z, true);
+  EnableAddPanel(z, z.ui, true);
 }
 
 }  // namespace zarvek

@@ -88,8 +88,8 @@ bool OpenForScan(Zarvek& z) {
   if (z.Unloading) return false;
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
-  EnableMainWindow(z, true);
-  EnableAddPanel(z, true);
+  EnableMainWindow(z, z.ui, true);
+  EnableAddPanel(z, z.ui, true);
   return true;
 }
 
@@ -185,7 +185,7 @@ std::optional<Move> ComputerSearch(Zarvek& z, int player, bool* stopped) {
 }
 
 std::string PCMove(Zarvek& z, int player, std::optional<Move>* laid) {
-  EnableMainWindow(z, false);
+  EnableMainWindow(z, z.ui, false);
   for (int i = 0; i < 3; ++i) PCRetStars(z, player);
   bool stopped = false;
   const std::optional<Move> best = ComputerSearch(z, player, &stopped);
@@ -204,7 +204,7 @@ std::string PCMove(Zarvek& z, int player, std::optional<Move>* laid) {
     GiveAllLettersBonus(z, player);
     result.clear();
   }
-  EnableMainWindow(z, true);
+  EnableMainWindow(z, z.ui, true);
   CloseComputerMove(z);
   return left ? "" : result;
 }

@@ -63,7 +63,7 @@ void PutTurnStart(Zarvek& z, const TurnStart& turn, const char* consoleLine) {
   z.rng = turn.rng;
   z.record = turn.record;
   z.turnRecordStart = z.record.size();
-  EnableAddPanel(z, true);
+  EnableAddPanel(z, z.ui, true);
   z.ui.ShowStatistic();
   z.ui.Refresh(View::All);
   AddCommentToConsole(z, consoleLine);

@@ -111,7 +111,7 @@ void OfferTypedLetter(KeyState& k, const MoveState& m, Port& ui) {
 
 void Choose(Zarvek& z, int j) {
   z.chooserHighlight = -1;
-  lblSelLetter_MouseDown(z, j);
+  lblSelLetter_MouseDown(z, z, z.ui, j);
   lblSelLetter_MouseUp(z, j);
   if (!z.keyMarkingPaused || z.frmSelectLetter.Visible) return;
   z.keyMarkingPaused = false;

@@ -47,12 +47,13 @@ void BlinkCell(DeskState& d, const Screen& s, int i) {
 }
 
 // Every cell of the extent must be marked; the unmarked letters blink.
-void ShowIncomplete(Zarvek& z, const std::vector<int>& unmarked) {
-  MysndPlaySound(z, Sound::sound3, 0, z.FlagPlaySound);
-  ShowMessage(z, z.StrSelectAllWord, kRed);
-  EnableMainWindow(z, false);
-  for (const int i : unmarked) BlinkCell(z, z.screen(), i);
-  EnableMainWindow(z, true);
+void ShowIncomplete(DeskState& d, MoveState& m, const Screen& s, const LanguageTexts& t,
+                    const std::vector<int>& unmarked) {
+  MysndPlaySound(s, Sound::sound3, 0, s.playSound);
+  ShowMessage(s, t.StrSelectAllWord, kRed);
+  EnableMainWindow(m, s.ui, false);
+  for (const int i : unmarked) BlinkCell(d, s, i);
+  EnableMainWindow(m, s.ui, true);
 }
 
 void Refuse(const Screen& s, const LanguageTexts& t, const std::string& why) {
@@ -82,7 +83,7 @@ bool OfferToAdd(Zarvek& z) {
     ShowMessage(z, WordNotAddedText(z.FlagSelLanguage), kYellow);
     SleepMy(z, 1500);
   }
-  EnableMainWindow(z, false);
+  EnableMainWindow(z, z.ui, false);
   return true;
 }
 
@@ -159,7 +160,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
   }
   if (PointsLimitReached(z)) return;
   RefillHands(z);
-  EnableMainWindow(z, true);
+  EnableMainWindow(z, z.ui, true);
   const int other = 3 - z.ActivePlayer;
   if (IHaveNLetters(z, other) == 0) {
     EnableTurnItems(z, false);
@@ -183,7 +184,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
 void ShowRefusal(Zarvek& z, const Verdict& v) {
   switch (v.refusal) {
     case Refusal::WordIncomplete:
-      return ShowIncomplete(z, v.unmarked);
+      return ShowIncomplete(z, z, z.screen(), z, v.unmarked);
     case Refusal::UseDeskLetter:
       return Refuse(z.screen(), z, z.StrUseDeskLetter);
     case Refusal::FirstMoveCentre:

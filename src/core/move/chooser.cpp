@@ -67,12 +67,12 @@ void SlideSelectLetterDown(ChooserState& c, const Screen& s, int step, int last)
   s.ui.Refresh(View::Menu);
 }
 
-void lblSelLetter_MouseDown(Zarvek& z, int j) {
-  ChooserCell& cell = z.frmSelectLetter.lblSelLetter[j];
+void lblSelLetter_MouseDown(MoveState& m, DeskState& d, Port& ui, int j) {
+  ChooserCell& cell = m.frmSelectLetter.lblSelLetter[j];
   cell.foreColor = kPressedLetter;
-  const int k = StarSlotOf(z, z.ChooserStarCell);
-  if (k >= 0) z.ArrOfStarValues[k] = cell.caption;
-  z.ui.Refresh(View::Menu);
+  const int k = StarSlotOf(d, m.ChooserStarCell);
+  if (k >= 0) d.ArrOfStarValues[k] = cell.caption;
+  ui.Refresh(View::Menu);
 }
 
 void lblSelLetter_MouseMove(Position& p, MoveState& m, Port& ui, int j) {
@@ -98,15 +98,15 @@ void lblSelLetter_MouseUp(Zarvek& z, int j) {
   z.ui.Refresh(View::Words);
 }
 
-void Timer1_Timer(Zarvek& z) {
-  ChooserState& c = z.frmSelectLetter;
+void Timer1_Timer(MoveState& m, const DeskState& d, const Screen& s) {
+  ChooserState& c = m.frmSelectLetter;
   if (c.Visible) {
     c.imgLamp1Visible = !c.imgLamp1Visible;
     c.imgLamp2Visible = !c.imgLamp1Visible;
-    z.ui.Refresh(View::Menu);
-    MysndPlaySound(z, Sound::sound1_2, 1, z.FlagPlaySound);
+    s.ui.Refresh(View::Menu);
+    MysndPlaySound(s, Sound::sound1_2, 1, s.playSound);
   }
-  if (z.FlagBeginChange) SelectLabel(z, z.screen(), MenuItem::lblChange, true, true);
+  if (d.FlagBeginChange) SelectLabel(m, s, MenuItem::lblChange, true, true);
 }
 
 void SelectLabel(MoveState& m, const Screen& s, MenuItem label, bool fadeIn, bool fadeOut) {

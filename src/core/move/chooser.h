@@ -23,11 +23,11 @@ void OpenSelectLetter(ChooserState& c, const Screen& s);
 // hides it.
 void SlideSelectLetterDown(ChooserState& c, const Screen& s, int step, int last);
 // Mouse events on letter cell j (0..31) of the chooser.
-void lblSelLetter_MouseDown(Zarvek& z, int j);
+void lblSelLetter_MouseDown(MoveState& m, DeskState& d, Port& ui, int j);
 void lblSelLetter_MouseMove(Position& p, MoveState& m, Port& ui, int j);
 void lblSelLetter_MouseUp(Zarvek& z, int j);
 // Every 1000 ms, whether or not the chooser is open.
-void Timer1_Timer(Zarvek& z);
+void Timer1_Timer(MoveState& m, const DeskState& d, const Screen& s);
 // Pulses a label's text colour through grey levels: out to black, then in.
 void SelectLabel(MoveState& m, const Screen& s, MenuItem label, bool fadeIn, bool fadeOut);
 

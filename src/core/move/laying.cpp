@@ -194,26 +194,27 @@ void FitMoveExtent(DeskState& d) {
 }
 
 // The common ending of a drop that moved a tile off the desk.
-void FinishTakeBack(Zarvek& z, int player, int s, int cell, bool letterOfMove) {
-  HandOf(z, player)[s].tileVisible = true;
-  Cell& desk = z.Label1[cell];
+void FinishTakeBack(Position& p, const Screen& screen, int player, int s, int cell,
+                    bool letterOfMove) {
+  HandOf(p, player)[s].tileVisible = true;
+  Cell& desk = p.Label1[cell];
   desk.draggable = false;
-  z.ui.Refresh(View::Hands);
-  MysndPlaySound(z, kLaySound, 0, z.FlagPlaySound);
+  screen.ui.Refresh(View::Hands);
+  MysndPlaySound(screen, kLaySound, 0, screen.playSound);
   desk.foreColor = kWhite;
   desk.backColor = kButtonFace;
   desk.selected = false;
-  z.ui.Refresh(View::Desk);
+  screen.ui.Refresh(View::Desk);
   if (!letterOfMove) return;
-  --z.LettersOnDesk;
-  FitMoveExtent(z);
-  if (z.LettersOnDesk == 1) {
-    z.FlagFirstMove = false;
-    z.FlagGorizontal = z.FlagVertical = true;
-  } else if (z.LettersOnDesk <= 0) {
-    z.FlagFirstMove = true;
-    z.LettersOnDesk = 0;
-    z.FlagGorizontal = z.FlagVertical = false;
+  --p.LettersOnDesk;
+  FitMoveExtent(p);
+  if (p.LettersOnDesk == 1) {
+    p.FlagFirstMove = false;
+    p.FlagGorizontal = p.FlagVertical = true;
+  } else if (p.LettersOnDesk <= 0) {
+    p.FlagFirstMove = true;
+    p.LettersOnDesk = 0;
+    p.FlagGorizontal = p.FlagVertical = false;
   }
 }
 
@@ -224,7 +225,7 @@ void DropFromDesk(Zarvek& z, int player, int s, int cellIndex, int k, int t) {
   if (player == z.ActivePlayer && oldStar && !z.ArrOfStarValues[k].empty() &&
       z.ArrOfStarValues[k] == hand[s].letter) {
     ReturnStar(z, player, s, s, cellIndex, k);
-    FinishTakeBack(z, player, s, cellIndex, false);
+    FinishTakeBack(z, z.screen(), player, s, cellIndex, false);
     return;
   }
   // Only into the hand of the player to move: letters and points must not
@@ -232,7 +233,7 @@ void DropFromDesk(Zarvek& z, int player, int s, int cellIndex, int k, int t) {
   if (player != z.ActivePlayer || !MayTakeBack(z, hand, s, from, k)) return;
   if (from.IsStar() && from.State() == CellState::Old) {
     ReturnStar(z, player, s, t, cellIndex, k);
-    FinishTakeBack(z, player, s, cellIndex, false);
+    FinishTakeBack(z, z.screen(), player, s, cellIndex, false);
     return;
   }
   const std::string letter = from.caption;
@@ -240,7 +241,7 @@ void DropFromDesk(Zarvek& z, int player, int s, int cellIndex, int k, int t) {
   from.caption.clear();
   CellChanged(z, cellIndex);
   FillSlot(z, player, s, letter);
-  FinishTakeBack(z, player, s, cellIndex, true);
+  FinishTakeBack(z, z.screen(), player, s, cellIndex, true);
 }
 
 void DropOnSlot(Zarvek& z, int player, int s, const DragSource& src) {

@@ -1,17 +1,17 @@
 #include "core/move/main_window.h"
 
-#include "core/zarvek.h"
+#include "core/types.h"
 
 namespace zarvek {
 
-void EnableMainWindow(Zarvek& z, bool enable) {
-  z.frmZarvekEnabled = enable;
-  z.ui.Refresh(View::Menu);
+void EnableMainWindow(MoveState& m, Port& ui, bool enable) {
+  m.frmZarvekEnabled = enable;
+  ui.Refresh(View::Menu);
 }
 
-void EnableAddPanel(Zarvek& z, bool enable) {
-  z.frmAddPanelEnabled = enable;
-  z.ui.Refresh(View::Menu);
+void EnableAddPanel(MoveState& m, Port& ui, bool enable) {
+  m.frmAddPanelEnabled = enable;
+  ui.Refresh(View::Menu);
 }
 
 }  // namespace zarvek

@@ -3,11 +3,12 @@
 // yields inside the animations cannot start a second action.
 #pragma once
 
+#include "core/move/move_state.h"
+#include "core/port.h"
+
 namespace zarvek {
 
-struct Zarvek;
-
-void EnableMainWindow(Zarvek& z, bool enable);
-void EnableAddPanel(Zarvek& z, bool enable);
+void EnableMainWindow(MoveState& m, Port& ui, bool enable);
+void EnableAddPanel(MoveState& m, Port& ui, bool enable);
 
 }  // namespace zarvek

@@ -93,9 +93,9 @@ void GrowBoundingBox(DeskState& d, int x, int y) {
 }
 
 void SubmitMove(Zarvek& z) {
-  EnableMainWindow(z, false);
+  EnableMainWindow(z, z.ui, false);
   AcceptMove(z);
-  EnableMainWindow(z, true);
+  EnableMainWindow(z, z.ui, true);
   Disbl_EnablDragStarsInDesk(z, 0);
   z.ui.ShowStatistic();
 }

@@ -34,7 +34,7 @@ void EndOfGame(Zarvek& z) {
   Disbl_EnablDragStarsInDesk(z, -1);
   Disbl_EnablPlayer(z, 1, false);
   Disbl_EnablPlayer(z, 2, false);
-  EnableAddPanel(z, true);
+  EnableAddPanel(z, z.ui, true);
   if (!z.MenuPanelShown) {
     const bool scored = z.ScorePlayer1 > 0 || z.ScorePlayer2 > 0;
     if (scored) SleepMy(z, 1000);

@@ -120,7 +120,7 @@ std::vector<PartTraits> ChooserParts(Zarvek& z) {
         .focused = [&z, j] { return z.chooserHighlight == j; },
         .press =
             [&z, j] {
-              lblSelLetter_MouseDown(z, j);
+              lblSelLetter_MouseDown(z, z, z.ui, j);
               lblSelLetter_MouseUp(z, j);
             },
     });

@@ -70,7 +70,7 @@ void AboutBox::TakeFocus() {
 void AboutBox::CloseBox() {
   hide();
   EnbDisMnu(c_.z, zarvek::MenuItem::lblAbout, true);
-  EnableMainWindow(c_.z, true);
+  EnableMainWindow(c_.z, c_.z.ui, true);
 }
 
 void AboutBox::paintEvent(QPaintEvent*) {

@@ -75,7 +75,7 @@ void ChooserPanel::paintEvent(QPaintEvent*) {
 void ChooserPanel::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   pressed_ = CellAt(event->position().toPoint());
-  if (pressed_ >= 0) lblSelLetter_MouseDown(c_.z, pressed_);
+  if (pressed_ >= 0) lblSelLetter_MouseDown(c_.z, c_.z, c_.z.ui, pressed_);
 }
 
 void ChooserPanel::mouseMoveEvent(QMouseEvent* event) {

@@ -68,6 +68,10 @@ void HideLetterInfoTick(Zarvek& z) {
   HideLetterInfo(z, z, z.ui);
 }
 
+void ChooserTick(Zarvek& z) {
+  Timer1_Timer(z, z, z.screen());
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Zarvek& z, QtPort& port, Pictures& pictures)
@@ -92,7 +96,7 @@ MainWindow::MainWindow(Zarvek& z, QtPort& port, const Pictures& pictures)
     SyncRecordActions();
   });
   connect(&timerGrad_, &QTimer::timeout, this, [this] { Tick(timerGrad_Timer); });
-  connect(&timer1_, &QTimer::timeout, this, [this] { Tick(Timer1_Timer); });
+  connect(&timer1_, &QTimer::timeout, this, [this] { Tick(ChooserTick); });
   connect(&unVisTimer_, &QTimer::timeout, this, [this] { Tick(HideLetterInfoTick); });
   leaveTimer_.setSingleShot(true);
   leaveTimer_.setInterval(kLeaveRetryMs);
@@ -529,7 +533,7 @@ void MainWindow::HideWindow() {
 
 void MainWindow::OpenAbout() {
   EnbDisMnu(c_.z, zarvek::MenuItem::lblAbout, false);
-  EnableMainWindow(c_.z, false);
+  EnableMainWindow(c_.z, c_.z.ui, false);
   if (!about_) about_ = std::make_unique<AboutBox>(c_, c_.port.Month(), this);
   about_->Open();
 }

@@ -71,7 +71,7 @@ TEST_F(TwoPlayerGame, FromTheDealToTheWinner) {
   Press(7, 9);
   Press(7, 10);
   ASSERT_TRUE(z.frmSelectLetter.Visible);
-  lblSelLetter_MouseDown(z, 'W' - 'A');
+  lblSelLetter_MouseDown(z, z, z.ui, 'W' - 'A');
   lblSelLetter_MouseUp(z, 'W' - 'A');
   EXPECT_EQ(z.SelectedWord, "cow");
   Press(7, 10);

@@ -207,7 +207,7 @@ TEST_F(KeyboardPlay, KeysPlayTheFirstMovesAsTheMouseDoes) {
   Press(mouse.z, 8, 8);
   Press(mouse.z, 8, 9);
   Press(mouse.z, 8, 10);
-  lblSelLetter_MouseDown(mouse.z, 'W' - 'A');
+  lblSelLetter_MouseDown(mouse.z, mouse.z, mouse.z.ui, 'W' - 'A');
   lblSelLetter_MouseUp(mouse.z, 'W' - 'A');
   Press(mouse.z, 8, 8);
   EXPECT_EQ(keys.z.ScorePlayer2, 4);

@@ -340,7 +340,7 @@ TEST_F(AcceptanceTest, TheJudgeOfAMoveNotYetLaidAgreesWithTheAccept) {
       Press(c.move.begin + k, c.move.line);
       if (!z.frmSelectLetter.Visible) continue;
       const int letter = c.move.word[k] - 'A';
-      lblSelLetter_MouseDown(z, letter);
+      lblSelLetter_MouseDown(z, z, z.ui, letter);
       lblSelLetter_MouseUp(z, letter);
     }
     Press(c.move.end, c.move.line);

@@ -62,7 +62,7 @@ TEST_F(ChooserTest, AStarOfTheMoveIsChosenInTheChooser) {
   Press(8, 8);  // ignored while the chooser is open
   EXPECT_TRUE(c.Visible);
 
-  lblSelLetter_MouseDown(z, 'Q' - 'A');
+  lblSelLetter_MouseDown(z, z, z.ui, 'Q' - 'A');
   EXPECT_EQ(z.ArrOfStarValues[0], "Q");  // stored at the press
   EXPECT_EQ(c.lblSelLetter['Q' - 'A'].foreColor, MakeRgb(178, 181, 241));
   port.calls.clear();
@@ -80,7 +80,7 @@ TEST_F(ChooserTest, AStarInsideTheWordShowsItsLetterAfterTheChoice) {
   DropWord("C*T", 7, 8, true);
   Press(7, 8);
   Press(8, 8);
-  lblSelLetter_MouseDown(z, 'A' - 'A');
+  lblSelLetter_MouseDown(z, z, z.ui, 'A' - 'A');
   lblSelLetter_MouseUp(z, 'A' - 'A');
   EXPECT_EQ(z.SelectedWord, "ca");
   Press(9, 8);
@@ -93,19 +93,19 @@ TEST_F(ChooserTest, AnEmptyCellOfTheCustomChooserLeavesTheStarWithoutALetter) {
   InitFrmSelectLetter(z);
   ASSERT_TRUE(Drop('*', 8, 8));
   Press(8, 8);
-  lblSelLetter_MouseDown(z, 3);
+  lblSelLetter_MouseDown(z, z, z.ui, 3);
   lblSelLetter_MouseUp(z, 3);
   EXPECT_EQ(z.ArrOfStarValues[0], "");
   EXPECT_EQ(z.SelectedWord, "");
 }
 
 TEST_F(ChooserTest, TheTimerBlinksTheLampsAndPulsesTheExchange) {
-  Timer1_Timer(z);
+  Timer1_Timer(z, z, z.screen());
   EXPECT_TRUE(port.calls.empty());  // nothing open, no exchange
 
   z.frmSelectLetter.Visible = true;
   const bool lamp = z.frmSelectLetter.imgLamp1Visible;
-  Timer1_Timer(z);
+  Timer1_Timer(z, z, z.screen());
   EXPECT_EQ(z.frmSelectLetter.imgLamp1Visible, !lamp);
   EXPECT_EQ(z.frmSelectLetter.imgLamp2Visible, lamp);
   EXPECT_EQ(port.calls, (std::vector<std::string>{"PlaySound|sounds\\sound1_2.wav|0"}));
@@ -120,7 +120,7 @@ TEST_F(ChooserTest, TheTimerBlinksTheLampsAndPulsesTheExchange) {
     seen = port.calls.size();
     pulse.push_back(z.labelForeColor[MenuItem::lblChange].value_or(Rgb{}));
   };
-  Timer1_Timer(z);
+  Timer1_Timer(z, z, z.screen());
   ASSERT_EQ(pulse.size(), 52u);
   EXPECT_EQ(pulse.front(), MakeRgb(255, 255, 255));
   EXPECT_EQ(pulse[25], MakeRgb(5, 5, 5));

@@ -7,7 +7,7 @@
 #include <QAccessibleWidget>
 #include <functional>
 
-#include "shell/access/accessible_part.h"
+#include "shell/access/tellable.h"
 
 namespace zarvek::shell {
 

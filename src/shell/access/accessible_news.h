@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/access/accessible_part.h"
+#include "shell/access/tellable.h"
 
 namespace zarvek {
 struct Zarvek;

@@ -1,13 +1,9 @@
 #include "shell/access/accessible_part.h"
 
-#include <QMetaObject>
-
 namespace zarvek::shell {
 
-namespace {
-
-std::vector<QAccessible::Id> Register(QWidget* owner, AccessiblePart* parent,
-                                      std::vector<PartTraits> traits) {
+std::vector<QAccessible::Id> RegisterParts(QWidget* owner, AccessiblePart* parent,
+                                           std::vector<PartTraits> traits) {
   std::vector<QAccessible::Id> ids;
   ids.reserve(traits.size());
   for (PartTraits& traits : traits) {
@@ -17,7 +13,7 @@ std::vector<QAccessible::Id> Register(QWidget* owner, AccessiblePart* parent,
   return ids;
 }
 
-void Unregister(const std::vector<QAccessible::Id>& ids) {
+void UnregisterParts(const std::vector<QAccessible::Id>& ids) {
   for (const QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
 }
 
@@ -25,7 +21,7 @@ AccessiblePart* PartOf(QAccessible::Id id) {
   return static_cast<AccessiblePart*>(QAccessible::accessibleInterface(id));
 }
 
-int IndexOf(const std::vector<QAccessible::Id>& ids, const QAccessibleInterface* child) {
+int IndexOfPart(const std::vector<QAccessible::Id>& ids, const QAccessibleInterface* child) {
   for (std::size_t i = 0; i < ids.size(); ++i) {
     if (QAccessible::accessibleInterface(ids[i]) == child) return static_cast<int>(i);
   }
@@ -50,38 +46,16 @@ QAccessibleInterface* FocusedPart(const std::vector<QAccessible::Id>& ids) {
   return nullptr;
 }
 
-}  // namespace
-
-void TellName(QAccessibleInterface* iface, QString& told, const Announce& announce) {
-  const QString name = iface->text(QAccessible::Name);
-  if (name == told) return;
-  told = name;
-  QAccessibleEvent event(iface, QAccessible::NameChanged);
-  announce(event);
-}
-
-void TellFocus(QAccessibleInterface* iface, bool focused, bool& told, const Announce& announce) {
-  if (focused && !told) {
-    QAccessibleEvent event(iface, QAccessible::Focus);
-    announce(event);
-  }
-  told = focused;
-}
-
-void Later(QWidget* owner, std::function<void()> action) {
-  QMetaObject::invokeMethod(owner, std::move(action), Qt::QueuedConnection);
-}
-
 AccessiblePart::AccessiblePart(QWidget* owner, AccessiblePart* parent, PartTraits traits)
     : owner_(owner), parent_(parent), traits_(std::move(traits)) {
-  children_ = Register(owner, this, std::move(traits_.parts));
+  children_ = RegisterParts(owner, this, std::move(traits_.parts));
   traits_.parts.clear();
   toldName_ = text(QAccessible::Name);
   toldFocus_ = Focused();
 }
 
 AccessiblePart::~AccessiblePart() {
-  Unregister(children_);
+  UnregisterParts(children_);
 }
 
 QWindow* AccessiblePart::window() const {
@@ -107,7 +81,7 @@ QAccessibleInterface* AccessiblePart::child(int index) const {
 }
 
 int AccessiblePart::indexOfChild(const QAccessibleInterface* child) const {
-  return IndexOf(children_, child);
+  return IndexOfPart(children_, child);
 }
 
 QString AccessiblePart::text(QAccessible::Text t) const {
@@ -171,64 +145,6 @@ void AccessiblePart::Tell(const Announce& announce) {
     if (AccessiblePart* part = PartOf(id)) part->Tell(announce);
   }
   TellFocus(this, Focused(), toldFocus_, announce);
-}
-
-AccessibleOwner::AccessibleOwner(QWidget* widget, QAccessible::Role role,
-                                 std::function<QString()> name, std::vector<PartTraits> parts)
-    : QAccessibleWidget(widget, role), name_(std::move(name)) {
-  parts_ = Register(widget, nullptr, std::move(parts));
-  toldName_ = text(QAccessible::Name);
-}
-
-AccessibleOwner::~AccessibleOwner() {
-  Unregister(parts_);
-}
-
-int AccessibleOwner::childCount() const {
-  return PartCount() + QAccessibleWidget::childCount();
-}
-
-AccessiblePart* AccessibleOwner::Part(int index) const {
-  if (index < 0 || index >= PartCount()) return nullptr;
-  return PartOf(parts_[index]);
-}
-
-QAccessibleInterface* AccessibleOwner::child(int index) const {
-  if (index < PartCount()) return Part(index);
-  return QAccessibleWidget::child(index - PartCount());
-}
-
-int AccessibleOwner::indexOfChild(const QAccessibleInterface* child) const {
-  const int part = IndexOf(parts_, child);
-  if (part >= 0) return part;
-  const int widget = QAccessibleWidget::indexOfChild(child);
-  return widget < 0 ? -1 : PartCount() + widget;
-}
-
-QAccessibleInterface* AccessibleOwner::childAt(int x, int y) const {
-  // Child widgets lie over the painted parts.
-  if (QAccessibleInterface* over = QAccessibleWidget::childAt(x, y)) return over;
-  return PartAt(parts_, QPoint(x, y));
-}
-
-QAccessibleInterface* AccessibleOwner::focusChild() const {
-  if (QAccessibleInterface* part = FocusedPart(parts_)) return part;
-  return QAccessibleWidget::focusChild();
-}
-
-QString AccessibleOwner::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name && name_) {
-    const QString accessibleName = widget()->accessibleName();
-    return accessibleName.isEmpty() ? name_() : accessibleName;
-  }
-  return QAccessibleWidget::text(t);
-}
-
-void AccessibleOwner::Tell(const Announce& announce) {
-  TellName(this, toldName_, announce);
-  for (const QAccessible::Id id : parts_) {
-    if (AccessiblePart* part = PartOf(id)) part->Tell(announce);
-  }
 }
 
 }  // namespace zarvek::shell

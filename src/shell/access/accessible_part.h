@@ -1,19 +1,18 @@
-// The accessibility of painted controls. A painted widget (the desk, the
-// strip, a panel) draws many controls that are no widgets of their own: each
-// becomes a part, an accessible object read from the core's view state by
-// the functions of its PartTraits. An AccessibleOwner is the widget's own
-// accessible object; its children are its parts, then its child widgets.
-// Tell() compares what each part says with what it said last and emits the
-// name and focus events a screen reader speaks.
+// A painted control of a painted widget (the desk, the strip, a panel): no
+// widget of its own, but an accessible object read from the core's view state
+// by the functions of its PartTraits. Parts may hold parts; the widget's own
+// accessible object (AccessibleOwner) holds the first ones.
 #pragma once
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
+
+#include "shell/access/tellable.h"
 
 namespace zarvek::shell {
 
@@ -29,25 +28,6 @@ struct PartTraits {
   std::function<void()> press = {};           // none: no press action
   std::vector<PartTraits> parts = {};
 };
-
-// Where the changes go: QAccessible::updateAccessibility, which passes them
-// to the platform's screen reader, or a test's listener.
-using Announce = std::function<void(QAccessibleEvent&)>;
-
-// Something whose changes can be told to the screen reader.
-class Tellable {
- public:
-  virtual ~Tellable() = default;
-  virtual void Tell(const Announce& announce) = 0;
-};
-
-// Announces a name change when `iface`'s name is no longer `told`.
-void TellName(QAccessibleInterface* iface, QString& told, const Announce& announce);
-// Announces the focus when `focused` newly holds.
-void TellFocus(QAccessibleInterface* iface, bool focused, bool& told, const Announce& announce);
-
-// Runs an action after the current event, not inside the screen reader's call.
-void Later(QWidget* owner, std::function<void()> action);
 
 class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
@@ -92,29 +72,15 @@ class AccessiblePart : public QAccessibleInterface, public QAccessibleActionInte
   bool toldFocus_ = false;
 };
 
-class AccessibleOwner : public QAccessibleWidget, public Tellable {
- public:
-  AccessibleOwner(QWidget* widget, QAccessible::Role role, std::function<QString()> name,
-                  std::vector<PartTraits> parts);
-  ~AccessibleOwner() override;
-  AccessibleOwner(const AccessibleOwner&) = delete;
-  AccessibleOwner& operator=(const AccessibleOwner&) = delete;
-
-  int childCount() const override;
-  QAccessibleInterface* child(int index) const override;
-  int indexOfChild(const QAccessibleInterface* child) const override;
-  QAccessibleInterface* childAt(int x, int y) const override;
-  QAccessibleInterface* focusChild() const override;
-  QString text(QAccessible::Text t) const override;
-
-  int PartCount() const { return static_cast<int>(parts_.size()); }
-  AccessiblePart* Part(int index) const;
-  void Tell(const Announce& announce) override;
-
- private:
-  std::function<QString()> name_ = {};
-  std::vector<QAccessible::Id> parts_;
-  QString toldName_;
-};
+// The parts registered with Qt's accessibility, by their ids; an owner and a
+// part keep their children so.
+std::vector<QAccessible::Id> RegisterParts(QWidget* owner, AccessiblePart* parent,
+                                           std::vector<PartTraits> traits);
+void UnregisterParts(const std::vector<QAccessible::Id>& ids);
+AccessiblePart* PartOf(QAccessible::Id id);
+int IndexOfPart(const std::vector<QAccessible::Id>& ids, const QAccessibleInterface* child);
+// The shown part under `at`, and the part (or a part inside it) that has the focus.
+QAccessibleInterface* PartAt(const std::vector<QAccessible::Id>& ids, QPoint at);
+QAccessibleInterface* FocusedPart(const std::vector<QAccessible::Id>& ids);
 
 }  // namespace zarvek::shell

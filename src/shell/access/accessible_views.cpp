@@ -11,7 +11,7 @@
 #include "core/product.h"
 #include "core/zarvek.h"
 #include "shell/access/accessible_control.h"
-#include "shell/access/accessible_part.h"
+#include "shell/access/accessible_owner.h"
 #include "shell/access/accessible_texts.h"
 #include "shell/board/desk_view.h"
 #include "shell/board/layout.h"

@@ -101,15 +101,15 @@ void ExitGame(Zarvek& z) {
   z.ui.Quit();
 }
 
-void StopLongActivities(Zarvek& z) {
-  z.Unloading = true;
-  z.FlagGameInAction = false;
-  z.FlagLearn = 2;
-  z.ExitRequested = false;  // no question about leaving a game that is closing
+void StopLongActivities(ViewState& v, DeskState& d, MoveState& m) {
+  v.Unloading = true;
+  d.FlagGameInAction = false;
+  d.FlagLearn = 2;
+  m.ExitRequested = false;  // no question about leaving a game that is closing
 }
 
 void Form_QueryUnload(Zarvek& z) {
-  StopLongActivities(z);
+  StopLongActivities(z, z, z);
   z.trayIconShown = false;
   z.ui.Refresh(View::Menu);
 }

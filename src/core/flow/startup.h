@@ -2,7 +2,9 @@
 // them: creation, load, and on exit the query and the unload.
 #pragma once
 
+#include "core/model/desk.h"
 #include "core/model/view.h"
+#include "core/move/move_state.h"
 
 namespace zarvek {
 
@@ -20,7 +22,7 @@ void ExitGame(Zarvek& z);
 // (a search, a computer turn, the demo, the learn mode, an animation) is
 // stopped through the flags that leaving a game clears, and every later wait
 // is skipped, so the handler it runs in returns without delay.
-void StopLongActivities(Zarvek& z);
+void StopLongActivities(ViewState& v, DeskState& d, MoveState& m);
 // Before unloading: the long activities stop, the tray icon goes.
 void Form_QueryUnload(Zarvek& z);
 // Unloading: write the configuration (a message box names the file when it

@@ -78,11 +78,11 @@ void ResetStats(HistoryState& h, ConsoleState& c, Port& ui) {
   AddCommentToConsole(c, ui, c.ConCurLine, "Statistics reset.");
 }
 
-bool AskResetStats(Zarvek& z) {
-  if (z.ui.MessageBox(z.StrStatsSureReset, MsgBoxKind::OkCancel, "") != MsgBoxAnswer::Ok) {
+bool AskResetStats(HistoryState& h, ConsoleState& c, const LanguageTexts& t, Port& ui) {
+  if (ui.MessageBox(t.StrStatsSureReset, MsgBoxKind::OkCancel, "") != MsgBoxAnswer::Ok) {
     return false;
   }
-  ResetStats(z, z, z.ui);
+  ResetStats(h, c, ui);
   return true;
 }
 

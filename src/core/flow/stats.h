@@ -7,6 +7,7 @@
 
 #include "core/console/console_state.h"
 #include "core/flow/history_state.h"
+#include "core/model/texts.h"
 #include "core/port.h"
 
 namespace zarvek {
@@ -19,6 +20,6 @@ void CountFinishedGame(Zarvek& z);
 // Empties the statistics and their file.
 void ResetStats(HistoryState& h, ConsoleState& c, Port& ui);
 // The panel's "Reset": asks first; true when the statistics were emptied.
-bool AskResetStats(Zarvek& z);
+bool AskResetStats(HistoryState& h, ConsoleState& c, const LanguageTexts& t, Port& ui);
 
 }  // namespace zarvek

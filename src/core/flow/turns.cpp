@@ -28,11 +28,11 @@ namespace zarvek {
 
 namespace {
 
-void StartMenuCommand(Zarvek& z, MenuItem item) {
-  EnbDisMnu(z, item, false);
-  EnableTurnItems(z, true);
-  if (FrmStatisticShown(z)) HideFrmStatistic(z, z.screen());
-  ShowHideLearnPanel(z, z.ui, 0);
+void StartMenuCommand(PanelState& p, const Screen& s, MenuItem item) {
+  EnbDisMnu(s, item, false);
+  EnableTurnItems(s, true);
+  if (FrmStatisticShown(p)) HideFrmStatistic(p, s);
+  ShowHideLearnPanel(p, s.ui, 0);
 }
 
 void StartNewGame(Zarvek& z, const std::string& consoleLine) {
@@ -62,11 +62,11 @@ void StartNewGame(Zarvek& z, const std::string& consoleLine) {
 
 // The pass counts when the passer's hand did not change; true when it was
 // the fourth in a row.
-bool CountPass(Zarvek& z, int before, int after) {
+bool CountPass(DeskState& d, Port& ui, int before, int after) {
   if (before != after) return false;
-  ++z.FlagEndGame;
-  z.ui.ShowStatistic();
-  return z.FlagEndGame == 4;
+  ++d.FlagEndGame;
+  ui.ShowStatistic();
+  return d.FlagEndGame == 4;
 }
 
 void NextMoveAgainstComputer(Zarvek& z) {
@@ -77,7 +77,7 @@ void NextMoveAgainstComputer(Zarvek& z) {
   EnableTurnItems(z, false);
   const int before = IHaveNLetters(z, 1);
   RefillHands(z);
-  if (CountPass(z, before, IHaveNLetters(z, 1))) {
+  if (CountPass(z, z.ui, before, IHaveNLetters(z, 1))) {
     EndOfGame(z);
     return;
   }
@@ -102,7 +102,7 @@ void NextMoveOfTwoPlayers(Zarvek& z) {
     EndForEmptyHand(z, next);
     return;
   }
-  if (CountPass(z, before, after)) {
+  if (CountPass(z, z.ui, before, after)) {
     EnableTurnItems(z, false);
     EndOfGame(z);
     return;
@@ -129,13 +129,13 @@ void ResetGameState(Zarvek& z) {
 
 void lblNewGame_Click(Zarvek& z) {
   z.FlagGameMode = GameMode::OnePlayer;
-  StartMenuCommand(z, MenuItem::lblNewGame);
+  StartMenuCommand(z, z.screen(), MenuItem::lblNewGame);
   NewPCGame(z);
 }
 
 void lblPeople_Click(Zarvek& z) {
   if (z.FlagGameMode != GameMode::Network) z.FlagGameMode = GameMode::TwoPlayers;
-  StartMenuCommand(z, MenuItem::lblPeople);
+  StartMenuCommand(z, z.screen(), MenuItem::lblPeople);
   NewPeopleGame(z);
 }
 

@@ -45,8 +45,12 @@ void DoEvents(Zarvek& z) {
   DoEvents(z.screen());
 }
 
+void EnableTurnItems(const Screen& s, bool enable) {
+  for (MenuItem item : kTurnItems) EnbDisMnu(s, item, enable);
+}
+
 void EnableTurnItems(Zarvek& z, bool enable) {
-  for (MenuItem item : kTurnItems) EnbDisMnu(z, item, enable);
+  EnableTurnItems(z.screen(), enable);
 }
 
 void SearchYield(Zarvek& z) {

@@ -70,6 +70,7 @@ void MysndPlaySound(const Screen& s, Sound name, int uFlags, bool onOff);
 void SleepMy(const Screen& s, int ms);
 void DoEvents(const Screen& s);
 void EnbDisMnu(const Screen& s, MenuItem item, bool enable);
+void EnableTurnItems(const Screen& s, bool enable);
 void ShowMessage(Zarvek& z, const std::string& text, Rgb colour);
 void MysndPlaySound(Zarvek& z, Sound name, int uFlags, bool onOff);
 void SleepMy(Zarvek& z, int ms);

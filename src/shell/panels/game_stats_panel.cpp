@@ -80,7 +80,7 @@ GameStatsPanel::GameStatsPanel(const ShellContext& c, QWidget* parent)
   reset_->setObjectName(QStringLiteral("statsReset"));
   layout->addWidget(reset_, 0, Qt::AlignRight);
   connect(reset_, &QPushButton::clicked, this, [this] {
-    if (AskResetStats(c_.z)) Sync();
+    if (AskResetStats(c_.z, c_.z, c_.z, c_.z.ui)) Sync();
   });
   Sync();
 }

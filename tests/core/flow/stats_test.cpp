@@ -118,10 +118,10 @@ TEST_F(Stats, OnlyGamesAtThisMachineCount) {
 TEST_F(Stats, ResetAsksFirst) {
   PlayAndEnd();
   port.msgBoxAnswers.push_back(MsgBoxAnswer::Cancel);
-  EXPECT_FALSE(AskResetStats(z));
+  EXPECT_FALSE(AskResetStats(z, z, z, z.ui));
   EXPECT_EQ(z.stats.players.size(), 2u);
   port.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
-  EXPECT_TRUE(AskResetStats(z));
+  EXPECT_TRUE(AskResetStats(z, z, z, z.ui));
   EXPECT_TRUE(z.stats.players.empty());
   EXPECT_EQ(OnDisk(), GameStats{});
 }

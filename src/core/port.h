@@ -27,6 +27,7 @@ enum class View {
   Menu,      // menu items, panels
   Console,   // the console's text
   Progress,  // the search progress bar
+  Chat,      // the network game's chat lines
   All,
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/flow/exchange.h"
+#include "core/flow/settings_dialog.h"
 #include "core/flow/turns.h"
 #include "core/model/heap.h"
 #include "core/model/players.h"
@@ -15,6 +16,7 @@
 #include "core/move/selection.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
+#include "core/net/state_message.h"
 #include "core/storage/files.h"
 #include "core/storage/save_game.h"
 #include "net_machines.h"
@@ -30,9 +32,19 @@ struct Seat {
     z.SavePath = dir.File("save.sav");
     InitFrmSelectLetter(z);
   }
-  // The player's hand, as the deal would show it.
+  // The player's hand, as the deal would show it. Its letters go back to
+  // the heap and the new ones come from there, so the game keeps its tiles.
   void GiveHand(int player, const std::string& letters) {
     Hand& hand = HandOf(z, player);
+    const std::span<int> heap = HeapOfLanguage(z, z.FlagSelLanguage);
+    const auto index = [](char c) { return c == '*' ? 0 : c - 'A' + 1; };
+    for (int s = 1; s <= kHandSlots; ++s) {
+      if (!hand[s].letter.empty()) ++heap[index(hand[s].letter[0])];
+    }
+    for (const char c : letters) {
+      ASSERT_GT(heap[index(c)], 0) << c << " is not in the heap";
+      --heap[index(c)];
+    }
     for (int s = 1; s <= kHandSlots; ++s) {
       const bool filled = s <= static_cast<int>(letters.size());
       hand[s] = HandSlot{};
@@ -48,6 +60,14 @@ struct Seat {
       if (hand[s].letter == std::string(1, letter)) return s;
     }
     return 0;
+  }
+  // This machine's position becomes the one both machines agree on, as if
+  // it had been handed over: the setting of a test, not a move.
+  void ShareWith(Zarvek& other) {
+    CreateArrDesk(z);
+    const std::string state = EncodeState({CaptureSavedGame(z), z.FlagFirstMove, z.FlagEndGame});
+    z.netLastState = state;
+    other.netLastState = state;
   }
   // Lays the word from (x, y) rightwards, marks it and submits it.
   void PlayWord(const std::string& word, int x, int y) {
@@ -129,7 +149,7 @@ TEST_F(NetGameTest, AWholeGameKeepsBothMachinesInStep) {
   ExpectSameSaves();
 
   // The host lays the first word; the guest sees it as it is laid.
-  host.GiveHand(1, "CATQQXZ");
+  host.GiveHand(1, "CATEEIO");
   host.PlayWord("CAT", 7, 8);
   EXPECT_EQ(host.z.WordNumber, 2);
   ASSERT_TRUE(PumpUntil([&] { return guest.z.Label1[CellIndex(9, 8)].caption == "T"; }));
@@ -143,7 +163,7 @@ TEST_F(NetGameTest, AWholeGameKeepsBothMachinesInStep) {
   EXPECT_EQ(heapAfterFirstMove, 7);  // the host's hand was refilled by the host
 
   // The guest extends it to CATS.
-  guest.GiveHand(2, "SXQZJKV");
+  guest.GiveHand(2, "SEIIOUU");
   guest.PlayWord("CATS", 7, 8);
   EXPECT_GT(guest.z.ScorePlayer2, 0);
   HandOver([](Seat& s) { NextMove(s.z); });
@@ -176,22 +196,66 @@ TEST_F(NetGameTest, AWholeGameKeepsBothMachinesInStep) {
 // and a player to move next without letters.
 TEST_F(NetGameTest, AWordThatReachesTheLimitEndsTheGameOnBothMachines) {
   host.z.PointsLimit = 3;
-  host.GiveHand(1, "CATQQXZ");
+  host.GiveHand(1, "CATEEIO");
   host.PlayWord("CAT", 7, 8);
   ExpectBothEnded("1 - player win ( Host )");
 }
 
+// After the end both players leave the game for the menu; the connection
+// stays, "Create game" and "Join to game" are offered again, and the next
+// game starts clean on both machines, by the host's rules, whichever side
+// says OK first.
+TEST_F(NetGameTest, ARematchNeedsOneClickOnEachSideAndStartsClean) {
+  host.z.PointsLimit = 3;
+  host.GiveHand(1, "CATEEIO");
+  host.PlayWord("CAT", 7, 8);
+  ExpectBothEnded("1 - player win ( Host )");
+  for (const bool guestFirst : {false, true}) {
+    SCOPED_TRACE(guestFirst ? "the guest says OK first" : "the host says OK first");
+    for (Seat* seat : {&host, &guest}) {
+      ExitCurGame(seat->z);
+      settings_dialog::ChangeTypeOfConnection(seat->z, 1);
+      EXPECT_TRUE(seat->z.NetControlEnabled(NetControl::btnCreateGame));
+      EXPECT_TRUE(seat->z.NetControlEnabled(NetControl::btnJoinToGame));
+    }
+    host.z.PointsLimit = 3;
+    host.z.BonusPoints = 40;
+    settings_dialog::btnCreateGame_Click(host.z);
+    settings_dialog::btnJoinToGame_Click(guest.z);
+    EXPECT_FALSE(host.z.NetControlEnabled(NetControl::btnStartServer));
+    EXPECT_FALSE(guest.z.NetControlEnabled(NetControl::btnConnectToServer));
+    Seat& first = guestFirst ? guest : host;
+    Seat& second = guestFirst ? host : guest;
+    NetStartGame(first.z);
+    PumpFor(100);
+    // No tile of the last game shows on the guest's side.
+    EXPECT_EQ(guest.z.Label1[CellIndex(8, 8)].caption, "");
+    NetStartGame(second.z);
+    ASSERT_TRUE(PumpUntil([&] { return guest.z.ActivePlayer == 1 && guest.z.WordNumber == 1; }));
+    EXPECT_EQ(guest.z.BonusPoints, 40);
+    EXPECT_EQ(guest.port().Messages(kYellow).back(), "Host's rules: points limit 3, bonus 40");
+    EXPECT_TRUE(host.z.NetFlagActivePlayer);
+    ExpectSameSaves();
+    host.GiveHand(1, "CATEEIO");
+    host.PlayWord("CAT", 7, 8);
+    ExpectBothEnded("1 - player win ( Host )");
+    // The guest's own rules are back.
+    EXPECT_EQ(guest.z.BonusPoints, 15);
+  }
+}
+
 TEST_F(NetGameTest, APlayerWithoutLettersToMoveEndsTheGameOnBothMachines) {
+  host.GiveHand(1, "CATEEIO");
   host.z.HeapEng.fill(0);
   for (int slot = 1; slot <= kHandSlots; ++slot) host.z.letter2[slot] = HandSlot{};
-  host.GiveHand(1, "CATQQXZ");
+  host.ShareWith(guest.z);
   host.PlayWord("CAT", 7, 8);
   NextMove(host.z);
   ExpectBothEnded("1 - player win ( Host )");
 }
 
 TEST_F(NetGameTest, APlayerLeavingEndsTheGameOnTheOtherMachine) {
-  host.GiveHand(1, "CATQQXZ");
+  host.GiveHand(1, "CATEEIO");
   host.PlayWord("CAT", 7, 8);
   // The score of an accepted word goes across at once.
   ASSERT_TRUE(PumpUntil([&] { return guest.z.ScorePlayer1 == host.z.ScorePlayer1; }));
@@ -206,11 +270,12 @@ TEST_F(NetGameTest, APlayerLeavingEndsTheGameOnTheOtherMachine) {
 }
 
 TEST_F(NetGameTest, AClosedConnectionEndsTheGameAndKeepsTheLastSharedState) {
-  host.GiveHand(1, "CATQQXZ");
+  host.GiveHand(1, "CATEEIO");
   host.PlayWord("CAT", 7, 8);
   HandOver([](Seat& s) { NextMove(s.z); });
   // The guest lays a letter, then its machine goes away.
-  guest.GiveHand(2, "SXQZJKV");
+  guest.GiveHand(2, "SEIIOUU");
+  guest.ShareWith(host.z);
   ASSERT_TRUE(Lay(guest.z, CellIndex(10, 8), DragSource::FromHand(2, 1)));
   ASSERT_TRUE(PumpUntil([&] { return host.z.Label1[CellIndex(10, 8)].caption == "S"; }));
   guest.machine.net.Close(NetSocket::Main);

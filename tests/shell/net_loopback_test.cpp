@@ -32,10 +32,15 @@
 namespace zarvek::testing {
 namespace {
 
-void PutTile(Zarvek& z, int x, int y, const char* letter, Rgb colour) {
+void PutTile(Zarvek& z, int x, int y, const std::string& letter, Rgb colour) {
   Cell& cell = z.Label1[CellIndex(x, y)];
   cell.caption = letter;
   cell.foreColor = colour;
+}
+
+// A letter the server's player holds: a mirror shows only those.
+std::string HeldLetter(const Zarvek& z, int slot) {
+  return z.letter1[slot].letter;
 }
 
 // The "B" layout written out: seven slot characters per hand.
@@ -96,8 +101,8 @@ TEST_F(NetLoopbackTest, HandshakeThenTheClientMirrorsTheServersGame) {
   EXPECT_FALSE(client.z.NetFlagActivePlayer);
   ASSERT_TRUE(PumpUntil([&] { return client.z.ActivePlayer == 1; }));
 
-  PutTile(server.z, 8, 8, "C", kCyan);
-  PutTile(server.z, 9, 8, "A", kWhite);
+  PutTile(server.z, 8, 8, HeldLetter(server.z, 1), kCyan);
+  PutTile(server.z, 9, 8, HeldLetter(server.z, 2), kWhite);
   server.z.Label1[CellIndex(9, 8)].selected = true;
   NetBroadcastHandsAndDesk(server.z);
   ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
@@ -140,7 +145,7 @@ TEST_F(NetLoopbackTest, SecondClientIsRefusedWhileTheFirstKeepsWorking) {
   EXPECT_EQ(server.z.NetClientName, "Guest");
   EXPECT_EQ(server.net.State(NetSocket::Accepted), NetSocketState::Connected);
 
-  PutTile(server.z, 1, 1, "Q", kCyan);
+  PutTile(server.z, 1, 1, HeldLetter(server.z, 1), kCyan);
   NetBroadcastHandsAndDesk(server.z);
   ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
 }
@@ -300,7 +305,7 @@ TEST_F(NetLoopbackTest, PlainPeerIsRefusedAsSecondClient) {
     peer->ReadSome();
     return peer->closed;
   }));
-  PutTile(server.z, 2, 2, "K", kCyan);
+  PutTile(server.z, 2, 2, HeldLetter(server.z, 1), kCyan);
   NetBroadcastHandsAndDesk(server.z);
   ASSERT_TRUE(PumpUntil([&] { return Mirrors(client.z, server.z); }));
 }

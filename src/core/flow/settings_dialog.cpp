@@ -275,9 +275,11 @@ void btnCancel_Click(Zarvek& z) {
 }
 
 void btnCreateGame_Click(Zarvek& z) {
+  const bool serving = NetTakeRole(z, NetRole::Server);
   EnableNetControls(z, {NetControl::btnCreateGame}, false);
   EnableNetControls(
-      z, {NetControl::btnStartServer, NetControl::lblServerPort, NetControl::txtServerPort}, true);
+      z, {NetControl::btnStartServer, NetControl::lblServerPort, NetControl::txtServerPort},
+      !serving);
   EnableNetControls(z, {NetControl::lblPlayer2, NetControl::txtPlayer2}, false);
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
@@ -286,11 +288,12 @@ void btnCreateGame_Click(Zarvek& z) {
 }
 
 void btnJoinToGame_Click(Zarvek& z) {
+  const bool joined = NetTakeRole(z, NetRole::Client);
   EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, false);
   EnableNetControls(z,
                     {NetControl::btnConnectToServer, NetControl::txtConnectToAdress,
                      NetControl::lblConnectToPort, NetControl::txtConnectToPort},
-                    true);
+                    !joined);
   EnableNetControls(z, {NetControl::lblPlayer1, NetControl::txtPlayer1}, false);
   z.PrevPage = z.CurPage;
   z.CurPage = 4;
@@ -317,6 +320,7 @@ void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {
     SetNameControls(z, true);
     z.FlagGameMode = GameMode::None;
   } else if (typeOfConnection == 1) {
+    NetDropClosedRole(z);
     const bool serving = z.NetFlagServerStarted && z.NetFlagImServer;
     if (serving) {
       EnableNetControls(z, {NetControl::btnCreateGame}, false);
@@ -327,6 +331,10 @@ void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {
       EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, true);
     }
     EnableNetControls(z, {NetControl::btnJoinToGame}, !z.NetFlagClientConnected);
+    // After a network game either side may set up the next one.
+    if (z.netRematch) {
+      EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, true);
+    }
     SetNameControls(z, false);
   }
   EnableNetControls(

@@ -13,6 +13,7 @@
 #include "core/model/players.h"
 #include "core/move/chooser.h"
 #include "core/net/connections.h"
+#include "core/net/net_game.h"
 #include "core/product.h"
 #include "core/storage/config_file.h"
 #include "core/zarvek.h"
@@ -116,6 +117,7 @@ void Form_QueryUnload(Zarvek& z) {
 
 void Form_Unload(Zarvek& z) {
   KeepGame(z);
+  NetPutBackOwnRules(z);
   if (!AutoWriteConfigFile(z)) {
     AddCommentToConsole(z, "Settings not saved: cannot write " + z.ConfigPath);
     z.ui.MessageBox(SettingsNotSavedText(z), MsgBoxKind::OkError, "");

@@ -195,7 +195,7 @@ void ExitCurGame(Zarvek& z) {
   if (z.ui.MessageBox(z.StrSureEnd, MsgBoxKind::OkCancel, "Zarvek/Tesselka") != MsgBoxAnswer::Ok) {
     return;
   }
-  NetOnLeaving(z);
+  const bool keepConnection = NetOnLeaving(z);
   if (HistoryApplies(z)) DropKeptGame(z);
   ForgetHistory(z);
   z.FlagGameInAction = false;
@@ -221,6 +221,7 @@ void ExitCurGame(Zarvek& z) {
   if (FrmStatisticShown(z)) HideFrmStatistic(z, z.screen());
   AddCommentToConsole(z, "Exit from current game.");
   HideConsole(z, z.screen());
+  if (keepConnection) return;
   NetKillClient(z);
   NetKillServer(z);
 }

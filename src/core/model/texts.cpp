@@ -76,6 +76,11 @@ constexpr TextRow kTexts[] = {
     {&LanguageTexts::StrLeftGame, " has left the game", u8" покинул игру"},
     {&LanguageTexts::StrConnectionLost, "Connection lost, the game is over",
      u8"Связь потеряна, игра окончена"},
+    {&LanguageTexts::StrHostRules, "Host's rules: points limit ",
+     u8"Правила сервера: предел очков "},
+    {&LanguageTexts::StrNoLimit, "none", u8"нет"},
+    {&LanguageTexts::StrRulesBonus, ", bonus ", u8", бонус "},
+    {&LanguageTexts::StrRulesCross, ", crossword rule", u8", правило кроссворда"},
     {&LanguageTexts::StrSmallFont,
      "Programm can work only with small font (Screen properties->Settings->Advanced->Font "
      "size->Small font(96dpi))",

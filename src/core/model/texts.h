@@ -52,6 +52,12 @@ struct LanguageTexts {
   std::string StrOtherPlayersMove;
   std::string StrLeftGame;  // after the name of who left
   std::string StrConnectionLost;
+  // The rules a joining player plays by: "Host's rules: points limit 150,
+  // bonus 15, crossword rule" (the last part only when it holds).
+  std::string StrHostRules;
+  std::string StrNoLimit;
+  std::string StrRulesBonus;
+  std::string StrRulesCross;
   // The hint (F2): its menu item and message, and the answer when no word fits.
   std::string StrHint;
   std::string StrNoHint;

@@ -10,6 +10,7 @@
 #include "core/model/players.h"
 #include "core/net/messages.h"
 #include "core/net/net_game.h"
+#include "core/net/net_link.h"
 #include "core/net/net_send.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -86,6 +87,9 @@ void ResetClientGame(Zarvek& z) {
   SetWordList(z, "");
   z.ArrOfStarValues = {};
   z.ArrOfStarCoordinates = {};
+  // No tile of the last game stays in view until the server's deal comes.
+  z.letter1 = {};
+  z.letter2 = {};
   Disbl_EnablPlayer(z, 1, false);
   Disbl_EnablPlayer(z, 2, false);
   HideMenuPanel(z);
@@ -190,6 +194,9 @@ void NetKillServer(Zarvek& z) {
     z.lstGamesList.erase(z.lstGamesList.begin());
   }
   CloseSocket(z, NetSocket::Listen);
+  // Not listening, this machine serves no more: "Create game" is free again.
+  z.NetFlagImServer = false;
+  z.NetFlagServerStarted = false;
   z.NetFlagGameStarted = false;
   z.txtServerAdress = kNetDefaultAddress;
   z.txtServerPort = kNetDefaultPortText;
@@ -225,6 +232,8 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
   // server reads the fields as ever and never answers with "V".
   z.netVersion = 0;
   z.netAwaitVersion = true;
+  z.netPeerKnown = false;
+  z.netRematch = false;
   NetSendByRole(
       z, EncodeRegistrationWithVersion({name, z.NetClientAdress, z.NetClientPort}, kNetVersion));
   ShowStatistic(z.ui);
@@ -235,8 +244,33 @@ void NetKillClient(Zarvek& z) {
     z.lstPlayersList.erase(z.lstPlayersList.begin());
   }
   CloseSocket(z, NetSocket::Main);
+  z.NetFlagClientConnected = false;
   z.NetFlagGameStarted = false;
   ShowStatistic(z.ui);
+}
+
+void NetDropClosedRole(Zarvek& z) {
+  // A broker's game has no sockets of its own here.
+  if (!z.net || z.NetConnectionType == kNetConnectionBroker) return;
+  if (z.NetFlagClientConnected && z.net->State(NetSocket::Main) != NetSocketState::Connected) {
+    NetKillClient(z);
+  }
+  if (z.NetFlagServerStarted && z.net->State(NetSocket::Listen) != NetSocketState::Listening) {
+    NetKillServer(z);
+  }
+}
+
+bool NetTakeRole(Zarvek& z, NetRole role) {
+  NetDropClosedRole(z);
+  const NetRole now = NetRoleOf(z);
+  if (now != role && now != NetRole::None) {
+    NetKillClient(z);
+    NetKillServer(z);
+  }
+  if (NetRoleOf(z) != role) return false;
+  // The peer of the last game is still there: the next one needs only OK.
+  if (z.netPeerKnown && NetGameLink(z).State() == LinkState::Open) NetCreateGame(z);
+  return true;
 }
 
 void NetCreateGame(Zarvek& z) {
@@ -281,6 +315,8 @@ void NetOnConnectionRequest(Zarvek& z, int request) {
   }
   z.netReceived[static_cast<int>(NetSocket::Accepted)].clear();
   z.netVersion = 0;  // until this client's registration says otherwise
+  z.netPeerKnown = false;
+  z.netRematch = false;
   z.net->Accept(request);
 }
 

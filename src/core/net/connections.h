@@ -53,6 +53,13 @@ void NetCreateClient(Zarvek& z, const std::string& name, const std::string& ip,
 void NetKillServer(Zarvek& z);
 void NetKillClient(Zarvek& z);
 
+// A role whose socket has closed (the peer went, the player left) is given
+// up, so that "Create game" and "Join to game" are free again.
+void NetDropClosedRole(Zarvek& z);
+// "Create game" (Server) or "Join to game" (Client): the other role is
+// given up first. True when this machine holds the role already; with the
+// last game's peer still connected the next game is set up at once.
+bool NetTakeRole(Zarvek& z, NetRole role);
 void NetCreateGame(Zarvek& z);
 // OK in the settings dialog with a network game set up: the server deals a
 // two-player game and sends the active player; the client clears its game

@@ -7,6 +7,7 @@
 
 #include "core/model/alphabet.h"
 #include "core/net/state_message.h"
+#include "core/storage/settings.h"
 
 namespace zarvek {
 
@@ -48,6 +49,7 @@ bool FitsLayout(char kind, std::size_t at, char c) {
     case kMsgEnd:
     case kMsgLeft:
     case kMsgChat:
+    case kMsgRules:
       return IsDigit(c);
     case kMsgHands:
       return IsTileChar(c);
@@ -81,6 +83,7 @@ bool Framed(char kind, NetKinds kinds) {
     case kMsgLeft:
     case kMsgAlive:
     case kMsgChat:
+    case kMsgRules:
       return kinds == NetKinds::TwoWay;
     default:
       return false;
@@ -101,6 +104,8 @@ std::size_t HeaderLength(char kind) {
       return kLeftLength;
     case kMsgAlive:
       return 1;
+    case kMsgRules:
+      return kRulesLength;
     case kMsgChat:
       return kChatHeader;
     case kMsgState:
@@ -315,6 +320,25 @@ std::optional<std::string> DecodeChat(std::string_view body) {
   const auto length = Number(body, 0, 3);
   if (!length || body.size() != 3 + static_cast<std::size_t>(*length)) return std::nullopt;
   return std::string(body.substr(3));
+}
+
+std::string EncodeRules(const NetRules& rules) {
+  return kMsgRules + ZeroPadded(rules.PointsLimit, 3) + ZeroPadded(rules.BonusPoints, 2) +
+         (rules.FlagPlayerPureRule ? "1" : "0");
+}
+
+std::optional<NetRules> DecodeRules(std::string_view body) {
+  if (body.size() != kRulesLength - 1) return std::nullopt;
+  const auto limit = Number(body, 0, 3);
+  const auto bonus = Number(body, 3, 2);
+  const auto rule = Number(body, 5, 1);
+  if (!limit || !bonus || !rule || *rule > 1) return std::nullopt;
+  const NetRules rules{*limit, *bonus, *rule == 1};
+  const auto holds = [](const IntSettingRow& row, int v) { return v >= row.low && v <= row.high; };
+  if (!holds(kPointsLimitRow, rules.PointsLimit) || !holds(kBonusPointsRow, rules.BonusPoints)) {
+    return std::nullopt;
+  }
+  return rules;
 }
 
 std::optional<std::vector<int>> DecodeHeap(std::string_view body, std::size_t count) {

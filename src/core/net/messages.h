@@ -116,9 +116,14 @@ inline constexpr char kMsgEnd = 'E';      // "E" + both scores, 5 digits each
 inline constexpr char kMsgLeft = 'X';     // "X" + the player who left the game
 inline constexpr char kMsgAlive = 'K';    // "K" alone, every second
 inline constexpr char kMsgChat = 'C';     // "C" + 3-digit length + the text
+// "G": the server's rules for the game that its next "S" starts: the points
+// limit (3 digits), the bonus for a whole hand (2 digits) and the
+// crossword rule (0 or 1).
+inline constexpr char kMsgRules = 'G';
 inline constexpr std::size_t kVersionLength = 3;
 inline constexpr std::size_t kEndLength = 11;
 inline constexpr std::size_t kLeftLength = 2;
+inline constexpr std::size_t kRulesLength = 7;
 inline constexpr std::size_t kChatHeader = 4;
 inline constexpr std::size_t kChatLimit = 999;
 
@@ -135,5 +140,15 @@ std::optional<int> DecodeLeft(std::string_view body);
 // The text is cut to kChatLimit bytes.
 std::string EncodeChat(std::string_view text);
 std::optional<std::string> DecodeChat(std::string_view body);
+
+struct NetRules {
+  int PointsLimit = 0;
+  int BonusPoints = 0;
+  bool FlagPlayerPureRule = false;
+  bool operator==(const NetRules&) const = default;
+};
+std::string EncodeRules(const NetRules& rules);
+// nullopt for a body that does not read or a value out of the settings' range.
+std::optional<NetRules> DecodeRules(std::string_view body);
 
 }  // namespace zarvek

@@ -42,6 +42,34 @@ void SendState(Zarvek& z) {
   NetSendByRole(z, z.netLastState);
 }
 
+NetRules RulesOf(const Zarvek& z) {
+  return {z.PointsLimit, z.BonusPoints, z.FlagPlayerPureRule};
+}
+
+void SetRules(Zarvek& z, const NetRules& rules) {
+  z.PointsLimit = rules.PointsLimit;
+  z.BonusPoints = rules.BonusPoints;
+  z.FlagPlayerPureRule = rules.FlagPlayerPureRule;
+}
+
+std::string RulesText(const Zarvek& z, const NetRules& rules) {
+  const std::string limit =
+      rules.PointsLimit > 0 ? std::to_string(rules.PointsLimit) : z.StrNoLimit;
+  return z.StrHostRules + limit + z.StrRulesBonus + std::to_string(rules.BonusPoints) +
+         (rules.FlagPlayerPureRule ? z.StrRulesCross : "");
+}
+
+// The joining player plays by the host's rules, and is told them; its own
+// come back when the network game is over.
+void PlayByHostRules(Zarvek& z) {
+  if (!z.netHostRules) return;
+  if (!z.netOwnRules) z.netOwnRules = RulesOf(z);
+  SetRules(z, *z.netHostRules);
+  const std::string text = RulesText(z, *z.netHostRules);
+  AddCommentToConsole(z, "Network game: " + text);
+  ShowMessage(z, text, kYellow);
+}
+
 void DisableBothHands(Zarvek& z) {
   Disbl_EnablPlayer(z, 1, false);
   Disbl_EnablPlayer(z, 2, false);
@@ -74,6 +102,7 @@ void RestoreLastState(Zarvek& z) {
 }
 
 void EndNetworkGame(Zarvek& z) {
+  NetPutBackOwnRules(z);
   z.NetFlagGameStarted = false;
   z.NetFlagActivePlayer = false;
   z.ui.ShowStatistic();
@@ -84,25 +113,11 @@ void EndSharedGame(Zarvek& z, const std::string& message) {
   RestoreLastState(z);
   ShowMessage(z, message, kYellow);
   if (!z.netGameEnded) {
-    z.netGameEnded = true;
+    z.netGameEnded = z.netRematch = true;
     z.steps.EndOfGame(z);
     ShowMessage(z, message, kYellow);
   }
   EndNetworkGame(z);
-}
-
-// A game message counts only in a running two-way game and, for the game
-// state, only from the machine that holds the move.
-bool FromMovingPeer(Zarvek& z, std::string_view message) {
-  if (!NetTwoWay(z) || z.netGameEnded) {
-    Ignore(z, message, "no two-way game is running");
-    return false;
-  }
-  if (z.NetFlagActivePlayer) {
-    Ignore(z, message, "this machine holds the move");
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -165,7 +180,7 @@ void NetAfterAcceptedWord(Zarvek& z) {
 
 void NetOnEndOfGame(Zarvek& z) {
   if (!NetTwoWay(z) || z.netGameEnded) return;
-  z.netGameEnded = true;
+  z.netGameEnded = z.netRematch = true;
   if (!z.NetFlagActivePlayer) return;
   SendState(z);
   NetSendByRole(z, EncodeEnd(z.ScorePlayer1, z.ScorePlayer2));
@@ -173,24 +188,36 @@ void NetOnEndOfGame(Zarvek& z) {
 }
 
 void NetAfterEndOfGame(Zarvek& z) {
-  if (z.netGameEnded) EnableTurnItems(z, false);
+  if (!z.netGameEnded) return;
+  EnableTurnItems(z, false);
+  NetPutBackOwnRules(z);
 }
 
-void NetOnLeaving(Zarvek& z) {
-  if (!NetTwoWay(z)) return;
-  if (!z.netGameEnded) z.steps.EndOfGame(z);
+bool NetOnLeaving(Zarvek& z) {
+  if (!NetTwoWay(z) || z.netGameEnded) {
+    // A game that is over keeps its connection for the next one.
+    return z.netVersion >= 1 && z.netRematch && NetRoleOf(z) != NetRole::None;
+  }
+  z.steps.EndOfGame(z);
   NetSendByRole(z, EncodeLeft(NetMyPlayer(z)));
+  return false;
 }
 
 void NetStartTwoWay(Zarvek& z) {
-  z.netGameEnded = false;
   z.netLastHeard = z.ui.NowMs();
+  z.netRematch = false;
   if (z.netVersion < 1) return;
   if (NetRoleOf(z) == NetRole::Server) {
+    z.netGameEnded = false;
     z.netLastState.clear();
+    NetSendByRole(z, EncodeRules(RulesOf(z)));
     SendState(z);
     return;
   }
+  PlayByHostRules(z);
+  // The last game's state is no start for this one: wait for the next.
+  if (z.netGameEnded) z.netLastState.clear();
+  z.netGameEnded = false;
   // The server may have dealt before this player pressed OK.
   if (z.netLastState.empty()) return;
   std::string error;
@@ -198,6 +225,19 @@ void NetStartTwoWay(Zarvek& z) {
   if (!state) return LogNet(z, "the game state does not read: " + error);
   ApplyState(z, *state);
   NetOnTurn(z);
+}
+
+void NetNoteChat(Zarvek& z, const std::string& who, const std::string& text) {
+  z.netChat.push_back(who + ": " + text);
+  if (z.netChat.size() > kNetChatLines) z.netChat.erase(z.netChat.begin());
+  z.ui.Refresh(View::Chat);
+}
+
+void NetSay(Zarvek& z, const std::string& text) {
+  if (text.empty()) return;
+  // A classic peer takes chat as plain text.
+  const std::string bytes = z.netVersion >= 1 ? EncodeChat(text) : text;
+  if (NetSendByRole(z, bytes)) NetNoteChat(z, PlayerName(z, NetMyPlayer(z)), text);
 }
 
 void NetTick(Zarvek& z) {
@@ -223,7 +263,7 @@ void NetConnectionLost(Zarvek& z) {
   // player to move, so that it can be saved and go on at one machine.
   AddCommentToConsole(z, "Network game: connection lost.");
   RestoreLastState(z);
-  z.netGameEnded = true;
+  z.netGameEnded = z.netRematch = true;
   DisableBothHands(z);
   Disbl_EnablDragStarsInDesk(z, -1);
   EnbDisMnu(z, MenuItem::lblNext, false);
@@ -244,20 +284,36 @@ void NetOnVersion(Zarvek& z, std::string_view message) {
 }
 
 void NetOnState(Zarvek& z, std::string_view message) {
-  if (z.netVersion < 1 || z.NetFlagActivePlayer || z.netGameEnded) {
-    return Ignore(z, message, "not expected now");
-  }
   std::string error;
   const auto state = DecodeState(message.substr(1), Names(z), &error);
   if (!state) return Ignore(z, message, error);
+  if (z.netGameEnded) {
+    // The server has dealt the next game: it starts here when this player
+    // says so, from this state.
+    z.netGameEnded = false;
+    z.NetFlagGameStarted = false;
+    LogNet(z, "the other machine has started a new game");
+  }
   z.netLastState = std::string(message);
   // Before this player has pressed OK the state waits for the start.
   if (NetTwoWay(z)) ApplyState(z, *state);
-  z.netStateFresh = true;
+}
+
+void NetOnRules(Zarvek& z, std::string_view message) {
+  const auto rules = DecodeRules(message.substr(1));
+  if (!rules) return Ignore(z, message, "not the rules of a game");
+  z.netHostRules = rules;
+  // A player who has pressed OK already plays by them at once.
+  if (NetTwoWay(z)) PlayByHostRules(z);
+}
+
+void NetOnChat(Zarvek& z, std::string_view message) {
+  const auto text = DecodeChat(message.substr(1));
+  if (!text) return Ignore(z, message, "not a chat line");
+  NetNoteChat(z, PlayerName(z, 3 - NetMyPlayer(z)), *text);
 }
 
 void NetOnEnd(Zarvek& z, std::string_view message) {
-  if (!FromMovingPeer(z, message)) return;
   const auto scores = DecodeEnd(message.substr(1));
   if (!scores) return Ignore(z, message, "not two scores");
   if ((*scores)[0] != z.ScorePlayer1 || (*scores)[1] != z.ScorePlayer2) {
@@ -273,22 +329,22 @@ void NetOnLeft(Zarvek& z, std::string_view message) {
   }
   AddCommentToConsole(z, "Network game: " + PlayerName(z, *player) + " left.");
   EndSharedGame(z, PlayerName(z, *player) + z.StrLeftGame);
+  // Nobody plays over this connection any more; a new game connects anew.
+  if (NetRoleOf(z) == NetRole::Client) NetKillClient(z);
 }
 
 void NetOnTurn(Zarvek& z) {
   if (!NetTwoWay(z) || z.netGameEnded) return;
   const int me = NetMyPlayer(z);
-  const bool fresh = z.netStateFresh;
-  z.netStateFresh = false;
   if (z.ActivePlayer != me) {
     z.NetFlagActivePlayer = false;
     DisableBothHands(z);
     SelectPlayer(z, z.ActivePlayer, 0);
     return;
   }
-  // A move taken over without its state would start from the mirror of the
-  // other player's move: back to the last shared state first.
-  if (!fresh) RestoreLastState(z);
+  // The move starts from the last shared state, never from the mirror of
+  // the other player's move.
+  RestoreLastState(z);
   z.NetFlagActivePlayer = true;
   Disbl_EnablPlayer(z, me, true);
   Disbl_EnablPlayer(z, 3 - me, false);
@@ -298,6 +354,34 @@ void NetOnTurn(Zarvek& z) {
   ShowMessage(z, z.StrYourMove + PlayerName(z, me), kCyan);
   z.ui.Refresh(View::All);
   z.ui.ShowStatistic();
+}
+
+NetMoment NetMomentOf(const Zarvek& z, NetSocket socket) {
+  NetMoment m;
+  m.server = socket == NetSocket::Accepted;
+  m.twoWay = z.netVersion >= 1;
+  m.peerKnown = z.netPeerKnown;
+  m.awaitVersion = z.netAwaitVersion;
+  m.me = m.server ? 1 : 2;
+  m.sharedState = z.netLastState;
+  if (z.netGameEnded) {
+    m.phase = NetPhase::Ended;
+  } else if (z.FlagGameMode != GameMode::Network || !z.NetFlagGameStarted) {
+    m.phase = NetPhase::Setup;
+  } else {
+    m.phase = z.NetFlagActivePlayer ? NetPhase::Moving : NetPhase::Waiting;
+  }
+  return m;
+}
+
+void NetPutBackOwnRules(Zarvek& z) {
+  if (!z.netOwnRules) return;
+  SetRules(z, *z.netOwnRules);
+  z.netOwnRules.reset();
+}
+
+bool NetHidesHand(const Zarvek& z, int player) {
+  return NetTwoWay(z) && !z.netGameEnded && player != NetMyPlayer(z);
 }
 
 bool HumanToMove(const Zarvek& z) {

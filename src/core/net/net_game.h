@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "core/net/messages.h"
+#include "core/net/net_check.h"
+#include "core/net/net_port.h"
 #include "core/storage/save_game.h"
 
 namespace zarvek {
@@ -34,6 +36,14 @@ bool NetRefusesLocalInput(Zarvek& z);
 // Whether this machine's player may drag the tiles of `player`'s hand as
 // its letters change (network game only).
 bool NetHoldsHand(const Zarvek& z, int player);
+// The joining player's own rules, in place of the host's it played by;
+// when the network game ends, and before the settings are written.
+void NetPutBackOwnRules(Zarvek& z);
+// Between two programs of ours each player sees only its own letters: the
+// other player's tiles are shown face down while the game runs.
+bool NetHidesHand(const Zarvek& z, int player);
+// What the game allows a peer now, for a message that came over `socket`.
+NetMoment NetMomentOf(const Zarvek& z, NetSocket socket);
 // A human player may move now: a one-player game on player 1's turn, a
 // two-player game, or a network game while this machine holds the move.
 bool HumanToMove(const Zarvek& z);
@@ -52,10 +62,16 @@ void NetAfterAcceptedWord(Zarvek& z);
 // state and "E"; afterwards only saving is left on either machine.
 void NetOnEndOfGame(Zarvek& z);
 void NetAfterEndOfGame(Zarvek& z);
-// The player confirmed "Exit this game": both machines end the game.
-void NetOnLeaving(Zarvek& z);
+// The player confirmed "Exit this game": both machines end the game. True
+// when the game was over already and its connection stays for a rematch.
+bool NetOnLeaving(Zarvek& z);
 // Start of a network game on either side.
 void NetStartTwoWay(Zarvek& z);
+// The game's chat: the lines said on either side, newest last, and a line
+// this machine's player says, sent to the other machine.
+inline constexpr std::size_t kNetChatLines = 50;
+void NetNoteChat(Zarvek& z, const std::string& who, const std::string& text);
+void NetSay(Zarvek& z, const std::string& text);
 // Every second: a sign of life to the peer, and the check for its silence.
 void NetTick(Zarvek& z);
 // The connection closed or failed, or the peer went silent.
@@ -66,6 +82,8 @@ void NetOnVersion(Zarvek& z, std::string_view message);
 void NetOnState(Zarvek& z, std::string_view message);
 void NetOnEnd(Zarvek& z, std::string_view message);
 void NetOnLeft(Zarvek& z, std::string_view message);
+void NetOnRules(Zarvek& z, std::string_view message);
+void NetOnChat(Zarvek& z, std::string_view message);
 // After a "P": the machine whose player it names takes the move.
 void NetOnTurn(Zarvek& z);
 

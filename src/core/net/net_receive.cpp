@@ -11,6 +11,7 @@
 #include "core/model/heap.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
+#include "core/net/net_check.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
 #include "core/net/net_send.h"
@@ -47,6 +48,7 @@ void SendToClient(Zarvek& z, const std::string& bytes) {
 
 void OnRegistration(Zarvek& z, std::string_view body) {
   const PeerFields client = DecodePeer(body);
+  z.netPeerKnown = true;
   z.NetClientName = client.name;
   z.NetClientAdress = client.address;
   z.NetClientPort = client.port;
@@ -62,6 +64,7 @@ void OnRegistration(Zarvek& z, std::string_view body) {
 
 void OnAnswer(Zarvek& z, std::string_view body) {
   const PeerFields server = DecodePeer(body);
+  z.netPeerKnown = true;
   z.NetServerName = server.name;
   z.NetServerAdress = server.address;
   z.NetServerPort = server.port;
@@ -77,9 +80,7 @@ void OnActivePlayer(Zarvek& z, std::string_view message) {
   const auto player = DecodeActivePlayer(message.substr(1));
   if (!player) return LogIgnored(z, message, "not a player");
   const bool twoWay = NetTwoWay(z);
-  if (twoWay && (z.NetFlagActivePlayer || *player == 0)) {
-    return LogIgnored(z, message, "this machine holds the move");
-  }
+  if (twoWay && *player == 0) return LogIgnored(z, message, "no player to move");
   z.ActivePlayer = *player;
   if (twoWay) NetOnTurn(z);
 }
@@ -165,27 +166,22 @@ bool HandleTwoWay(Zarvek& z, std::string_view message) {
     case kMsgLeft:
       NetOnLeft(z, message);
       return true;
+    case kMsgRules:
+      NetOnRules(z, message);
+      return true;
     case kMsgAlive:
       return true;
     case kMsgChat:
-      if (!DecodeChat(message.substr(1))) LogIgnored(z, message, "not a chat line");
-      return true;
-    case kMsgDesk:
-      // The server mirrors too while the client moves.
-      if (!NetTwoWay(z) || z.NetFlagActivePlayer) return false;
-      OnDesk(z, message);
+      NetOnChat(z, message);
       return true;
     default:
       return false;
   }
 }
 
-void HandleOnServer(Zarvek& z, std::string_view message) {
-  if (HandleTwoWay(z, message)) return;
+// The kinds both sides read; each side has been checked to take it now.
+void HandleGameKind(Zarvek& z, std::string_view message) {
   switch (message[0]) {
-    case kMsgRegister:
-      OnRegistration(z, message.substr(1));
-      break;
     case kMsgActivePlayer:
       OnActivePlayer(z, message);
       break;
@@ -195,9 +191,18 @@ void HandleOnServer(Zarvek& z, std::string_view message) {
     case kMsgHeap:
       OnHeap(z, message);
       break;
+    case kMsgDesk:
+      OnDesk(z, message);
+      break;
     default:
       break;
   }
+}
+
+void HandleOnServer(Zarvek& z, std::string_view message) {
+  if (HandleTwoWay(z, message)) return;
+  if (message[0] == kMsgRegister) return OnRegistration(z, message.substr(1));
+  HandleGameKind(z, message);
 }
 
 void HandleOnClient(Zarvek& z, std::string_view message) {
@@ -205,26 +210,20 @@ void HandleOnClient(Zarvek& z, std::string_view message) {
   // server.
   if (message[0] == kMsgVersion && z.netAwaitVersion) return NetOnVersion(z, message);
   if (message[0] != kMsgAnswer) z.netAwaitVersion = false;
-  if (message[0] != kMsgDesk && HandleTwoWay(z, message)) return;
-  switch (message[0]) {
-    case kMsgAnswer:
-      OnAnswer(z, message.substr(1));
-      break;
-    case kMsgActivePlayer:
-      OnActivePlayer(z, message);
-      break;
-    case kMsgHands:
-      OnHands(z, message);
-      break;
-    case kMsgHeap:
-      OnHeap(z, message);
-      break;
-    case kMsgDesk:
-      OnDesk(z, message);
-      break;
-    default:
-      break;
+  if (HandleTwoWay(z, message)) return;
+  if (message[0] == kMsgAnswer) return OnAnswer(z, message.substr(1));
+  HandleGameKind(z, message);
+}
+
+// Whether the game allows the message now; a refusal is noted and changes
+// nothing.
+bool Allowed(Zarvek& z, NetSocket socket, std::string_view message) {
+  const NetCheck check = CheckPeerMessage(NetMomentOf(z, socket), message);
+  if (check.verdict == NetVerdict::Refuse) {
+    AddCommentToConsole(
+        z, "Net: ignored " + std::string(message.substr(0, 1)) + " message, " + check.why);
   }
+  return check.verdict == NetVerdict::Apply;
 }
 
 }  // namespace
@@ -268,11 +267,12 @@ void NetHandleMessage(Zarvek& z, NetSocket socket, const std::string& message) {
   if (twoWay && message[0] == kMsgAlive) return;
   const auto chat = twoWay && message[0] == kMsgChat ? DecodeChat(message.substr(1)) : std::nullopt;
   const std::string& shown = chat ? *chat : message;
+  const bool allowed = Allowed(z, socket, message);
   if (socket == NetSocket::Accepted) {
-    HandleOnServer(z, message);
+    if (allowed) HandleOnServer(z, message);
     z.txtServerData = shown;
   } else if (socket == NetSocket::Main) {
-    HandleOnClient(z, message);
+    if (allowed) HandleOnClient(z, message);
     z.txtClientData = shown;
   }
 }

@@ -7,10 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/net/announce.h"
+#include "core/net/messages.h"
 #include "core/net/net_link.h"
 #include "core/net/net_port.h"
 #include "core/types.h"
@@ -111,11 +113,22 @@ struct NetState {
   std::string netLastState;
   std::int64_t netLastHeard = 0;
   bool netGameEnded = false;
-  bool netStateFresh = false;  // a state came since the last active player
+  // A game of this connection is over and no other has started here: the
+  // dialog offers "Create game" and "Join to game" again.
+  bool netRematch = false;
+  // This connection has registered (the server took its "R") or been
+  // answered (the client took its "A"): a second one is refused.
+  bool netPeerKnown = false;
+  // The client plays by the server's rules ("G"): the ones heard for the
+  // next game, and this player's own, put back when the network game ends.
+  std::optional<NetRules> netHostRules;
+  std::optional<NetRules> netOwnRules;
   // While a player's action runs (NetUpdateBatch), its changes of the desk
   // and the hands are gathered into one mirror, sent when the action ends.
   int netBatchDepth = 0;
   bool netBatchChanged = false;
+  // The chat of the game: "name: text" lines, newest last.
+  std::vector<std::string> netChat;
   // Games announced on the local network, offered to a client (announce.h).
   std::vector<HeardGame> netHeardGames;
 

@@ -262,6 +262,8 @@ void MainWindow::Refresh(View what) {
     case View::Progress:
       strip_->SyncComment();
       break;
+    case View::Chat:
+      break;
     case View::Captions:
       UpdateToolTipText(c_.z, c_.z, c_.z, c_.z.ui);
       FollowLanguage();

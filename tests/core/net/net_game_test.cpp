@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/flow/turns.h"
+#include "core/model/alphabet.h"
 #include "core/net/connections.h"
 #include "core/net/net_receive.h"
 #include "core/net/net_send.h"
@@ -33,7 +34,9 @@ class NetGameCoreTest : public NetTest {
     CreateArrDesk(z);
     SavedGame g = CaptureSavedGame(z);
     g.ActivePlayer = activePlayer;
-    g.heap.assign(27, 2);
+    // The heap holds the dealt letters that are not in the hands.
+    g.heap.assign(kHeapEng.begin(), kHeapEng.end());
+    for (const char c : g.hand1 + g.hand2) --g.heap[c - 'A' + 1];
     return EncodeState({g, true, 0});
   }
   void Arrive(const std::string& bytes) { NetOnDataArrival(z, NetSocket::Main, bytes); }
@@ -62,11 +65,12 @@ TEST_F(NetGameCoreTest, TheStateThenThePlayerHandTheMoveOver) {
 TEST_F(NetGameCoreTest, AMoveHandedOverWithoutItsStateStartsFromTheLastSharedOne) {
   BeWaitingClient();
   Arrive(StateFromServer(1) + "P1");
-  // The server lays a letter, then names this machine without a state.
+  // The server lays a letter of its hand, then names this machine without
+  // a state.
   std::string desk = EncodeDesk(z.Label1);
-  desk.replace(1 + 3 * CellIndex(8, 8), 3, "Q00");
+  desk.replace(1 + 3 * CellIndex(8, 8), 3, "T00");
   Arrive(desk);
-  EXPECT_EQ(z.Label1[CellIndex(8, 8)].caption, "Q");
+  EXPECT_EQ(z.Label1[CellIndex(8, 8)].caption, "T");
   Arrive("P2");
   EXPECT_TRUE(z.NetFlagActivePlayer);
   EXPECT_EQ(z.Label1[CellIndex(8, 8)].caption, "");

@@ -33,6 +33,8 @@ expected=(
   usr/share/doc/zarvek/COPYING.wordlists
   usr/share/games/zarvek/dicts/dict_eng.txt
   usr/share/games/zarvek/dicts/dict_rus.txt
+  usr/share/games/zarvek/dicts/leave_eng.txt
+  usr/share/games/zarvek/dicts/leave_rus.txt
   usr/share/games/zarvek/help/help_eng.txt
   usr/share/games/zarvek/help/help_rus.txt
 )

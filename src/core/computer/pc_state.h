@@ -10,6 +10,7 @@
 
 namespace zarvek {
 
+class LeaveTable;
 struct PackedDictionary;
 struct TriedIndex;
 
@@ -29,6 +30,14 @@ struct ComputerState {
   std::shared_ptr<const PackedDictionary> packedDictionary;
   // The items the last scans tried in it, kept while WordLenLimit and PC_IQ stay.
   std::shared_ptr<const TriedIndex> triedIndex;
+  // The strongest level's leave table and the language it was read for.
+  std::shared_ptr<const LeaveTable> leaveTable;
+  int leaveLanguage = -1;
+  // The strongest level's time a move, worker threads (0: every core) and
+  // whether it simulates (else it is the static level); tools set them.
+  int StrongBudgetMs = 1500;
+  int StrongThreads = 0;
+  bool StrongSimulate = true;
 };
 
 }  // namespace zarvek

@@ -11,6 +11,8 @@
 #include "core/computer/ret_stars.h"
 #include "core/computer/search_fast.h"
 #include "core/computer/search_oracle.h"
+#include "core/computer/strong_turn.h"
+#include "core/computer/strongest.h"
 #include "core/model/cp1251.h"
 #include "core/model/game_record.h"
 #include "core/model/heap.h"
@@ -132,6 +134,21 @@ void CloseComputerMove(Zarvek& z) {
   z.xLetter = z.yLetter = 0;
 }
 
+// The strongest level where its moves can be found; on a desk the fast
+// search does not describe, the best points word.
+std::optional<Move> Search(Zarvek& z, int player, const SearchWords& words, SearchSettings settings,
+                           SearchHooks& hooks, bool* stopped) {
+  if (settings.PCTactic != kStrongestTactic)
+    return SearchMove(z, player, words, settings, hooks, stopped);
+  if (!words.pack) {
+    settings.PCTactic = 1;
+    return SearchMove(z, player, words, settings, hooks, stopped);
+  }
+  const StrongChoice choice = StrongestMove(z, player, words, StrongSettingsOf(z), hooks);
+  *stopped = choice.stopped;
+  return choice.move;
+}
+
 }  // namespace
 
 std::optional<Move> SearchMove(const Position& position, int player, const SearchWords& words,
@@ -179,7 +196,7 @@ std::optional<Move> ComputerSearch(Zarvek& z, int player, bool* stopped) {
   const SearchWords words = SearchWordsOf(z, settings, z);
   if (!OpenForScan(z)) return std::nullopt;
   GameHooks hooks(z);
-  const std::optional<Move> best = SearchMove(z, player, words, settings, hooks, stopped);
+  const std::optional<Move> best = Search(z, player, words, settings, hooks, stopped);
   if (!*stopped) ShowGrad(z, words.fileSize, words.fileSize, kGradLen);
   return best;
 }

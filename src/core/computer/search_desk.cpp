@@ -15,19 +15,6 @@ constexpr std::uint32_t CoveringOf(int p, int n) {
   return ((2u << to) - 1) & ~((1u << from) - 1);
 }
 
-void FindStarts(FastLine& line) {
-  for (int n = 2; n <= kDeskSize; ++n) {
-    std::uint32_t touching = 0;
-    for (std::uint32_t b = line.occ; b != 0; b &= b - 1)
-      touching |= CoveringOf(std::countr_zero(b), n);
-    std::uint32_t open = 0;
-    for (int s = 0; s <= kDeskSize - n; ++s) {
-      if ((((1u << n) - 1) << s) & ~line.occ) open |= 1u << s;
-    }
-    line.starts[n] = touching & open;
-  }
-}
-
 std::uint8_t Byte(const std::string& s) {
   return s.empty() ? 0 : static_cast<std::uint8_t>(s.front());
 }
@@ -41,6 +28,19 @@ int Factor(Bonus b, Bonus x2, Bonus x3) {
 }
 
 }  // namespace
+
+void FindStarts(FastLine& line) {
+  for (int n = 2; n <= kDeskSize; ++n) {
+    std::uint32_t touching = 0;
+    for (std::uint32_t b = line.occ; b != 0; b &= b - 1)
+      touching |= CoveringOf(std::countr_zero(b), n);
+    std::uint32_t open = 0;
+    for (int s = 0; s <= kDeskSize - n; ++s) {
+      if ((((1u << n) - 1) << s) & ~line.occ) open |= 1u << s;
+    }
+    line.starts[n] = touching & open;
+  }
+}
 
 FastLine BuildLine(const DeskState& desk, const BonusBoard& bonus, bool horizontal, int number,
                    const std::array<int, 256>& value) {

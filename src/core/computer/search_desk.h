@@ -38,6 +38,9 @@ struct FastLine {
   std::array<std::uint8_t, kDeskSize> wordFactor{};
 };
 
+// Fills `starts` from `occ`.
+void FindStarts(FastLine& line);
+
 // Row `number` (horizontal) or column `number` from ArrDesk, the captions
 // and the bonus squares (`bonus`, BonusBoardOf the desk's tables); `value`
 // gives the points of each caption byte.

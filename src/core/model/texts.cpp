@@ -239,6 +239,8 @@ constexpr TextRow kTexts[] = {
     {&LanguageTexts::StrSet42, "Connect to server", u8"Подключиться к серверу"},
     {&LanguageTexts::StrSet43, "Mark bonus squares with their kind (2L, 3W ...)",
      u8"Подписывать бонусные клетки (2Б, 3С ...)"},
+    {&LanguageTexts::StrSet44, "4) Strongest (leave values, simulation, endgame search)",
+     u8"4) Сильнейший (оценка остатка, симуляция, расчет эндшпиля)"},
     // Bonus marks: Б for буква (letter), С for слово (word).
     {&LanguageTexts::StrMark1, "2L", u8"2Б"},
     {&LanguageTexts::StrMark2, "3L", u8"3Б"},
@@ -289,6 +291,7 @@ const std::vector<CaptionRow>& SettingsCaptions() {
       {C::cmbTactic_1, &T::StrSet21},
       {C::cmbTactic_2, &T::StrSet22},
       {C::cmbTactic_3, &T::StrSet23},
+      {C::cmbTactic_4, &T::StrSet44},
       {C::scrPointsLimit2, &T::StrSet24},
       {C::lblMinLen2, &T::StrSet25},
       {C::lblBRules, &T::StrSet26},

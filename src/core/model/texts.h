@@ -192,6 +192,7 @@ struct LanguageTexts {
   std::string StrSet41;
   std::string StrSet42;
   std::string StrSet43;
+  std::string StrSet44;  // the strongest level's name in the tactic list
 
   // The kinds of the bonus squares as the board marks them: letter x2, letter
   // x3, word x2, word x3.

@@ -31,7 +31,7 @@ inline constexpr BoolSettingRow kPCUpdateDeskRow{"FlagPCUpdateDesk", false};
 inline constexpr BoolSettingRow kPCPureRuleRow{"FlagPCPureRule", false};
 inline constexpr BoolSettingRow kPCRetStarsRow{"FlagPCRetStars", true};
 inline constexpr BoolSettingRow kPlayerPureRuleRow{"FlagPlayerPureRule", false};
-inline constexpr IntSettingRow kPCTacticRow{"PCTactic", 0, 3, 3};
+inline constexpr IntSettingRow kPCTacticRow{"PCTactic", 0, 4, 3};
 inline constexpr IntSettingRow kPCIQRow{"PC_IQ", 1, 100, 100};
 inline constexpr IntSettingRow kPointsLimitRow{"PointsLimit", 0, 600, 0};
 inline constexpr IntSettingRow kWordLenLimitRow{"WordLenLimit", 2, 15, 2};

@@ -225,7 +225,7 @@ void BuildPage2(SettingsWidgets& w) {
 
   Heading(page, w, Caption::lblTactic, 208);
   w.cmbTactic = Place<QComboBox>(page, "cmbTactic", QRect(0, 230, kPageWidth, 22));
-  for (int i = 0; i < 4; ++i) w.cmbTactic->addItem(QString());
+  for (int i = 0; i < 5; ++i) w.cmbTactic->addItem(QString());
 }
 
 QLineEdit* NameBox(QWidget* page, SettingsWidgets& w, NetControl name, int y) {

@@ -95,7 +95,7 @@ class Generator {
     p.player = Int(1, 2);
     p.hand1 = Hand(a);
     p.hand2 = Hand(a);
-    p.tactic = Chance(3) ? 4 : Int(0, 3);
+    p.tactic = Chance(3) ? 5 : Int(0, 3);  // 5: no tactic; 4 is the strongest level
     const std::vector<int> iqs = {100, 100, 100, 50, 34, 25, 1};
     p.iq = Pick(iqs);
     p.minLen = Int(2, 5);

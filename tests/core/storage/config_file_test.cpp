@@ -223,7 +223,7 @@ TEST_P(ConfigFileClampTest, ClampsToTheDialogsRange) {
 INSTANTIATE_TEST_SUITE_P(Cases, ConfigFileClampTest,
                          ::testing::Values(OutOfRange{2, "5", &ConfigValues::language, 2},
                                            OutOfRange{2, "-1", &ConfigValues::language, 0},
-                                           OutOfRange{9, "9", &ConfigValues::tactic, 3},
+                                           OutOfRange{9, "9", &ConfigValues::tactic, 4},
                                            OutOfRange{10, "0", &ConfigValues::iq, 1},
                                            OutOfRange{10, "101", &ConfigValues::iq, 100},
                                            OutOfRange{11, "601", &ConfigValues::limit, 600},
@@ -232,6 +232,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigFileClampTest,
                                            OutOfRange{12, "16", &ConfigValues::wordLen, 15},
                                            OutOfRange{13, "14", &ConfigValues::bonus, 15},
                                            OutOfRange{13, "51", &ConfigValues::bonus, 50}));
+
+// The strongest level is the fifth tactic, kept as the next number in the
+// tactic's line; a file holding it reads back with no note.
+TEST_F(ConfigFileTest, TheStrongestTacticIsKeptAsTheNextNumber) {
+  z.PCTactic = 4;
+  ASSERT_TRUE(AutoWriteConfigFile(z));
+  const std::optional<std::string> bytes = ReadWholeFile(z.ConfigPath);
+  ASSERT_TRUE(bytes);
+  std::vector<std::string> lines;
+  for (std::size_t from = 0, to; (to = bytes->find("\r\n", from)) != std::string::npos;
+       from = to + 2)
+    lines.push_back(bytes->substr(from, to - from));
+  ASSERT_GT(lines.size(), 8u);
+  EXPECT_EQ(lines[8], "4");
+  z.PCTactic = 0;
+  notes = AutoReadConfigFile(z);
+  EXPECT_EQ(z.PCTactic, 4);
+  EXPECT_TRUE(notes.empty());
+}
 
 TEST_F(ConfigFileTest, LongNamesAreCutToTenCharacters) {
   WriteRaw(FileOf({"0", "#TRUE#", "#FALSE#", "#FALSE#", "#FALSE#", "#TRUE#", "#FALSE#", "3", "100",

@@ -93,7 +93,12 @@ void LeaveTable::Set(std::string_view letters, double value) {
   const std::string key = Sorted(letters);
   entries_[key] = value;
   if (key.size() == 1) single_[static_cast<unsigned char>(key[0])] = value;
-  if (key.size() == 2) pairs_ = true;
+  if (key.size() == 2) {
+    if (!pairs_) pair_.assign(256 * 256, 0);
+    pairs_ = true;
+    pair_[static_cast<unsigned char>(key[0]) * 256 + static_cast<unsigned char>(key[1])] =
+        static_cast<float>(value);
+  }
   if (key.size() >= 3) whole_ = true;
 }
 
@@ -110,12 +115,12 @@ double LeaveTable::Value(std::string_view leave) const {
   double total = 0;
   for (const char c : leave) total += single_[static_cast<unsigned char>(c)];
   if (!pairs_) return total;
-  char pair[2];
   for (std::size_t i = 0; i < leave.size(); ++i) {
     for (std::size_t j = i + 1; j < leave.size(); ++j) {
-      pair[0] = leave[i];
-      pair[1] = leave[j];
-      if (const auto v = Listed(std::string_view(pair, 2))) total += *v;
+      auto a = static_cast<unsigned char>(leave[i]);
+      auto b = static_cast<unsigned char>(leave[j]);
+      if (a > b) std::swap(a, b);
+      total += pair_[a * 256 + b];
     }
   }
   return total;

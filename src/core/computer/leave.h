@@ -32,6 +32,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace zarvek {
 
@@ -61,6 +62,7 @@ class LeaveTable {
  private:
   std::unordered_map<std::string, double> entries_;
   std::array<double, 256> single_{};  // of each byte, from the entries of one tile
+  std::vector<float> pair_;           // by the two bytes, sorted: what the pair adds
   bool pairs_ = false;                // some entry has two tiles
   bool whole_ = false;                // some entry has three or more
 };

@@ -38,6 +38,7 @@ struct ComputerState {
   int StrongBudgetMs = 1500;
   int StrongThreads = 0;
   bool StrongSimulate = true;
+  bool StrongTimeCap = true;  // stop simulating at three times the budget
 };
 
 }  // namespace zarvek

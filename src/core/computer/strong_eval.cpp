@@ -11,12 +11,20 @@ double Evaluator::StepValue(const StrongMove& m, std::string_view hand) const {
 }
 
 std::vector<RankedMove> RankBySteps(const Evaluator& e, const std::vector<StrongMove>& moves,
-                                    std::string_view hand) {
+                                    std::string_view hand, std::size_t best) {
   std::vector<RankedMove> ranked;
   ranked.reserve(moves.size());
-  for (const StrongMove& m : moves) ranked.push_back({m, e.StepValue(m, hand)});
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const RankedMove& a, const RankedMove& b) { return a.value > b.value; });
+  for (const StrongMove& m : moves) ranked.push_back({m, e.StepValue(m, hand), ranked.size()});
+  const auto better = [](const RankedMove& a, const RankedMove& b) {
+    return a.value != b.value ? a.value > b.value : a.order < b.order;
+  };
+  if (best < ranked.size()) {
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(best),
+                      ranked.end(), better);
+    ranked.resize(best);
+  } else {
+    std::sort(ranked.begin(), ranked.end(), better);
+  }
   return ranked;
 }
 
@@ -28,7 +36,8 @@ double Evaluator::TurnValue(const StrongBoard& board, std::string_view hand, int
   std::vector<StrongMove> moves;
   GenerateMoves(rules, board, hand, moves);
   if (moves.empty()) return stop;
-  const std::vector<RankedMove> ranked = RankBySteps(*this, moves, hand);
+  const std::vector<RankedMove> ranked =
+      RankBySteps(*this, moves, hand, static_cast<std::size_t>(breadth));
   double best = stop;
   std::vector<StrongMove> rest;
   const std::size_t count = std::min(ranked.size(), static_cast<std::size_t>(breadth));

@@ -7,6 +7,7 @@
 // same value.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,10 +37,11 @@ struct Evaluator {
 struct RankedMove {
   StrongMove move;
   double value = 0;
+  std::size_t order = 0;  // in generation, which breaks ties
 };
 
-// The moves sorted by step value, best first, ties in generation order.
+// The `best` moves by step value, best first, ties in generation order.
 std::vector<RankedMove> RankBySteps(const Evaluator& e, const std::vector<StrongMove>& moves,
-                                    std::string_view hand);
+                                    std::string_view hand, std::size_t best = SIZE_MAX);
 
 }  // namespace zarvek

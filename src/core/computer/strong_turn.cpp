@@ -36,6 +36,7 @@ StrongSettings StrongSettingsOf(Zarvek& z) {
   s.budgetMs = z.StrongBudgetMs;
   s.threads = z.StrongThreads;
   s.simulate = z.StrongSimulate;
+  s.timeCap = z.StrongTimeCap;
   s.leave = LeaveTableOf(z);
   return s;
 }

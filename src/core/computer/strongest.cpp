@@ -191,9 +191,9 @@ bool Simulate(const Simulation& sim, const std::vector<Plan>& candidates, int de
 std::vector<Plan> PlanTurns(const Evaluator& eval, const StrongBoard& board,
                             const std::string& hand, const std::vector<StrongMove>& moves,
                             bool wide) {
-  const std::vector<RankedMove> ranked = RankBySteps(eval, moves, hand);
-  const std::size_t looked =
-      std::min(ranked.size(), static_cast<std::size_t>(wide ? kWideCandidates : kStaticCandidates));
+  const auto want = static_cast<std::size_t>(wide ? kWideCandidates : kStaticCandidates);
+  const std::vector<RankedMove> ranked = RankBySteps(eval, moves, hand, want + 1);
+  const std::size_t looked = std::min(ranked.size(), want);
   std::vector<Plan> plans;
   std::vector<StrongMove> line;
   for (std::size_t k = 0; k < ranked.size(); ++k) {

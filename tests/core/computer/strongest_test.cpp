@@ -1,0 +1,135 @@
+// The strongest level: its endgame search against plain minimax on small
+// endgames, a seeded game that replays exactly whatever the threads do, and
+// the level in the game (the tactic list, laying, an exchange).
+#include "core/computer/strongest.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "computer_fixture.h"
+#include "core/computer/endgame.h"
+#include "core/computer/exchange.h"
+#include "core/computer/search_fast.h"
+#include "core/computer/strong_turn.h"
+#include "core/flow/language.h"
+#include "core/flow/turns.h"
+#include "core/model/heap.h"
+#include "core/move/laying.h"
+#include "core/rules/dictionary.h"
+
+namespace zarvek::testing {
+namespace {
+
+std::vector<std::string> RandomWords(std::mt19937& rng, int count, const std::string& letters,
+                                     int longest) {
+  std::uniform_int_distribution<int> len(2, longest);
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(letters.size()) - 1);
+  std::vector<std::string> words;
+  for (int i = 0; i < count; ++i) {
+    std::string w;
+    for (int k = len(rng); k > 0; --k) w += letters[static_cast<std::size_t>(pick(rng))];
+    words.push_back(w);
+  }
+  return words;
+}
+
+std::string RandomTiles(std::mt19937& rng, const std::string& letters, int count) {
+  std::uniform_int_distribution<int> pick(0, static_cast<int>(letters.size()) - 1);
+  std::string tiles;
+  for (int k = 0; k < count; ++k) tiles += letters[static_cast<std::size_t>(pick(rng))];
+  return tiles;
+}
+
+using StrongestTest = ComputerTest;
+
+// Hands of one to two tiles, now and then three (a star now and then) on a desk of a few
+// words: the alpha-beta search, deepened step by step, gives the spread that
+// trying every line of play gives.
+TEST_F(StrongestTest, TheEndgameSearchMatchesExhaustionOnSmallEndgames) {
+  int words = 0;
+  for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+    std::mt19937 rng(seed);
+    const std::vector<std::string> list = RandomWords(rng, 16, "ABEOST", 4);
+    UseWords(list);
+    ClearDesk(z);
+    MidGame();
+    const std::string& w = list[0];
+    for (std::size_t k = 0; k < w.size(); ++k)
+      z.Label1[CellIndex(7 + static_cast<int>(k), 8)].caption.assign(1, w[k]);
+    StrongRules rules = RulesOf(z, PackedDictionaryFor(z, DictionarySnapshot(z)), seed % 4 == 0,
+                                false, 15 + static_cast<int>(seed % 3));
+    rules.usable.assign(rules.pack->itemBlocks, ~std::uint64_t{0});
+    EndgameState start;
+    start.board = BoardOf(z);
+    std::uniform_int_distribution<int> size(1, seed % 10 == 0 ? 3 : 2);
+    start.hand[0] = RandomTiles(rng, "ABEOST*", size(rng));
+    start.hand[1] = RandomTiles(rng, "ABEOST", size(rng));
+    start.passes = static_cast<int>(seed % 3);
+    SCOPED_TRACE("seed " + std::to_string(seed) + " hands " + start.hand[0] + "/" + start.hand[1]);
+    const auto searched = SearchEndgame(rules, start, 1'000'000);
+    ASSERT_TRUE(searched);
+    EXPECT_TRUE(searched->exact);
+    EXPECT_EQ(searched->spread, EndgameByExhaustion(rules, start));
+    words += searched->move ? 1 : 0;
+  }
+  EXPECT_GT(words, 12);  // most endgames start with a word, not a pass
+}
+
+// The first fourteen turns of the strongest level against itself from a
+// seed: the words and the points are the same in every run, with four worker threads
+// racing over the simulations.
+struct GameLog {
+  std::string words;
+  int score1 = 0;
+  int score2 = 0;
+  int turns = 0;
+};
+
+GameLog PlaySeededGame(const std::string& dict, std::uint32_t seed) {
+  RecordingPort port;
+  Zarvek z(port, seed);
+  AssignEnglishTexts(z);
+  InitLanguage(z);
+  z.DictPath = dict;
+  NewPCGame(z);
+  z.FlagHideToTray = false;
+  z.PCTactic = kStrongestTactic;
+  z.StrongBudgetMs = 2;
+  z.StrongThreads = 4;
+  z.StrongTimeCap = false;
+  GameLog log;
+  int player = 1;
+  for (; log.turns < 14 && IHaveNLetters(z, player) > 0; ++log.turns) {
+    const int before = IHaveNLetters(z, player);
+    while (!PCMove(z, player).empty()) {
+    }
+    if (IHaveNLetters(z, player) == before) {
+      if (++z.FlagEndGame >= 4) break;
+      if (before == kHandSlots) PCChangeLetters(z, player);
+    }
+    AutoPressNext(z);
+    player = 3 - player;
+  }
+  log.words = z.txtWords;
+  log.score1 = z.ScorePlayer1;
+  log.score2 = z.ScorePlayer2;
+  return log;
+}
+
+TEST_F(StrongestTest, ASeededGameReplaysExactly) {
+  std::mt19937 rng(5);
+  UseWords(RandomWords(rng, 600, "AEIOSTRNLDCBPMG", 5));
+  const GameLog first = PlaySeededGame(z.DictPath, 77);
+  const GameLog second = PlaySeededGame(z.DictPath, 77);
+  EXPECT_GT(first.score1 + first.score2, 80);
+  EXPECT_EQ(first.turns, 14);
+  EXPECT_EQ(first.words, second.words);
+  EXPECT_EQ(first.score1, second.score1);
+  EXPECT_EQ(first.score2, second.score2);
+}
+
+}  // namespace
+}  // namespace zarvek::testing

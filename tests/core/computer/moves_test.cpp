@@ -150,7 +150,7 @@ class MovesTest : public PlayTest {
       Press(CellX(cell), CellY(cell));
       if (!z.frmSelectLetter.Visible) continue;
       const int j = static_cast<std::uint8_t>(m.word[p - m.begin]) - first;
-      lblSelLetter_MouseDown(z, j);
+      lblSelLetter_MouseDown(z, z, z.ui, j);
       lblSelLetter_MouseUp(z, j);
     }
     Press(CellX(m.CellAt(m.end)), CellY(m.CellAt(m.end)));

@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "core/model/desk.h"
+#include "core/model/view.h"
+
 namespace zarvek {
 
 struct Move;
@@ -16,6 +19,6 @@ struct Zarvek;
 void PCPutWord(Zarvek& z, int player, const Move& move);
 // Selects the word the move variables mark out, one cell every `delay` ms,
 // and spells `word` in lblWord.
-void PCSelectWord(Zarvek& z, int delay, const std::string& word);
+void PCSelectWord(DeskState& d, const Screen& s, int delay, const std::string& word);
 
 }  // namespace zarvek

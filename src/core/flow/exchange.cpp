@@ -63,13 +63,13 @@ void HandOverAfterExchange(Zarvek& z) {
 
 // The tiles given back are the hand that opened the exchange less the hand
 // now; none given back is a pass.
-void RecordExchanged(Zarvek& z, int player) {
-  if (z.record.empty() || z.record.back().player != player ||
-      z.record.back().kind != RecordedTurn::Kind::Exchange) {
+void RecordExchanged(GameRecordState& r, const HandState& h, int player) {
+  if (r.record.empty() || r.record.back().player != player ||
+      r.record.back().kind != RecordedTurn::Kind::Exchange) {
     return;
   }
-  RecordedTurn& turn = z.record.back();
-  std::string left = RackOf(z, player);
+  RecordedTurn& turn = r.record.back();
+  std::string left = RackOf(h, player);
   for (const char c : turn.rack) {
     const std::size_t at = left.find(c);
     if (at == std::string::npos) {
@@ -82,7 +82,7 @@ void RecordExchanged(Zarvek& z, int player) {
 }
 
 void CloseExchange(Zarvek& z, int player) {
-  RecordExchanged(z, player);
+  RecordExchanged(z, z, player);
   z.FlagBeginChange = false;
   z.ui.ShowStatistic();
   EnbDisMnu(z, MenuItem::lblChange, false);

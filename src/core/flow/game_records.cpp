@@ -241,14 +241,14 @@ class Replay {
 
 }  // namespace
 
-GcgRecord RecordOfGame(const Zarvek& z) {
+GcgRecord RecordOfGame(const Settings& s, const GameRecordState& game, const HandState& h) {
   GcgRecord r;
-  r.player1 = z.Player1Name;
-  r.player2 = z.Player2Name;
-  r.language = LanguageNumber(IsLanguage(z.FlagSelLanguage, Language::Russian) ? Language::Russian
+  r.player1 = s.Player1Name;
+  r.player2 = s.Player2Name;
+  r.language = LanguageNumber(IsLanguage(s.FlagSelLanguage, Language::Russian) ? Language::Russian
                                                                                : Language::English);
-  r.turns = z.record;
-  r.racks = {RackOf(z, 1), RackOf(z, 2)};
+  r.turns = game.record;
+  r.racks = {RackOf(h, 1), RackOf(h, 2)};
   return r;
 }
 
@@ -258,7 +258,7 @@ std::variant<std::vector<TurnStart>, GcgError> ReplayRecord(const GcgRecord& rec
 }
 
 bool ExportGameRecord(Zarvek& z, const std::string& path) {
-  if (!ReplaceFileAtomically(path, WriteGcg(RecordOfGame(z)))) {
+  if (!ReplaceFileAtomically(path, WriteGcg(RecordOfGame(z, z, z)))) {
     AddCommentToConsole(z, "Game record not written: cannot write " + path);
     return false;
   }

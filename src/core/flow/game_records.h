@@ -13,13 +13,14 @@
 
 #include "core/flow/history_state.h"
 #include "core/storage/gcg.h"
+#include "core/storage/settings.h"
 
 namespace zarvek {
 
 struct Zarvek;
 
 // The running game's record with its players' names and language.
-GcgRecord RecordOfGame(const Zarvek& z);
+GcgRecord RecordOfGame(const Settings& s, const GameRecordState& game, const HandState& h);
 
 // The game at every turn start of the record, first to last: a game of two
 // players at this machine; the first fault names the record's line.

@@ -94,7 +94,7 @@ TEST_F(PutWordTest, SelectingWithoutADirectionDoesNothing) {
   z.FinBeginWord = 2;
   z.FinEndWord = 2;
   z.BeginWordY = 1;
-  PCSelectWord(z, 300, "A");
+  PCSelectWord(z, z.screen(), 300, "A");
   EXPECT_FALSE(z.Label1[CellIndex(2, 1)].selected);
   EXPECT_EQ(z.lblWord, "");
   EXPECT_TRUE(port.CallsStartingWith("Sleep").empty());

@@ -50,7 +50,7 @@ TEST_F(GameRecords, AGamePlayedHereReplaysToTheSameGameAtEveryTurn) {
   PlayAGame();
   std::vector<std::string> played;
   for (const TurnStart& t : z.pastTurns) played.push_back(WriteSavedGame(t.game));
-  const std::string text = WriteGcg(RecordOfGame(z));
+  const std::string text = WriteGcg(RecordOfGame(z, z, z));
   EXPECT_NE(text.find(">Player-1: CATXOEE 8G CAT +5 5\n"), std::string::npos) << text;
   EXPECT_NE(text.find(">Player-2: OWTEEAA G8 COW +9 9\n"), std::string::npos) << text;
 

@@ -127,7 +127,7 @@ inline std::optional<SavedGame> SelfPlayPosition(Port& port, const SelfPlay& pla
   GiveStars(z, z.ActivePlayer, play.stars, rng);
   z.FlagGameMode = GameMode::OnePlayer;
   CreateArrDesk(z);
-  return CaptureSavedGame(z);
+  return CaptureSavedGame(z, z);
 }
 
 // The computer against itself on the English letters until `words` words

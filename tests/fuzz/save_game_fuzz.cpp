@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzGame running;
   ApplySavedGame(running.z, *game);
   CreateArrDesk(running.z);
-  const SavedGame captured = CaptureSavedGame(running.z);
+  const SavedGame captured = CaptureSavedGame(running.z, running.z);
   ZARVEK_FUZZ_CHECK(captured == *game);
   const auto reloaded = ParseSavedGame(WriteSavedGame(captured), &error);
   ZARVEK_FUZZ_CHECK(reloaded.has_value());

@@ -65,7 +65,7 @@ struct Seat {
   // it had been handed over: the setting of a test, not a move.
   void ShareWith(Zarvek& other) {
     CreateArrDesk(z);
-    const std::string state = EncodeState({CaptureSavedGame(z), z.FlagFirstMove, z.FlagEndGame});
+    const std::string state = EncodeState({CaptureSavedGame(z, z), z.FlagFirstMove, z.FlagEndGame});
     z.netLastState = state;
     other.netLastState = state;
   }

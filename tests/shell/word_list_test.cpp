@@ -85,7 +85,7 @@ TEST_F(WordListTest, LoadedListShowsItsLastEntry) {
   for (int j = 1; j <= kHandSlots; ++j) z.letter1[j].letter = z.letter2[j].letter = "E";
   z.txtWords = Entries(30);
   CreateArrDesk(z);
-  ASSERT_TRUE(ReplaceFileAtomically(z.SavePath, WriteSavedGame(CaptureSavedGame(z))));
+  ASSERT_TRUE(ReplaceFileAtomically(z.SavePath, WriteSavedGame(CaptureSavedGame(z, z))));
   SetWordList(z, "");
   LoadGame(z);
   ASSERT_EQ(z.txtWords, Entries(30));

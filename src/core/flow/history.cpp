@@ -25,7 +25,7 @@ constexpr std::size_t kMaxKeptBytes = 64u << 20;
 
 TurnStart CaptureTurn(Zarvek& z) {
   CreateArrDesk(z);
-  return TurnStart{CaptureSavedGame(z), z.FlagEndGame, z.rng, z.record};
+  return TurnStart{CaptureSavedGame(z, z), z.FlagEndGame, z.rng, z.record};
 }
 
 // The random generator is left out: a hint may draw from it without a move.

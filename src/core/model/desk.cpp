@@ -144,14 +144,13 @@ void CreateArrDesk(DeskState& z) {
   z.txtTemp = ArrDeskDump(z.ArrDesk);
 }
 
-void CreateDeskFromArrDesk(Zarvek& z) {
+void CreateDeskFromArrDesk(DeskState& d) {
   for (int y = 1; y <= kDeskSize; ++y) {
     for (int x = 1; x <= kDeskSize; ++x) {
       const int i = CellIndex(x, y);
-      z.Label1[i].caption = StarSlotOf(z, i) >= 0 ? "*" : UpperCase1251(z.ArrDesk[x][y]);
+      d.Label1[i].caption = StarSlotOf(d, i) >= 0 ? "*" : UpperCase1251(d.ArrDesk[x][y]);
     }
   }
-  z.ui.Refresh(View::Desk);
 }
 
 void Disbl_EnablDragStarsInDesk(Zarvek& z, int flag) {

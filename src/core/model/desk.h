@@ -120,7 +120,7 @@ void ClearDesk(Zarvek& z);
 // Rebuilds ArrDesk from the cells and writes the debug dump.
 void CreateArrDesk(DeskState& z);
 // Puts ArrDesk back on the cell captions (used when a game is loaded).
-void CreateDeskFromArrDesk(Zarvek& z);
+void CreateDeskFromArrDesk(DeskState& d);
 // Star-drag switch: -1 makes every "*" cell not draggable, 0 draggable.
 void Disbl_EnablDragStarsInDesk(Zarvek& z, int flag);
 

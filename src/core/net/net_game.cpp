@@ -38,7 +38,7 @@ SavedGame Names(const Zarvek& z) {
 
 void SendState(Zarvek& z) {
   CreateArrDesk(z);
-  z.netLastState = EncodeState({CaptureSavedGame(z), z.FlagFirstMove, z.FlagEndGame});
+  z.netLastState = EncodeState({CaptureSavedGame(z, z), z.FlagFirstMove, z.FlagEndGame});
   NetSendByRole(z, z.netLastState);
 }
 

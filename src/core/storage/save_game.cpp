@@ -307,25 +307,25 @@ class SaveReader {
 
 }  // namespace
 
-SavedGame CaptureSavedGame(const Zarvek& z) {
+SavedGame CaptureSavedGame(const Position& p, const Settings& s) {
   SavedGame g;
-  g.ArrOfStarValues = z.ArrOfStarValues;
-  g.ArrOfStarCoordinates = z.ArrOfStarCoordinates;
-  g.ArrDesk = z.ArrDesk;
-  g.FlagSelLanguage = z.FlagSelLanguage;
-  g.hand1 = HandLetters(z.letter1);
-  g.hand2 = HandLetters(z.letter2);
-  g.Player1Name = z.Player1Name;
-  g.Player2Name = z.Player2Name;
-  g.ActivePlayer = z.ActivePlayer;
-  g.FlagGameMode = z.FlagGameMode;
-  g.FlagMostFirstMove = z.FlagMostFirstMove;
-  g.ScorePlayer1 = z.ScorePlayer1;
-  g.ScorePlayer2 = z.ScorePlayer2;
-  const std::span<const int> heap = HeapOfLanguage(z, z.FlagSelLanguage);
+  g.ArrOfStarValues = p.ArrOfStarValues;
+  g.ArrOfStarCoordinates = p.ArrOfStarCoordinates;
+  g.ArrDesk = p.ArrDesk;
+  g.FlagSelLanguage = s.FlagSelLanguage;
+  g.hand1 = HandLetters(p.letter1);
+  g.hand2 = HandLetters(p.letter2);
+  g.Player1Name = s.Player1Name;
+  g.Player2Name = s.Player2Name;
+  g.ActivePlayer = p.ActivePlayer;
+  g.FlagGameMode = p.FlagGameMode;
+  g.FlagMostFirstMove = p.FlagMostFirstMove;
+  g.ScorePlayer1 = p.ScorePlayer1;
+  g.ScorePlayer2 = p.ScorePlayer2;
+  const std::span<const int> heap = HeapOfLanguage(p, s.FlagSelLanguage);
   g.heap.assign(heap.begin(), heap.end());
-  g.WordNumber = z.WordNumber;
-  g.txtWords = z.txtWords;
+  g.WordNumber = p.WordNumber;
+  g.txtWords = p.txtWords;
   return g;
 }
 
@@ -383,51 +383,41 @@ void InitLanguageOf(Zarvek& z, int language) {
 }
 
 // Filled slots first, in the saved order; the hand's gaps close.
-void PutHand(Zarvek& z, Hand& hand, const std::string& letters) {
+void PutHand(const HandState& values, Hand& hand, const std::string& letters) {
   for (int j = 1; j <= kHandSlots; ++j) {
     HandSlot& slot = hand[j];
     slot.letter = j <= static_cast<int>(letters.size()) ? std::string(1, letters[j - 1]) : "";
     slot.tileVisible = !slot.letter.empty();
-    slot.value = ValueOfLetter(z, slot.letter, false);
+    slot.value = ValueOfLetter(values, slot.letter, false);
   }
 }
 
-void PutHeap(Zarvek& z, const SavedGame& g) {
-  const std::span<int> heap = HeapOfLanguage(z, g.FlagSelLanguage);
+void PutHeap(HandState& h, const SavedGame& g) {
+  const std::span<int> heap = HeapOfLanguage(h, g.FlagSelLanguage);
   std::copy(g.heap.begin(),
             g.heap.begin() + static_cast<std::ptrdiff_t>(std::min(g.heap.size(), heap.size())),
             heap.begin());
 }
 
-// Everything after the cleared desk, in the order loading runs it.
+// Everything after the cleared desk, in the order loading runs it; the
+// position first, then what shows it.
 void PutSavedGame(Zarvek& z, const SavedGame& g) {
-  z.ArrOfStarValues = g.ArrOfStarValues;
-  z.ArrOfStarCoordinates = g.ArrOfStarCoordinates;
-  z.ArrDesk = g.ArrDesk;
-  CreateDeskFromArrDesk(z);
+  PutSavedPosition(z, g);
+  z.ui.Refresh(View::Desk);
   Disbl_EnablDragStarsInDesk(z, 0);
   UpdateToolTipText(z, z, z, z.ui);
   InitLanguageOf(z, g.FlagSelLanguage);
   z.steps.InitFrmSelectLetter(z);
-  PutHand(z, z.letter1, g.hand1);
-  PutHand(z, z.letter2, g.hand2);
   z.Player1Name = g.Player1Name;
   z.Player2Name = g.Player2Name;
   UpdatePlayersNames(z);
-  z.ActivePlayer = g.ActivePlayer;
   Disbl_EnablPlayer(z, g.ActivePlayer, true);
   Disbl_EnablPlayer(z, 3 - g.ActivePlayer, false);
   SelectPlayer(z, g.ActivePlayer, 0);
   UpdateEmptyLetters(z);
-  z.FlagGameMode = g.FlagGameMode;
-  z.FlagMostFirstMove = g.FlagMostFirstMove;
-  z.ScorePlayer1 = g.ScorePlayer1;
-  z.ScorePlayer2 = g.ScorePlayer2;
   z.ui.Refresh(View::Players);
-  PutHeap(z, g);
   // Drawn once the heap is in place, so the panel shows the loaded counts.
   z.ui.ShowLettersStat();
-  z.WordNumber = g.WordNumber;
   SetWordList(z, g.txtWords);
   const bool lettersLeft = IHaveNLetters(z, 1) > 0 || IHaveNLetters(z, 2) > 0;
   EnableTurnItems(z, lettersLeft);
@@ -450,7 +440,7 @@ void ReportFailure(Zarvek& z, const std::string& line, const std::string& messag
 void WriteSaveFile(Zarvek& z) {
   CreateArrDesk(z);
   SavedGame game;
-  if (!z.steps.NetSharedGame(z, game)) game = CaptureSavedGame(z);
+  if (!z.steps.NetSharedGame(z, game)) game = CaptureSavedGame(z, z);
   const bool written = ReplaceFileAtomically(z.SavePath, WriteSavedGame(game));
   EnbDisMnu(z, MenuItem::lblSaveGame, true);
   if (!written) {
@@ -461,6 +451,23 @@ void WriteSaveFile(Zarvek& z) {
 }
 
 }  // namespace
+
+void PutSavedPosition(Position& p, const SavedGame& g) {
+  p.ArrOfStarValues = g.ArrOfStarValues;
+  p.ArrOfStarCoordinates = g.ArrOfStarCoordinates;
+  p.ArrDesk = g.ArrDesk;
+  CreateDeskFromArrDesk(p);
+  PutHand(p, p.letter1, g.hand1);
+  PutHand(p, p.letter2, g.hand2);
+  p.ActivePlayer = g.ActivePlayer;
+  p.FlagGameMode = g.FlagGameMode;
+  p.FlagMostFirstMove = g.FlagMostFirstMove;
+  p.ScorePlayer1 = g.ScorePlayer1;
+  p.ScorePlayer2 = g.ScorePlayer2;
+  PutHeap(p, g);
+  p.WordNumber = g.WordNumber;
+  p.txtWords = g.txtWords;
+}
 
 void ApplySavedGame(Zarvek& z, const SavedGame& game) {
   ClearDesk(z);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/model/desk.h"
+#include "core/model/position.h"
+#include "core/storage/settings.h"
 
 namespace zarvek {
 
@@ -37,13 +39,18 @@ struct SavedGame {
   bool operator==(const SavedGame&) const = default;
 };
 
-// The game as SaveGame writes it; ArrDesk must be current (CreateArrDesk).
-SavedGame CaptureSavedGame(const Zarvek& z);
+// The game as SaveGame writes it: the position and the settings the file
+// carries (language and names); ArrDesk must be current (CreateArrDesk).
+SavedGame CaptureSavedGame(const Position& p, const Settings& s);
 // The file's bytes: code page 1251, CR LF.
 std::string WriteSavedGame(const SavedGame& game);
 // Reads and checks the whole file: every field, its range and its letters.
 // nullopt when anything is wrong, with the reason in `error` if given.
 std::optional<SavedGame> ParseSavedGame(std::string_view bytes, std::string* error);
+// The saved game's position laid on a cleared one: the desk's letters and
+// stars, the hands, the player to move, the mode, the scores, the heap and
+// the word list. Nothing is shown.
+void PutSavedPosition(Position& p, const SavedGame& g);
 // Puts a saved game in place of the running one, as loading does, without
 // the menu, console and question steps.
 void ApplySavedGame(Zarvek& z, const SavedGame& game);

@@ -81,7 +81,7 @@ TEST_F(WordListCaretTest, LoadedGame) {
   for (int i = 1; i <= 40; ++i) words += "\r\n" + std::to_string(i) + ") word " + std::to_string(i);
   z.txtWords = words;
   CreateArrDesk(z);
-  ASSERT_TRUE(ReplaceFileAtomically(z.SavePath, WriteSavedGame(CaptureSavedGame(z))));
+  ASSERT_TRUE(ReplaceFileAtomically(z.SavePath, WriteSavedGame(CaptureSavedGame(z, z))));
   z.txtWords = "\r\n1) at 2";
   z.txtWordsSelStart = 0;
   LoadGame(z);

@@ -22,7 +22,7 @@ class GameRecords : public PlayTest {
  protected:
   std::string Bytes() {
     CreateArrDesk(z);
-    return WriteSavedGame(CaptureSavedGame(z));
+    return WriteSavedGame(CaptureSavedGame(z, z));
   }
   // A game of two players: words across and down, an exchange, a pass.
   void PlayAGame() {

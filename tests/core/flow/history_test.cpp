@@ -24,7 +24,7 @@ class History : public PlayTest {
   // The game as the save slot would hold it.
   std::string Bytes() {
     CreateArrDesk(z);
-    return WriteSavedGame(CaptureSavedGame(z));
+    return WriteSavedGame(CaptureSavedGame(z, z));
   }
   // Two players with known hands and heap; the first turn starts here.
   void Start() {
@@ -201,17 +201,17 @@ TEST_F(History, TheNextStartContinuesTheKeptGameWithItsTurns) {
   port2.msgBoxAnswers.push_back(MsgBoxAnswer::Ok);
   ASSERT_TRUE(OfferKeptGame(next));
   CreateArrDesk(next);
-  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next)), kept);
+  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next, next)), kept);
   EXPECT_EQ(next.FlagEndGame, 1);
   EXPECT_FALSE(next.MenuPanelShown);
   EXPECT_EQ(next.FlagGameMode, z.FlagGameMode);
 
   TakeBackTurn(next);
   CreateArrDesk(next);
-  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next)), afterWord);
+  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next, next)), afterWord);
   TakeBackTurn(next);
   CreateArrDesk(next);
-  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next)), deal);
+  EXPECT_EQ(WriteSavedGame(CaptureSavedGame(next, next)), deal);
 }
 
 TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {

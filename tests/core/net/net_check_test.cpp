@@ -125,7 +125,7 @@ class NetCheckTest : public NetTest {
   }
   std::string Snapshot() {
     CreateArrDesk(z);
-    return WriteSavedGame(CaptureSavedGame(z)) + EncodeDesk(z.Label1) +
+    return WriteSavedGame(CaptureSavedGame(z, z)) + EncodeDesk(z.Label1) +
            EncodeHands(z.letter1, z.letter2) + z.netLastState + z.captions[Caption::player1] +
            (z.NetFlagActivePlayer ? "moving" : "waiting") + (z.netGameEnded ? "ended" : "") +
            std::to_string(z.PointsLimit);

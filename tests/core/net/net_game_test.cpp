@@ -32,7 +32,7 @@ class NetGameCoreTest : public NetTest {
     SetHand(1, "CAT");
     SetHand(2, "DOG");
     CreateArrDesk(z);
-    SavedGame g = CaptureSavedGame(z);
+    SavedGame g = CaptureSavedGame(z, z);
     g.ActivePlayer = activePlayer;
     // The heap holds the dealt letters that are not in the hands.
     g.heap.assign(kHeapEng.begin(), kHeapEng.end());

@@ -42,8 +42,8 @@ struct Snapshot {
 };
 
 Snapshot Take(const Zarvek& z) {
-  Snapshot s{CaptureSavedGame(z), {},        z.letter1,     z.letter2,
-             z.HeapEng,           z.HeapRus, z.menuEnabled, z.MenuPanelShown};
+  Snapshot s{CaptureSavedGame(z, z), {}, z.letter1, z.letter2, z.HeapEng, z.HeapRus, z.menuEnabled,
+             z.MenuPanelShown};
   for (int i = 0; i < kCells; ++i) s.cells[i] = z.Label1[i].caption;
   return s;
 }
@@ -127,7 +127,7 @@ TEST_F(SaveGameTest, WritesTheFileByteForByte) {
 TEST_F(SaveGameTest, RoundTripRestoresTheGameAtTheStartOfTheMove) {
   SetEnglishGame();
   CreateArrDesk(z);
-  ASSERT_TRUE(ReplaceFileAtomically(z.SavePath, WriteSavedGame(CaptureSavedGame(z))));
+  ASSERT_TRUE(ReplaceFileAtomically(z.SavePath, WriteSavedGame(CaptureSavedGame(z, z))));
   const Snapshot saved = Take(z);
 
   ClearDesk(z);
@@ -172,7 +172,24 @@ TEST_F(SaveGameTest, RoundTripRestoresTheGameAtTheStartOfTheMove) {
   EXPECT_EQ(z.ConLines[z.ConCurLine - 1], "Game loaded.");
 
   CreateArrDesk(z);
-  EXPECT_EQ(CaptureSavedGame(z), saved.game);
+  EXPECT_EQ(CaptureSavedGame(z, z), saved.game);
+}
+
+// Each saved file of the tests, in the three languages and at the first
+// move, loaded and saved again, is the same file byte for byte.
+TEST_F(SaveGameTest, TheTestsSavedFilesLoadAndSaveByteForByte) {
+  const std::string folder = std::string(ZARVEK_DATA_DIR) + "/../tests/fuzz/corpus/save_game/";
+  for (const char* name : {"english.sav", "russian.sav", "custom.sav", "first_move.sav"}) {
+    SCOPED_TRACE(name);
+    const std::optional<std::string> bytes = ReadWholeFile(folder + name);
+    ASSERT_TRUE(bytes);
+    WriteRaw(*bytes);
+    ASSERT_TRUE(LoadGame(z));
+    std::remove(z.SavePath.c_str());
+    port.msgBoxAnswers = {MsgBoxAnswer::Ok};
+    SaveGame(z);
+    EXPECT_EQ(ReadWholeFile(z.SavePath), *bytes);
+  }
 }
 
 TEST_F(SaveGameTest, RussianGameRoundTrips) {
@@ -189,7 +206,7 @@ TEST_F(SaveGameTest, RussianGameRoundTrips) {
   z.Player1Name = Utf8ToCp1251("Маша");
   z.txtWords = Utf8ToCp1251("1) кот 5\r\n");
   CreateArrDesk(z);
-  const SavedGame saved = CaptureSavedGame(z);
+  const SavedGame saved = CaptureSavedGame(z, z);
   const std::string bytes = WriteSavedGame(saved);
   EXPECT_NE(bytes.find("\r\n*-0\r\n" + Utf8ToCp1251("А") + "-"), std::string::npos);
   EXPECT_NE(bytes.find("\r\n" + Utf8ToCp1251("Я") + "-1\r\n"), std::string::npos);
@@ -204,7 +221,7 @@ TEST_F(SaveGameTest, CustomLanguageHasNoHeapBlock) {
   SetEnglishGame();
   z.FlagSelLanguage = 2;
   CreateArrDesk(z);
-  const std::string bytes = WriteSavedGame(CaptureSavedGame(z));
+  const std::string bytes = WriteSavedGame(CaptureSavedGame(z, z));
   EXPECT_NE(bytes.find("\r\n45\r\n52\r\n3\r\n\"1) bed"), std::string::npos);
   std::string error;
   const auto parsed = ParseSavedGame(bytes, &error);
@@ -220,7 +237,7 @@ TEST_F(SaveGameTest, NamesAndWordListsThatSpanTheSyntaxSurvive) {
   for (int i = 1; i <= 40; ++i)
     z.txtWords += std::to_string(i) + ") word " + std::to_string(i) + "\r\n";
   CreateArrDesk(z);
-  const SavedGame saved = CaptureSavedGame(z);
+  const SavedGame saved = CaptureSavedGame(z, z);
   std::string error;
   const auto parsed = ParseSavedGame(WriteSavedGame(saved), &error);
   ASSERT_TRUE(parsed) << error;

@@ -384,6 +384,16 @@ bool NetHidesHand(const Zarvek& z, int player) {
   return NetTwoWay(z) && !z.netGameEnded && player != NetMyPlayer(z);
 }
 
+int NetHiddenLetters(const Zarvek& z, const std::string& letter) {
+  int count = 0;
+  for (int player = 1; player <= 2; ++player) {
+    if (!NetHidesHand(z, player)) continue;
+    const Hand& hand = player == 1 ? z.letter1 : z.letter2;
+    for (int s = 1; s <= kHandSlots; ++s) count += hand[s].letter == letter ? 1 : 0;
+  }
+  return count;
+}
+
 bool HumanToMove(const Zarvek& z) {
   if (z.FlagGameMode == GameMode::OnePlayer) return z.ActivePlayer == 1;
   if (z.FlagGameMode == GameMode::Network) return NetHoldsHand(z, z.ActivePlayer);

@@ -42,6 +42,9 @@ void NetPutBackOwnRules(Zarvek& z);
 // Between two programs of ours each player sees only its own letters: the
 // other player's tiles are shown face down while the game runs.
 bool NetHidesHand(const Zarvek& z, int player);
+// How many of `letter` ("*" a star) the hidden hand holds: the letter
+// statistics count them with the heap, as letters this player has not seen.
+int NetHiddenLetters(const Zarvek& z, const std::string& letter);
 // What the game allows a peer now, for a message that came over `socket`.
 NetMoment NetMomentOf(const Zarvek& z, NetSocket socket);
 // A human player may move now: a one-player game on player 1's turn, a

@@ -5,6 +5,7 @@
 
 #include "core/model/desk.h"
 #include "core/model/heap.h"
+#include "core/net/net_game.h"
 #include "core/zarvek.h"
 #include "shell/window/shell_context.h"
 
@@ -26,6 +27,7 @@ constexpr std::array kWords = {
     Words{Spoken::Star, u8"star", u8"звездочка"},
     Words{Spoken::LettersOf, u8"Letters of ", u8"Буквы игрока "},
     Words{Spoken::EmptySlot, u8"empty slot", u8"пустое место"},
+    Words{Spoken::FaceDown, u8"face down", u8"закрыта"},
     Words{Spoken::ToMove, u8"to move", u8"ходит"},
     Words{Spoken::Players, u8"Players", u8"Игроки"},
     Words{Spoken::Message, u8"Message", u8"Сообщение"},
@@ -126,6 +128,7 @@ QString CellName(const Zarvek& z, int index) {
 
 QString TileName(const Zarvek& z, int player, int slot) {
   if (!TileShown(z, player, slot)) return Say(z, Spoken::EmptySlot);
+  if (NetHidesHand(z, player)) return Say(z, Spoken::FaceDown);
   const std::string& letter = HandOf(z, player)[slot].letter;
   if (letter == "*") return Say(z, Spoken::Star);
   return LetterWithPoints(z, letter);
@@ -133,8 +136,14 @@ QString TileName(const Zarvek& z, int player, int slot) {
 
 QString HandName(const Zarvek& z, int player) {
   QStringList letters;
+  int tiles = 0;
   for (int s = 1; s <= kHandSlots; ++s) {
-    if (TileShown(z, player, s)) letters << FromGame(HandOf(z, player)[s].letter);
+    if (!TileShown(z, player, s)) continue;
+    ++tiles;
+    letters << FromGame(HandOf(z, player)[s].letter);
+  }
+  if (NetHidesHand(z, player)) {
+    letters = QStringList{QString::number(tiles) + QLatin1Char(' ') + Say(z, Spoken::FaceDown)};
   }
   const std::string& name = z.captions[player == 1 ? Caption::player1 : Caption::player2];
   return Say(z, Spoken::LettersOf) + FromGame(name) + QStringLiteral(": ") +

@@ -18,6 +18,7 @@ enum class Spoken {
   Star,
   LettersOf,
   EmptySlot,
+  FaceDown,
   ToMove,
   Players,
   Message,
@@ -44,7 +45,8 @@ QString CellValue(const Zarvek& z, int index);
 QString CellPremium(const Zarvek& z, int index);
 // Hand slot `slot` (1..7) of player 1 or 2: "C 3 pts.", "star", "empty slot".
 QString TileName(const Zarvek& z, int player, int slot);
-// "Letters of Alice: C A T * O E E", the shown tiles of a hand.
+// "Letters of Alice: C A T * O E E", the shown tiles of a hand; "Letters of
+// Bob: 7 face down" for the other player's hand in a network game.
 QString HandName(const Zarvek& z, int player);
 // "Alice 12 pts.", and that it is this player's move when the lights say so.
 QString PlayerRowName(const Zarvek& z, int player);

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QFontMetrics>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
 
 #include "core/computer/learn.h"
 #include "core/move/laying.h"
+#include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
 #include "shell/art/art_util.h"
@@ -160,12 +162,41 @@ void StripView::PaintPlayers(QPainter& p) {
   }
 }
 
+// The other player's tile in a network game: its back, darker wood with a
+// plain inlay, so the count shows and the letter does not.
+void StripView::PaintTileBack(QPainter& p, const QRect& tile) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF back = QRectF(tile).adjusted(1.5, 1.5, -3.5, -3.5);
+  QLinearGradient wood(back.topLeft(), back.bottomRight());
+  wood.setColorAt(0, QColor(150, 98, 50));
+  wood.setColorAt(1, QColor(92, 56, 26));
+  p.setPen(QPen(QColor(60, 36, 16), 1));
+  p.setBrush(wood);
+  p.drawRoundedRect(back, 3, 3);
+  // A diamond inlay, as on the back of a tile.
+  const QPointF c = back.center();
+  const qreal r = back.width() / 4;
+  const QPointF diamond[] = {
+      {c.x(), c.y() - r}, {c.x() + r, c.y()}, {c.x(), c.y() + r}, {c.x() - r, c.y()}};
+  p.setPen(QPen(QColor(232, 196, 128, 200), 1.2));
+  p.setBrush(QColor(232, 196, 128, 60));
+  p.drawPolygon(diamond, 4);
+  p.restore();
+}
+
 void StripView::PaintHands(QPainter& p) {
   for (int player = 1; player <= 2; ++player) {
     const Hand& hand = HandOf(c_.z, player);
+    const bool hidden = NetHidesHand(c_.z, player);
     for (int s = 1; s <= kHandSlots; ++s) {
       const HandSlot& slot = hand[s];
-      if (slot.tileVisible) p.drawPixmap(TileRect(player, s).topLeft(), c_.pictures.tile);
+      const QRect tile(TileRect(player, s).topLeft(), c_.pictures.tile.size());
+      if (slot.tileVisible) p.drawPixmap(tile.topLeft(), c_.pictures.tile);
+      if (hidden) {
+        if (slot.tileVisible && !slot.letter.empty()) PaintTileBack(p, tile);
+        continue;
+      }
       if (!slot.captionsVisible) continue;
       const bool first = player == 1 && s == 1;
       if (!slot.letter.empty() && (!first || c_.z.letter1FirstVisible)) {
@@ -232,7 +263,9 @@ void StripView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const Slot over = SlotAt(at);
   if (over.player != 0 && !(event->buttons() & Qt::LeftButton)) {
-    LetterInfoSlot(c_.z, c_.z, c_.z.ui, over.player, over.slot);
+    if (!NetHidesHand(c_.z, over.player)) {
+      LetterInfoSlot(c_.z, c_.z, c_.z.ui, over.player, over.slot);
+    }
   }
   if (pressed_.player == 0 || !(event->buttons() & Qt::LeftButton)) return;
   if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance()) return;

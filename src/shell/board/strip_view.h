@@ -70,6 +70,7 @@ class StripView : public QWidget {
   QRect CommentRect() const;
   QRect PointerRect() const;
   void PaintHands(QPainter& p);
+  static void PaintTileBack(QPainter& p, const QRect& tile);
   void PaintPlayers(QPainter& p);
   void PaintComment(QPainter& p);
   void MessageStep(int lampTwips, int textTwips);

@@ -10,7 +10,10 @@
 #include <cmath>
 
 #include "core/computer/learn.h"
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
+#include "core/net/connections.h"
+#include "core/net/net_game.h"
 #include "core/zarvek.h"
 #include "shell/art/art_util.h"
 #include "shell/art/pictures.h"
@@ -26,6 +29,11 @@ using namespace layout;
 using namespace panel;
 
 constexpr int kWordListPixels = 9;
+// The word list's box, whole or above the chat.
+constexpr QRect kWordsBox(4, 16, 96, 118);
+constexpr QRect kWordsAboveChat(4, 16, 96, 70);
+constexpr QRect kChatBox(4, 90, 96, 44);
+constexpr QRect kSayLine(4, 190, 96, 14);
 
 // The click target of imgArrRight; the panel paints the arrow under it.
 class ArrowTarget : public QWidget {
@@ -55,7 +63,7 @@ MovesPanel::MovesPanel(const ShellContext& c, WindowActions& window, QWidget* pa
 // bar; a longer entry (a long word, a long name) wraps inside the box, even
 // within a word, rather than sliding sideways under a horizontal bar.
 void MovesPanel::MakeText() {
-  words_ = DarkText(this, QRect(4, 16, 96, 118), QColor(30, 20, 13), kWordListPixels);
+  words_ = DarkText(this, kWordsBox, QColor(30, 20, 13), kWordListPixels);
   words_->setStyleSheet(QStringLiteral(
       "QPlainTextEdit { background: #1e140d; border: 1px solid #6b4f2a; border-radius: 3px; }"));
   words_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -68,6 +76,54 @@ void MovesPanel::MakeText() {
       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
   words_->show();
   SyncWords();
+  SyncChat();
+}
+
+void MovesPanel::MakeChat() {
+  chat_ = DarkText(this, kChatBox, QColor(30, 20, 13), kWordListPixels);
+  chat_->setStyleSheet(words_->styleSheet());
+  chat_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  chat_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  chat_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  chat_->setObjectName(QStringLiteral("netChat"));
+  say_ = new QLineEdit(this);
+  say_->setObjectName(QStringLiteral("netSay"));
+  say_->setGeometry(kSayLine);
+  say_->setFont(art::GameFont(kWordListPixels, false, true));
+  say_->setFocusPolicy(Qt::ClickFocus);
+  say_->setMaxLength(static_cast<int>(kChatLimit));
+  say_->setStyleSheet(
+      QStringLiteral("QLineEdit { background: #2a1c12; color: #f0e8d6; border: 1px solid #8a6a3a;"
+                     " border-radius: 3px; padding: 0 2px; }"
+                     "QLineEdit:focus { border: 1px solid #d6aa60; }"));
+  // Enter says the line; the keys go back to the game afterwards.
+  connect(say_, &QLineEdit::returnPressed, this, [this] {
+    NetSay(c_.z, ToGame(say_->text()));
+    say_->clear();
+    say_->clearFocus();
+  });
+}
+
+// The chat's boxes are made with the first network game that has one.
+void MovesPanel::SyncChat() {
+  if (!words_) return;
+  const bool shown = c_.z.FlagGameMode == GameMode::Network && c_.z.netVersion >= 1;
+  if (!chat_ && !shown) return;
+  if (!chat_) MakeChat();
+  words_->setGeometry(shown ? kWordsAboveChat : kWordsBox);
+  chat_->setVisible(shown);
+  say_->setVisible(shown);
+  say_->setEnabled(shown && NetRoleOf(c_.z) != NetRole::None);
+  say_->setPlaceholderText(IsLanguage(c_.z.FlagSelLanguage, Language::Russian)
+                               ? QStringLiteral("Сообщение...")
+                               : QStringLiteral("Say something..."));
+  if (!shown && say_->hasFocus()) say_->clearFocus();
+  if (shownChat_ == c_.z.netChat) return;
+  shownChat_ = c_.z.netChat;
+  QStringList text;
+  for (const std::string& line : shownChat_) text << FromGame(line);
+  chat_->setPlainText(text.join(QLatin1Char('\n')));
+  chat_->verticalScrollBar()->setValue(chat_->verticalScrollBar()->maximum());
 }
 
 void MovesPanel::SyncArrow() {
@@ -132,7 +188,12 @@ void MovesPanel::paintEvent(QPaintEvent*) {
   p.setRenderHint(QPainter::TextAntialiasing);
   PaintBackground(p, c_.pictures.side);
   p.drawPixmap(kGripAt, c_.pictures.grip);
-  art::Well(p, QRectF(3, 15, 98, 120), 3, 2);
+  if (chat_ && chat_->isVisible()) {
+    art::Well(p, QRectF(kWordsAboveChat).adjusted(-1, -1, 1, 1), 3, 2);
+    art::Well(p, QRectF(kChatBox).adjusted(-1, -1, 1, 1), 3, 2);
+  } else {
+    art::Well(p, QRectF(3, 15, 98, 120), 3, 2);
+  }
   // The current word, always in lower case.
   const QRectF word(4, 138, 96, 15);
   art::Well(p, word, 3, 2);

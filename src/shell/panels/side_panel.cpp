@@ -122,6 +122,7 @@ void SidePanel::Sync() {
   for (MenuItem* item : items_) item->Sync();
   fontsFitted_ = false;
   moves_->SyncWords();
+  moves_->SyncChat();
   moves_->SyncArrow();
   update();
 }

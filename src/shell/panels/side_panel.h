@@ -29,6 +29,7 @@ class SidePanel : public QWidget {
   // Places the panels where the view state has them and follows the items.
   void Sync();
   void SyncWords() { moves_->SyncWords(); }
+  void SyncChat() { moves_->SyncChat(); }
   // The menu slide: eleven positions 160 twips apart, 2 ms each.
   void SlideMenu(bool show);
   MenuItem* Item(zarvek::MenuItem item) const { return items_[item]; }

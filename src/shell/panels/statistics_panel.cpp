@@ -7,6 +7,7 @@
 
 #include "core/model/alphabet.h"
 #include "core/model/heap.h"
+#include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
 #include "shell/art/art_util.h"
@@ -60,9 +61,10 @@ void StatisticsPanel::Rewrite() {
       label.hover.clear();
       continue;
     }
-    const int count = russian ? c_.z.HeapRus[i] : c_.z.HeapEng[i];
     const std::string letter =
         i == 0 ? std::string("*") : std::string(1, static_cast<char>((russian ? 191 : 64) + i));
+    const int count =
+        (russian ? c_.z.HeapRus[i] : c_.z.HeapEng[i]) + NetHiddenLetters(c_.z, letter);
     label.caption = FromGame(letter);
     label.hover = FromGame(c_.z.StrInHeap + std::to_string(count));
     label.colour = count <= 0 ? QColor(192, 192, 192) : QColor(255, 255, 255);

@@ -263,6 +263,7 @@ void MainWindow::Refresh(View what) {
       strip_->SyncComment();
       break;
     case View::Chat:
+      side_->SyncChat();
       break;
     case View::Captions:
       UpdateToolTipText(c_.z, c_.z, c_.z, c_.z.ui);

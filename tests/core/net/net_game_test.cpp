@@ -77,6 +77,22 @@ TEST_F(NetGameCoreTest, AMoveHandedOverWithoutItsStateStartsFromTheLastSharedOne
   EXPECT_EQ(z.letter1[1].letter, "C");
 }
 
+TEST_F(NetGameCoreTest, EachPlayerSeesOnlyItsOwnLettersAndTheOthersCount) {
+  BeWaitingClient();
+  Arrive(StateFromServer(1) + "P1");
+  EXPECT_TRUE(NetHidesHand(z, 1));
+  EXPECT_FALSE(NetHidesHand(z, 2));
+  // The letter statistics count the hidden letters as not yet seen.
+  EXPECT_EQ(NetHiddenLetters(z, "C"), 1);
+  EXPECT_EQ(NetHiddenLetters(z, "D"), 0);
+  // Both hands show once the game is over, and always to a classic peer.
+  Arrive("E0000000000");
+  EXPECT_FALSE(NetHidesHand(z, 1));
+  z.netGameEnded = false;
+  z.netVersion = 0;
+  EXPECT_FALSE(NetHidesHand(z, 1));
+}
+
 TEST_F(NetGameCoreTest, WaitingMachineRefusesItsPlayersInputInYellow) {
   BeWaitingClient();
   Arrive(StateFromServer(1) + "P1");
@@ -96,6 +112,24 @@ TEST_F(NetGameCoreTest, ChatOfTheTwoWayGameIsItsOwnKind) {
   Arrive("C005S0 hiK");
   EXPECT_EQ(z.txtClientData, "S0 hi");
   EXPECT_EQ(EncodeDesk(z.Label1) + std::to_string(z.ActivePlayer), before);
+}
+
+TEST_F(NetGameCoreTest, TheGamesChatKeepsTheLinesOfBothSides) {
+  BeWaitingClient();
+  int chatRefreshes = 0;
+  port.onRefresh = [&](View what) { chatRefreshes += what == View::Chat ? 1 : 0; };
+  Arrive(EncodeChat("good luck") + "K");
+  NetSay(z, "thanks");
+  EXPECT_EQ(net.SentOver(NetSocket::Main).back(), "C006thanks");
+  EXPECT_EQ(z.netChat, (std::vector<std::string>{"Host: good luck", "Guest: thanks"}));
+  EXPECT_EQ(chatRefreshes, 2);
+  for (int i = 0; i < 60; ++i) Arrive(EncodeChat("line " + std::to_string(i)));
+  EXPECT_EQ(z.netChat.size(), kNetChatLines);
+  EXPECT_EQ(z.netChat.back(), "Host: line 59");
+  // Nothing is noted that did not leave.
+  net.Set(NetSocket::Main, NetSocketState::Closed);
+  NetSay(z, "gone");
+  EXPECT_EQ(z.netChat.back(), "Host: line 59");
 }
 
 TEST_F(NetGameCoreTest, APeerThatFallsSilentEndsTheGame) {

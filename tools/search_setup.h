@@ -72,10 +72,12 @@ inline std::span<int> HeapInPlay(Zarvek& z) {
   return z.HeapEng;
 }
 
-// `stars` slots of the player's hand, drawn from the seed, hold stars: their
-// letters go back to the heap, the stars come from it while it has them.
+// Up to `stars` slots of the player's hand, drawn from the seed, hold stars
+// after it: their letters go back to the heap or to the other hand, whichever
+// gave the star; the game keeps its own number of stars.
 inline void GiveStars(Zarvek& z, int player, int stars, std::mt19937& rng) {
   Hand& hand = HandOf(z, player);
+  Hand& other = HandOf(z, 3 - player);
   std::vector<int> filled;
   for (int j = 1; j <= kHandSlots; ++j) {
     if (!hand[j].letter.empty() && hand[j].letter != "*") filled.push_back(j);
@@ -84,8 +86,18 @@ inline void GiveStars(Zarvek& z, int player, int stars, std::mt19937& rng) {
   const std::span<int> heap = HeapInPlay(z);
   for (std::size_t k = 0; k < filled.size() && static_cast<int>(k) < stars; ++k) {
     HandSlot& slot = hand[filled[k]];
-    PutLetter(z, slot.letter);
-    if (heap[0] > 0) --heap[0];
+    const auto star = std::find_if(other.begin() + 1, other.end(),
+                                   [](const HandSlot& s) { return s.letter == "*"; });
+    if (heap[0] > 0) {
+      PutLetter(z, slot.letter);
+      --heap[0];
+    } else if (star != other.end()) {
+      std::swap(star->letter, slot.letter);
+      std::swap(star->value, slot.value);
+      continue;
+    } else {
+      return;
+    }
     slot.letter.assign(1, '*');
     slot.value = ValueOfLetter(z, "*", false);
   }

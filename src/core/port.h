@@ -28,6 +28,7 @@ enum class View {
   Console,   // the console's text
   Progress,  // the search progress bar
   Chat,      // the network game's chat lines
+  Input,     // which windows take input (frmZarvekEnabled, frmAddPanelEnabled) alone
   All,
 };
 
@@ -50,6 +51,14 @@ class Port {
   // 100 words, far more often than a window needs to stay painted and to
   // keep refusing input; a port may let the loop run less often here.
   virtual void SearchYield() { DoEvents(); }
+  // Up to `count` search yields in a row, nothing between them: returns how
+  // many it made, at least one, ending with any that ran the event loop, so
+  // that the caller sees the game unload before the next.
+  virtual int SearchYields(int count) {
+    (void)count;
+    SearchYield();
+    return 1;
+  }
   // Work that nothing on the screen waits for. Asked for before the window is
   // first up, the shell runs it once the window is shown; otherwise at once.
   virtual void Later(std::function<void()> work) { work(); }

@@ -78,5 +78,20 @@ TEST_F(QtPortYieldTest, SearchYieldsAfterAPauseRunTheLoopSoon) {
   }));
 }
 
+// A batch of search yields looks at the clock where as many single ones
+// would, and ends with the yield that ran the loop.
+TEST_F(QtPortYieldTest, BatchedSearchYieldsRunTheLoopAsSingleOnesDo) {
+  Burst(3);
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  int made = 0;
+  EXPECT_TRUE(LetsThrough([&] { made = port.SearchYields(1000); }));
+  EXPECT_GE(made, 1);
+  EXPECT_LE(made, 32);
+  // Right after the loop ran, a whole batch passes without running it.
+  turns = 0;
+  EXPECT_EQ(port.SearchYields(20), 20);
+  EXPECT_EQ(turns, 0);
+}
+
 }  // namespace
 }  // namespace zarvek::shell

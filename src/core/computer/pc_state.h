@@ -12,6 +12,7 @@ namespace zarvek {
 
 class LeaveTable;
 struct PackedDictionary;
+struct SearchScratch;
 struct TriedIndex;
 
 struct ComputerState {
@@ -39,6 +40,8 @@ struct ComputerState {
   int StrongThreads = 0;
   bool StrongSimulate = true;
   bool StrongTimeCap = true;  // stop simulating at three times the budget
+  // The fast search's buffers, kept to be reused; a search holds them while it runs.
+  std::shared_ptr<SearchScratch> searchScratch;
 };
 
 }  // namespace zarvek

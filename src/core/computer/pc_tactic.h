@@ -22,16 +22,17 @@ inline std::optional<TacticKeys> TacticImproves(int tactic, int pts, int lenUseL
                                                 const TacticKeys& best) {
   const double p = pts;
   const double len = lenUseLett;
-  const double r = p / len;
+  // Points per hand letter, divided only where a tactic reads it.
+  auto ratio = [p, len] { return p / len; };
   switch (tactic) {
     case 0:
-      if (r > best.key1) return TacticKeys{r, best.key2};
+      if (ratio() > best.key1) return TacticKeys{ratio(), best.key2};
       break;
     case 1:
-      if (p > best.key1 || (p == best.key1 && r > best.key2)) return TacticKeys{p, r};
+      if (p > best.key1 || (p == best.key1 && ratio() > best.key2)) return TacticKeys{p, ratio()};
       break;
     case 2:
-      if (p > best.key1 || (p == best.key1 && r < best.key2)) return TacticKeys{p, r};
+      if (p > best.key1 || (p == best.key1 && ratio() < best.key2)) return TacticKeys{p, ratio()};
       break;
     case 3:
       if (len > best.key1 || (len == best.key1 && p > best.key2)) return TacticKeys{len, p};

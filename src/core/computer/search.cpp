@@ -62,6 +62,7 @@ class GameHooks final : public SearchHooks {
     z_.steps.TakeExitRequest(z_);
   }
   void AfterPlacement() override { SearchYield(z_); }
+  void AfterPlacements(int count) override { SearchYields(z_, count); }
   void DrawBar(std::int64_t fileSize, std::int64_t position) override {
     ShowGrad(z_, fileSize, position, kGradLen);
   }
@@ -90,8 +91,7 @@ bool OpenForScan(Zarvek& z) {
   if (z.Unloading) return false;
   z.FlagGameInAction = true;
   z.ui.ShowStatistic();
-  EnableMainWindow(z, z.ui, true);
-  EnableAddPanel(z, z.ui, true);
+  EnableForSearch(z, z.ui);
   return true;
 }
 
@@ -157,8 +157,11 @@ std::optional<Move> SearchMove(const Position& position, int player, const Searc
   MakeDeskMatrix(run, run.DeskMatrix);
   const SearchHand hand = HandOfPlayer(run, player);
   const bool literal = !words.pack || words.tried == nullptr;
-  const bool completed = literal ? ScanLiteral(run, words.words->words, hand, words.fileSize)
-                                 : ScanFast(run, words.pack, *words.tried, hand, words.fileSize);
+  std::shared_ptr<SearchScratch> ownScratch;
+  std::shared_ptr<SearchScratch>& scratch = words.scratch ? *words.scratch : ownScratch;
+  const bool completed =
+      literal ? ScanLiteral(run, words.words->words, hand, words.fileSize)
+              : ScanFast(run, words.pack, *words.tried, scratch, hand, words.fileSize);
   if (stopped != nullptr) *stopped = !completed;
   if (!completed) return std::nullopt;
   return run.best;
@@ -184,6 +187,7 @@ SearchWords SearchWordsOf(Zarvek& z, const SearchSettings& settings, const Posit
   if (!settings.PCLiteralSearch && FastSearchApplies(position)) {
     words.pack = PackedDictionaryFor(z, words.words);
     words.tried = &z.triedIndex;
+    words.scratch = &z.searchScratch;
   }
   return words;
 }

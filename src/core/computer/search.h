@@ -15,16 +15,19 @@ namespace zarvek {
 struct Zarvek;
 struct DictionaryContents;
 struct PackedDictionary;
+struct SearchScratch;
 struct TriedIndex;
 
 // The dictionary as a search reads it: the file's reading, its size in
 // bytes (for the bar), and the fast search's packed form and tried index,
-// both kept between searches (null: the straightforward scan is used).
+// both kept between searches (null: the straightforward scan is used), and
+// the fast search's buffers kept between searches (null: its own).
 struct SearchWords {
   std::shared_ptr<const DictionaryContents> words;
   std::int64_t fileSize = 0;
   std::shared_ptr<const PackedDictionary> pack;
   std::shared_ptr<const TriedIndex>* tried = nullptr;
+  std::shared_ptr<SearchScratch>* scratch = nullptr;
 };
 
 // The best move `player`'s hand (1 or 2) can lay on the position (its

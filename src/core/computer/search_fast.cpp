@@ -80,6 +80,8 @@ std::string TableReading::Captions() const {
 // bounded by those of the word with no star (a star scores nothing), and
 // every tactic's strict comparison that fails for that bound fails for fewer
 // points at the same number of hand letters, so the results stay the same.
+// The yields of the counted placements of a word are made after its offers:
+// the scan looks at nothing the yields change before the next word.
 class Offers {
  public:
   explicit Offers(SearchRun& run) : run_(run), bounded_(!run.FlagPCUpdateDesk) {}
@@ -87,10 +89,18 @@ class Offers {
     return !bounded_ ||
            TacticImproves(run_.PCTactic, pointsAtMost, lenUseLett, run_.bestKeys).has_value();
   }
+  // Whether any points at all may win with so many hand letters: the most
+  // letters first (PCTactic 3) rules out fewer than the best's.
+  bool LengthMayWin(int lenUseLett) const { return MayWin(kMostPoints, lenUseLett); }
   void Offer(const Placement& p, const TableReading& reading) { OfferPlacement(run_, p, reading); }
-  void Skip() { run_.hooks.AfterPlacement(); }
+  void Skip(int count) {
+    if (count > 0) run_.hooks.AfterPlacements(count);
+  }
 
  private:
+  // More than any placement scores: 15 letters of 10 points, each tripled,
+  // and the word factors of seven new cells.
+  static constexpr int kMostPoints = 1 << 30;
   SearchRun& run_;
   bool bounded_;
 };
@@ -100,7 +110,8 @@ class Offers {
 // as placements with the reading of their points.
 class FastSearch {
  public:
-  FastSearch(const PackedDictionary& pack, const TriedIndex& tried, const SearchPosition& position);
+  FastSearch(const PackedDictionary& pack, const TriedIndex& tried, const SearchPosition& position,
+             SearchScratch& scratch);
   // TryWord would emit nothing. Only asked of tried items.
   bool Quiet(std::size_t i) const { return !(active_[i / 64] >> (i % 64) & 1); }
   QuietRun QuietRunFrom(std::size_t k, int room);
@@ -111,8 +122,10 @@ class FastSearch {
  private:
   void FindActive();
   std::size_t NextActive(std::size_t k) const;
-  void Evaluate(std::size_t i, const std::uint8_t* w, int n, const FastLine& line, int s,
-                std::uint32_t fresh, Offers& offers);
+  void Evaluate(const std::uint8_t* w, int n, const FastLine& line, int s, std::uint32_t fresh,
+                Offers& offers, int& counted);
+  std::uint32_t StarsFor(const std::uint8_t* w, int s, std::uint32_t fresh);
+  int Bound(const std::uint8_t* w, const FastLine& line, int s, int n, std::uint32_t fresh) const;
   bool CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const;
   bool Used(std::size_t i);
 
@@ -120,24 +133,27 @@ class FastSearch {
   const TriedIndex& tried_;
   const SearchPosition& position_;
 
-  Places places_;
+  const Places& places_;
   // By item: tried items that are not quiet; the position of the next one.
-  std::vector<std::uint64_t> active_;
+  std::vector<std::uint64_t>& active_;
   std::size_t nextActive_ = 0;
 
   std::array<std::uint8_t, 256> needCount_{};  // scratch, zero between evaluations
+  std::array<std::uint8_t, 256> wordCount_{};  // the tried word's letters, zero between words
   int starValue_ = 0;
   std::size_t usedWord_ = static_cast<std::size_t>(-1);
   bool usedAnswer_ = false;
 };
 
 FastSearch::FastSearch(const PackedDictionary& pack, const TriedIndex& tried,
-                       const SearchPosition& position)
+                       const SearchPosition& position, SearchScratch& scratch)
     : pack_(pack),
       tried_(tried),
       position_(position),
-      places_(pack, position),
+      places_(scratch.places),
+      active_(scratch.active),
       starValue_(position.value['*']) {
+  scratch.places.Find(pack, position);
   FindActive();
 }
 
@@ -174,65 +190,87 @@ QuietRun FastSearch::QuietRunFrom(std::size_t k, int room) {
   return {static_cast<int>(items), before[k + items] - before[k]};
 }
 
+// A word in the word list is offered nowhere. The letters the hand lacks
+// for all of the word are counted once; at each place, a desk letter the
+// word needs more of than the hand holds is one fewer to lack.
 [[gnu::always_inline]] inline void FastSearch::TryWord(std::size_t i, Offers& offers) {
   const int n = pack_.length[i];
   const std::uint8_t* w = pack_.letters.data() + pack_.start[i];
   const std::uint32_t span = (1u << n) - 1;
+  if (Used(i)) return;
+  const std::array<std::uint8_t, 256>& handCount = position_.handCount;
+  int lacking = 0;  // letters of the word the hand lacks, each slot used once
+  for (int k = 0; k < n; ++k) {
+    if (++wordCount_[w[k]] > handCount[w[k]]) ++lacking;
+  }
+  int counted = 0;
   for (const Spot spot : places_.Of(static_cast<std::size_t>(pack_.slotOf[i]))) {
     const FastLine& line = position_.lines[spot.line];
     const int s = spot.start;
+    const std::uint32_t desk = line.occ & (span << s);
     // The sets matched mask bits; the bytes must agree too.
     bool agree = true;
-    for (std::uint32_t b = line.occ & (span << s); b != 0 && agree; b &= b - 1) {
+    int lacks = lacking;
+    for (std::uint32_t b = desk; b != 0; b &= b - 1) {
       const int p = std::countr_zero(b);
-      agree = w[p - s] == line.letter[p];
+      const std::uint8_t c = w[p - s];
+      agree = agree && c == line.letter[p];
+      if (wordCount_[c]-- > handCount[c]) --lacks;
     }
-    if (agree) Evaluate(i, w, n, line, s, (span << s) & ~line.occ, offers);
+    for (std::uint32_t b = desk; b != 0; b &= b - 1) ++wordCount_[w[std::countr_zero(b) - s]];
+    const bool enough = lacks <= position_.handKinds.stars;
+    if (agree && enough) Evaluate(w, n, line, s, (span << s) & ~line.occ, offers, counted);
   }
+  for (int k = 0; k < n; ++k) wordCount_[w[k]] = 0;
+  offers.Skip(counted);
 }
 
-// The hand covers the new letters it holds (each slot once); stars go to the
-// first new cells of each letter it lacks.
-[[gnu::always_inline]] inline void FastSearch::Evaluate(std::size_t i, const std::uint8_t* w, int n,
-                                                        const FastLine& line, int s,
-                                                        std::uint32_t fresh, Offers& offers) {
-  const std::array<std::uint8_t, 256>& handCount = position_.handCount;
-  const std::array<int, 256>& value = position_.value;
-  const int lenNeed = Bits(fresh);
-  int covered = 0;
-  int letters = 0;  // of the new cells, with their letter bonuses, as if none were a star
-  int factor = 1;
+// Stars go to the first new cells of each letter the hand lacks.
+std::uint32_t FastSearch::StarsFor(const std::uint8_t* w, int s, std::uint32_t fresh) {
+  for (std::uint32_t b = fresh; b != 0; b &= b - 1) ++needCount_[w[std::countr_zero(b) - s]];
+  std::uint32_t stars = 0;
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
     const int p = std::countr_zero(b);
-    const std::uint8_t c = w[p - s];
-    if (++needCount_[c] <= handCount[c]) ++covered;
-    letters += std::max(value[c], starValue_) * line.letterFactor[p];
-    factor *= line.wordFactor[p];
-  }
-  const bool enough = position_.handKinds.stars >= lenNeed - covered;
-  const bool offered =
-      enough && (!position_.pureRule || CrossRuleHolds(line, s, n, fresh)) && !Used(i);
-  const int bound = (line.deskPointsBefore[s + n] - line.deskPointsBefore[s] + letters) * factor;
-  const bool mayWin = offered && offers.MayWin(bound, lenNeed);
-  std::uint32_t stars = 0;
-  for (std::uint32_t b = mayWin && covered < lenNeed ? fresh : 0; b != 0; b &= b - 1) {
-    const int p = std::countr_zero(b);
     std::uint8_t& need = needCount_[w[p - s]];
-    if (need > handCount[w[p - s]]) {
+    if (need > position_.handCount[w[p - s]]) {
       stars |= 1u << p;
       --need;
     }
   }
   for (std::uint32_t b = fresh; b != 0; b &= b - 1) needCount_[w[std::countr_zero(b) - s]] = 0;
+  return stars;
+}
 
-  if (!offered) return;
-  if (!mayWin) {
-    offers.Skip();
+// The points with every new letter from the hand, as if none were a star.
+[[gnu::always_inline]] inline int FastSearch::Bound(const std::uint8_t* w, const FastLine& line,
+                                                    int s, int n, std::uint32_t fresh) const {
+  int letters = 0;
+  int factor = 1;
+  for (std::uint32_t b = fresh; b != 0; b &= b - 1) {
+    const int p = std::countr_zero(b);
+    letters += std::max(position_.value[w[p - s]], starValue_) * line.letterFactor[p];
+    factor *= line.wordFactor[p];
+  }
+  return (line.deskPointsBefore[s + n] - line.deskPointsBefore[s] + letters) * factor;
+}
+
+// A placement the hand covers that may win is offered; one that cannot is
+// counted for its yield.
+[[gnu::always_inline]] inline void FastSearch::Evaluate(const std::uint8_t* w, int n,
+                                                        const FastLine& line, int s,
+                                                        std::uint32_t fresh, Offers& offers,
+                                                        int& counted) {
+  const int lenNeed = Bits(fresh);
+  if (position_.pureRule && !CrossRuleHolds(line, s, n, fresh)) return;
+  if (!offers.LengthMayWin(lenNeed) || !offers.MayWin(Bound(w, line, s, n, fresh), lenNeed)) {
+    ++counted;
     return;
   }
+  const std::uint32_t stars = StarsFor(w, s, fresh);
   const CandidatePlace place{s + 1, s + n, line.number, line.horizontal, !line.horizontal};
   const std::string_view word(reinterpret_cast<const char*>(w), static_cast<std::size_t>(n));
-  offers.Offer(Placement{place, word, lenNeed}, TableReading(value, w, line, s, n, fresh, stars));
+  offers.Offer(Placement{place, word, lenNeed},
+               TableReading(position_.value, w, line, s, n, fresh, stars));
 }
 
 bool FastSearch::CrossRuleHolds(const FastLine& line, int s, int n, std::uint32_t fresh) const {
@@ -300,15 +338,18 @@ std::shared_ptr<const TriedIndex> TriedIndexFor(const SearchRun& run,
 }  // namespace
 
 bool ScanFast(SearchRun& run, std::shared_ptr<const PackedDictionary> pack,
-              std::shared_ptr<const TriedIndex>& kept, const SearchHand& hand,
-              std::int64_t fileSize) {
+              std::shared_ptr<const TriedIndex>& kept, std::shared_ptr<SearchScratch>& keptScratch,
+              const SearchHand& hand, std::int64_t fileSize) {
   // Held for the whole scan, as the pack: the yields may replace the kept one.
   const std::shared_ptr<const TriedIndex> tried = TriedIndexFor(run, pack, kept);
   const SearchPosition position = PositionOf(run, hand);
-  FastSearch search(*pack, *tried, position);
+  // Taken for the scan: a search started from its yields gets buffers of its own.
+  std::shared_ptr<SearchScratch> scratch = std::move(keptScratch);
+  if (!scratch) scratch = std::make_shared<SearchScratch>();
+  FastSearch search(*pack, *tried, position, *scratch);
   const std::uint8_t* length = pack->length.data();
   Offers offers(run);
-  return ScanDictionary(
+  const bool completed = ScanDictionary(
       run, tried->items, fileSize, [length](std::size_t i) { return length[i]; },
       [&search](std::size_t i) { return search.Quiet(i); },
       [&](std::size_t i) {
@@ -319,6 +360,8 @@ bool ScanFast(SearchRun& run, std::shared_ptr<const PackedDictionary> pack,
         }
       },
       [&search](std::size_t k, int room) { return search.QuietRunFrom(k, room); });
+  keptScratch = std::move(scratch);
+  return completed;
 }
 
 }  // namespace zarvek

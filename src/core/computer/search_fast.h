@@ -30,6 +30,7 @@ namespace zarvek {
 
 struct DeskState;
 struct SearchRun;
+struct SearchScratch;
 struct Zarvek;
 
 struct PackedDictionary {
@@ -65,6 +66,13 @@ struct PackedDictionary {
   std::uint64_t* LetterAt(int n, int k, int b) {
     return letterAt[n].data() + (static_cast<std::size_t>(k) * 32 + b) * blockCount[n];
   }
+
+  // The blocks of LetterAt(n, k, b) that are not zero, for the first two
+  // positions: a sorted word list holds each first letter, and each second
+  // letter after it, in a few runs of words, so these are short.
+  static constexpr int kListedPositions = 2;
+  using BlockList = std::vector<std::uint32_t>;
+  std::array<std::array<std::array<BlockList, 32>, kMaxLength + 1>, kListedPositions> blocksWith;
 };
 
 // The tried items of one packed dictionary with what lets a scan pass over
@@ -89,9 +97,10 @@ std::shared_ptr<const PackedDictionary> PackedDictionaryFor(
 bool FastSearchApplies(const DeskState& desk);
 
 // The scan with the fast try of each word. False when stopped. `kept` is
-// the tried index kept between searches, replaced when it no longer fits.
+// the tried index kept between searches, replaced when it no longer fits;
+// `scratch` the buffers kept between searches (made when null).
 bool ScanFast(SearchRun& run, std::shared_ptr<const PackedDictionary> pack,
-              std::shared_ptr<const TriedIndex>& kept, const SearchHand& hand,
-              std::int64_t fileSize);
+              std::shared_ptr<const TriedIndex>& kept, std::shared_ptr<SearchScratch>& scratch,
+              const SearchHand& hand, std::int64_t fileSize);
 
 }  // namespace zarvek

@@ -7,15 +7,26 @@
 
 namespace zarvek {
 
-HandSets::HandSets(const PackedDictionary& pack, std::uint32_t handMask, int stars)
-    : pack_(pack), handMask_(handMask), top_(std::clamp(stars, 0, kHandSlots)) {}
+void HandSets::Reset(const PackedDictionary& pack, std::uint32_t handMask, int stars) {
+  pack_ = &pack;
+  handMask_ = handMask;
+  top_ = std::clamp(stars, 0, kHandSlots);
+  for (auto* rows : {&at_, &allBut_}) {
+    for (auto& byLength : *rows) {
+      for (Row& row : byLength) {
+        row.made = false;
+        row.blocks.clear();
+      }
+    }
+  }
+}
 
 void HandSets::MakeAt(int n, int k, Row& row) const {
   row.made = true;
-  const std::size_t blocks = pack_.blockCount[n];
+  const std::size_t blocks = pack_->blockCount[n];
   row.bits.assign(blocks, 0);
   for (std::uint32_t b = handMask_; b != 0; b &= b - 1) {
-    const std::uint64_t* from = pack_.LetterAt(n, k, std::countr_zero(b));
+    const std::uint64_t* from = pack_->LetterAt(n, k, std::countr_zero(b));
     for (std::size_t i = 0; i < blocks; ++i) row.bits[i] |= from[i];
   }
 }
@@ -26,8 +37,9 @@ const HandSets::Row& HandSets::AllButRow(int n, int k) {
   Row& row = allBut_[n][k];
   if (row.made) return row;
   row.made = true;
-  const std::size_t blocks = pack_.blockCount[n];
-  std::vector<std::uint64_t> planes(static_cast<std::size_t>(top_ + 1) * blocks, 0);
+  const std::size_t blocks = pack_->blockCount[n];
+  std::vector<std::uint64_t>& planes = planes_;
+  planes.assign(static_cast<std::size_t>(top_ + 1) * blocks, 0);
   for (int j = 0; j < n; ++j) {
     if (j == k) continue;
     const std::uint64_t* hand = At(n, j);
@@ -41,7 +53,7 @@ const HandSets::Row& HandSets::AllButRow(int n, int k) {
   const std::uint64_t* over = planes.data() + static_cast<std::size_t>(top_) * blocks;
   row.bits.resize(blocks);
   for (std::size_t i = 0; i < blocks; ++i) row.bits[i] = ~over[i];
-  const std::size_t tail = pack_.slotCount[n] % 64;
+  const std::size_t tail = pack_->slotCount[n] % 64;
   if (tail != 0 && blocks > 0) row.bits[blocks - 1] &= (std::uint64_t{1} << tail) - 1;
   for (std::size_t i = 0; i < blocks; ++i) {
     if (row.bits[i] != 0) row.blocks.push_back(static_cast<std::uint32_t>(i));

@@ -13,8 +13,13 @@ namespace zarvek {
 
 class HandSets {
  public:
+  HandSets() = default;
   // handMask: the mask bits of the hand's letters; stars: its blanks.
-  HandSets(const PackedDictionary& pack, std::uint32_t handMask, int stars);
+  HandSets(const PackedDictionary& pack, std::uint32_t handMask, int stars) {
+    Reset(pack, handMask, stars);
+  }
+  // For another hand or dictionary, keeping the rows' buffers.
+  void Reset(const PackedDictionary& pack, std::uint32_t handMask, int stars);
 
   // The words of n letters with a letter of the hand at position k.
   const std::uint64_t* At(int n, int k) {
@@ -38,9 +43,10 @@ class HandSets {
   void MakeAt(int n, int k, Row& row) const;
   const Row& AllButRow(int n, int k);
 
-  const PackedDictionary& pack_;
-  std::uint32_t handMask_;
-  int top_;  // the stars that count, at most a hand's
+  const PackedDictionary* pack_ = nullptr;
+  std::uint32_t handMask_ = 0;
+  int top_ = 0;  // the stars that count, at most a hand's
+  std::vector<std::uint64_t> planes_;
   std::array<std::array<Row, kMax + 1>, kMax + 1> at_;
   std::array<std::array<Row, kMax + 1>, kMax + 1> allBut_;
 };

@@ -63,6 +63,16 @@ void PackLetterSets(Packed& p) {
     const std::uint8_t* w = p.letters.data() + p.start[i];
     for (int k = 0; k < n; ++k) SetBit(p.LetterAt(n, k, w[k] & 31), local);
   }
+  for (int k = 0; k < Packed::kListedPositions; ++k) {
+    for (int n = std::max(2, k + 1); n <= Packed::kMaxLength; ++n) {
+      for (int b = 0; b < 32; ++b) {
+        const std::uint64_t* set = p.LetterAt(n, k, b);
+        for (std::size_t i = 0; i < p.blockCount[n]; ++i) {
+          if (set[i] != 0) p.blocksWith[k][n][b].push_back(static_cast<std::uint32_t>(i));
+        }
+      }
+    }
+  }
 }
 
 std::shared_ptr<const PackedDictionary> Pack(std::shared_ptr<const DictionaryContents> words) {

@@ -45,6 +45,10 @@ class SearchHooks {
   virtual void Yield() {}
   // After each placement that was not painted.
   virtual void AfterPlacement() {}
+  // After `count` of them in a row, as many calls of AfterPlacement.
+  virtual void AfterPlacements(int count) {
+    for (int k = 0; k < count; ++k) AfterPlacement();
+  }
   virtual void DrawBar(std::int64_t /*fileSize*/, std::int64_t /*position*/) {}
   // Painted mode: a cell or the move's extent of the search's desk changed,
   // and the desk is to be repainted with a yield.

@@ -57,6 +57,10 @@ void SearchYield(Zarvek& z) {
   if (!z.Unloading) z.ui.SearchYield();
 }
 
+void SearchYields(Zarvek& z, int count) {
+  while (count > 0 && !z.Unloading) count -= z.ui.SearchYields(count);
+}
+
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable) {
   EnbDisMnu(z.screen(), item, enable);
 }

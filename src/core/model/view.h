@@ -77,6 +77,8 @@ void SleepMy(Zarvek& z, int ms);
 void DoEvents(Zarvek& z);
 // The yield of the computer's search (Port::SearchYield).
 void SearchYield(Zarvek& z);
+// `count` of them in a row, as many calls of SearchYield would make them.
+void SearchYields(Zarvek& z, int count);
 void EnbDisMnu(Zarvek& z, MenuItem item, bool enable);
 // The turn items "Next player move", "Change letters" and "Save this game".
 void EnableTurnItems(Zarvek& z, bool enable);

@@ -14,4 +14,10 @@ void EnableAddPanel(MoveState& m, Port& ui, bool enable) {
   ui.Refresh(View::Menu);
 }
 
+void EnableForSearch(MoveState& m, Port& ui) {
+  m.frmZarvekEnabled = true;
+  m.frmAddPanelEnabled = true;
+  ui.Refresh(View::Input);
+}
+
 }  // namespace zarvek

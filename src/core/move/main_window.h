@@ -10,5 +10,9 @@ namespace zarvek {
 
 void EnableMainWindow(MoveState& m, Port& ui, bool enable);
 void EnableAddPanel(MoveState& m, Port& ui, bool enable);
+// Both enabled for the computer's search, so that the user can leave the
+// game: nothing else of the view changed, and the shell redraws only what
+// takes input.
+void EnableForSearch(MoveState& m, Port& ui);
 
 }  // namespace zarvek

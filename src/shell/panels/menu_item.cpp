@@ -82,6 +82,8 @@ void MenuItem::ShowFrame(int frame) {
 
 void MenuItem::paintEvent(QPaintEvent*) {
   if (beforePaint_) beforePaint_();
+  painted_ = true;
+  paintedEnabled_ = isEnabledTo(parentWidget());
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);

@@ -26,6 +26,10 @@ class MenuItem : public QWidget {
   // frames, 30 ms each, unless the icon already shows the target frame.
   void Fade(bool enable);
   int Frame() const { return frame_; }
+  // Its own enabled state differs from the one it was last painted in.
+  bool EnabledLookStale() const {
+    return !painted_ || paintedEnabled_ != isEnabledTo(parentWidget());
+  }
   zarvek::MenuItem Item() const { return item_; }
   // The caption it shows.
   QString Text() const;
@@ -57,6 +61,8 @@ class MenuItem : public QWidget {
   std::function<void()> beforePaint_;
   int frame_ = 4;
   bool hover_ = false;
+  bool painted_ = false;
+  bool paintedEnabled_ = false;
   int fontSize_ = 11;
 };
 

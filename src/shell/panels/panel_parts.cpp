@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "shell/art/art_util.h"
+#include "shell/window/enabled_look.h"
 #include "shell/window/shell_context.h"
 
 namespace zarvek::shell::panel {
@@ -40,6 +41,7 @@ QPlainTextEdit* DarkText(QWidget* parent, const QRect& rect, const QColor& back,
     palette.setColor(group, QPalette::HighlightedText, QColor(30, 20, 13));
   }
   text->setPalette(palette);
+  KeepsLookDisabled(*text);
   text->document()->setDocumentMargin(2);
   return text;
 }

@@ -40,6 +40,7 @@
 #include "shell/panels/menu_item.h"
 #include "shell/panels/score_chart.h"
 #include "shell/panels/side_panel.h"
+#include "shell/window/enabled_look.h"
 #include "shell/window/qt_port.h"
 #include "shell/window/window_shape.h"
 
@@ -264,6 +265,9 @@ void MainWindow::Refresh(View what) {
       break;
     case View::Chat:
       side_->SyncChat();
+      break;
+    case View::Input:
+      SyncEnabled();
       break;
     case View::Captions:
       UpdateToolTipText(c_.z, c_.z, c_.z, c_.z.ui);
@@ -491,6 +495,10 @@ bool MainWindow::KeepLeaveRequest(QObject* watched, QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::EnabledChange) {
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
+           TakeEnabledChangeQuietly(*static_cast<QWidget*>(watched));
+  }
   if (type != QEvent::KeyPress && type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
       type != QEvent::MouseButtonRelease) {
     return false;

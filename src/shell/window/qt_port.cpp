@@ -143,6 +143,17 @@ void QtPort::SearchYield() {
   if (clock_.nsecsElapsed() - loopRanNs_ >= kSearchYieldNs) DoEvents();
 }
 
+int QtPort::SearchYields(int count) {
+  const int beforeLook = kCallsPerLook - callsSinceLook_;
+  if (count < beforeLook) {
+    callsSinceLook_ += count;
+    return count;
+  }
+  callsSinceLook_ = kCallsPerLook - 1;
+  SearchYield();
+  return beforeLook;
+}
+
 void QtPort::EnbDisMnu(zarvek::MenuItem item, bool enable) {
   if (window_) window_->FadeMenuItem(item, enable);
 }

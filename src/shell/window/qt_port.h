@@ -37,6 +37,8 @@ class QtPort : public Port {
   // Lets the event loop run once about a millisecond has passed since it
   // last ran through this port; the clock is read every few dozen calls.
   void SearchYield() override;
+  // Counts the calls up to the next look at the clock at once.
+  int SearchYields(int count) override;
   void Later(std::function<void()> work) override;
   void EnbDisMnu(zarvek::MenuItem item, bool enable) override;
   void ShowStatistic() override;

@@ -11,6 +11,8 @@
 #include "computer_fixture.h"
 #include "core/computer/pc_grad.h"
 #include "core/model/heap.h"
+#include "core/model/view.h"
+#include "support/recording_port.h"
 
 namespace zarvek::testing {
 namespace {
@@ -330,6 +332,18 @@ TEST(TimerGrad, CountsOnlyWhileTheComputerWorks) {
   timerGrad_Timer(z);
   timerGrad_Timer(z);
   EXPECT_EQ(z.GradTicks, 2);
+}
+
+// The fast search's counted placements yield in a row; a yield that
+// unloads the game (the window closed) ends the row, as it ends single ones.
+TEST(SearchYields, MakeEveryYieldAndStopOnceTheGameUnloads) {
+  RecordingPort port;
+  Zarvek z(port, 1);
+  SearchYields(z, 7);
+  EXPECT_EQ(port.yields, 7);
+  port.onYield = [&] { z.Unloading = port.yields == 10; };
+  SearchYields(z, 20);
+  EXPECT_EQ(port.yields, 10);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "core/model/texts.h"
 #include "core/model/view.h"
 #include "core/move/move_state.h"
+#include "core/net/broker_link.h"
 #include "core/net/net_state.h"
 #include "core/net/tcp_link.h"
 #include "core/panels/panel_state.h"
@@ -55,6 +56,7 @@ struct Zarvek : Position,
   GameSteps steps;
   // The TCP sockets as the game's link (NetGameLink).
   TcpLink netTcp;
+  BrokerLink netBrokerLink;
 };
 
 }  // namespace zarvek

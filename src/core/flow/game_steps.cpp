@@ -46,6 +46,8 @@ GameSteps AllSteps() {
 }  // namespace
 
 Zarvek::Zarvek(Port& port, std::uint32_t seed)
-    : ui(port), rng(seed), steps(AllSteps()), netTcp(*this) {}
+    : ui(port), rng(seed), steps(AllSteps()), netTcp(*this), netBrokerLink(*this) {
+  netBroker = &netBrokerLink;
+}
 
 }  // namespace zarvek

@@ -58,6 +58,18 @@ struct LanguageTexts {
   std::string StrNoLimit;
   std::string StrRulesBonus;
   std::string StrRulesCross;
+  // Playing through a broker on the internet.
+  std::string StrBrokerNoAddress;
+  std::string StrBrokerUnreachable;
+  std::string StrBrokerRefused;
+  std::string StrBrokerLogin;
+  std::string StrBrokerTls;
+  std::string StrBrokerLost;
+  std::string StrBadCode;
+  std::string StrNoOpenGame;
+  std::string StrGameTaken;
+  std::string StrOtherVersion;    // followed by the other version's number
+  std::string StrOpenGamePoints;  // after the points limit in the open games list
   // The hint (F2): its menu item and message, and the answer when no word fits.
   std::string StrHint;
   std::string StrNoHint;

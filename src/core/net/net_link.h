@@ -37,8 +37,8 @@ class NetLink {
   virtual bool Whole() const = 0;
 };
 
-// The link the game runs over now: the broker's when the connection type
-// is the broker and the platform has one, else the TCP sockets'.
+// The link the game runs over now: the broker's while this machine hosts or
+// joins a game through a broker, else the TCP sockets'.
 NetLink& NetGameLink(Zarvek& z);
 
 }  // namespace zarvek

@@ -39,7 +39,7 @@ void LogIgnored(Zarvek& z, std::string_view message, const char* why) {
 
 // The answers to a registration go back where it came from.
 void SendToClient(Zarvek& z, const std::string& bytes) {
-  if (z.NetConnectionType == kNetConnectionBroker) {
+  if (NetGameLink(z).Whole()) {
     NetSendByRole(z, bytes);
   } else {
     NetSend(z, NetSocket::Accepted, bytes);
@@ -246,7 +246,11 @@ void NetOnLinkMessage(Zarvek& z, std::string_view message) {
   }
   z.netLastHeard = z.ui.NowMs();
   const MessageFrame frame = FrameMessage(message, kNetMessageLimit, NetFramedKinds(z));
-  if (!frame.complete || frame.length != message.size()) {
+  // A payload is whole: a message that might have gone on is taken as it
+  // stands (its reader checks it), except a classic kind cut short, which
+  // the stream's readers would take in part.
+  const bool cutShort = !frame.complete && FixedMessageLength(message[0], z.FlagSelLanguage) > 0;
+  if (cutShort || frame.length != message.size()) {
     return LogIgnored(z, message, "not one whole message");
   }
   NetHandleMessage(z, *socket, std::string(message));

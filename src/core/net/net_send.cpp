@@ -38,7 +38,7 @@ bool SayOver(Zarvek& z, std::string& box, NetSocket socket, int keyAscii) {
   // starting with a kind letter is never taken for a game message.
   if (!box.empty()) {
     const std::string line = z.netVersion >= 1 ? EncodeChat(box) : box;
-    if (z.NetConnectionType == kNetConnectionBroker) {
+    if (NetGameLink(z).Whole()) {
       NetSendByRole(z, line);
     } else {
       NetSend(z, socket, line);

@@ -13,6 +13,7 @@
 
 #include "core/net/announce.h"
 #include "core/net/messages.h"
+#include "core/net/broker_state.h"
 #include "core/net/net_link.h"
 #include "core/net/net_port.h"
 #include "core/types.h"
@@ -64,7 +65,9 @@ using NetControls = EnumArray<NetControl, bool, kNetControlCount>;
 // dialog has it: the page-4 controls disabled, the name boxes enabled.
 NetControls DefaultNetControls();
 
-struct NetState {
+struct BrokerPort;
+
+struct NetState : BrokerBoxes {
   int NetConnectionType = kNetConnectionNone;  // 0 none, 1 TCP/IP, 2 broker
   std::string NetServerName;
   std::string NetServerAdress;
@@ -96,8 +99,11 @@ struct NetState {
   // The sockets; null when the program runs without a network, and then
   // every socket operation is skipped and logged.
   NetPort* net = nullptr;
-  // The broker's link, set by the platform that has one (net_link.h).
+  // The broker's link (net_link.h), the broker client of the platform
+  // (null without one) and the game through it.
   NetLink* netBroker = nullptr;
+  BrokerPort* broker = nullptr;
+  BrokerGameState brokerGame;
   // Where the client last connected, for a connection opened again.
   std::string netConnectAddress;
   int netConnectPort = 0;

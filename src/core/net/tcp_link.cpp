@@ -62,7 +62,7 @@ void TcpLink::Close() {
 }
 
 NetLink& NetGameLink(Zarvek& z) {
-  if (z.NetConnectionType == kNetConnectionBroker && z.netBroker) return *z.netBroker;
+  if (z.netBroker && z.brokerGame.side != BrokerSide::None) return *z.netBroker;
   return z.netTcp;
 }
 

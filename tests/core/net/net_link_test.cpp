@@ -52,7 +52,7 @@ class BrokerLinkTest : public NetTest {
  protected:
   BrokerLinkTest() {
     z.netBroker = &link;
-    z.NetConnectionType = kNetConnectionBroker;
+    z.brokerGame.side = BrokerSide::Host;
   }
   FakeLink link;
 };
@@ -71,7 +71,6 @@ TEST_F(BrokerLinkTest, HostAnswersARegistrationOverTheLink) {
 
 TEST_F(BrokerLinkTest, OnlyWholeMessagesOfAKindFramedNowCount) {
   BeClient();
-  z.NetConnectionType = kNetConnectionBroker;
   z.ActivePlayer = 1;
   for (const std::string& bad : {std::string("P"), std::string("P12"), std::string()}) {
     NetOnLinkMessage(z, bad);

@@ -1,0 +1,67 @@
+#include "core/net/broker_link.h"
+
+#include <algorithm>
+
+#include "core/console/console.h"
+#include "core/net/broker_game.h"
+#include "core/net/broker_port.h"
+#include "core/net/net_receive.h"
+#include "core/zarvek.h"
+
+namespace zarvek {
+
+namespace {
+
+HmacSha256 HmacOf(const BrokerPort& port) {
+  return [&port](std::string_view key, std::string_view data) { return port.Hmac(key, data); };
+}
+
+bool InGame(const Zarvek& z) {
+  return z.broker && z.brokerGame.side != BrokerSide::None && !z.brokerGame.key.empty();
+}
+
+}  // namespace
+
+LinkState BrokerLink::State() const {
+  if (!InGame(z_)) return LinkState::Closed;
+  if (z_.brokerGame.connecting) return LinkState::Opening;
+  return z_.broker->Connected() ? LinkState::Open : LinkState::Closed;
+}
+
+bool BrokerLink::Send(const std::string& message) {
+  if (State() != LinkState::Open) {
+    AddCommentToConsole(
+        z_, "Net: send dropped on the broker, not connected (" + message.substr(0, 1) + ")");
+    return false;
+  }
+  BrokerGameState& game = z_.brokerGame;
+  game.sent = std::max<std::uint64_t>(game.sent + 1, z_.broker->ClockMs());
+  const std::string topic = GameTopic(game.gameId, game.side == BrokerSide::Host);
+  return z_.broker->Publish(
+      topic, SealMessage(HmacOf(*z_.broker), game.key, topic, game.sent, message), false);
+}
+
+bool BrokerLink::Reopen() {
+  return InGame(z_) && z_.broker->Reconnect();
+}
+
+void BrokerLink::Close() {
+  BrokerLeave(z_);
+}
+
+void BrokerOnGamePayload(Zarvek& z, std::string_view payload) {
+  BrokerGameState& game = z.brokerGame;
+  if (!InGame(z)) return;
+  const std::string topic = GameTopic(game.gameId, game.side != BrokerSide::Host);
+  const OpenedMessage opened = OpenSealed(HmacOf(*z.broker), game.key, topic, payload, game.heard);
+  if (opened.check != SealCheck::Taken) {
+    AddCommentToConsole(
+        z, std::string("Net: dropped a broker message, ") + SealCheckText(opened.check));
+    if (opened.check == SealCheck::OtherVersion) BrokerTellOtherVersion(z, opened.version);
+    return;
+  }
+  game.heard = opened.sequence;
+  NetOnLinkMessage(z, opened.message);
+}
+
+}  // namespace zarvek

@@ -1,0 +1,42 @@
+// The game over a broker as the core keeps it: which side this machine
+// plays, the game's id and key, the sequence numbers of both directions and
+// the open games heard; and the settings dialog's broker boxes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/net/broker_protocol.h"
+
+namespace zarvek {
+
+enum class BrokerSide { None, Host, Guest };
+
+struct BrokerGameState {
+  BrokerSide side = BrokerSide::None;
+  bool connecting = false;  // waiting for the broker's answer
+  bool joining = false;     // a guest looks for the game of its code
+  std::string code;         // the 16 signs
+  std::string gameId;
+  std::string key;
+  std::uint64_t sent = 0;     // the last sequence number sent
+  std::uint64_t heard = 0;    // the last one taken from the other side
+  std::int64_t answerBy = 0;  // a guest's registration waits until then
+  bool toldOtherVersion = false;
+  std::vector<OpenGame> openGames;
+};
+
+// The page's boxes; the address, port, TLS and user are kept in the
+// configuration file with the password, which is never logged.
+struct BrokerBoxes {
+  std::string txtBrokerAdress;
+  std::string txtBrokerPort;
+  bool chkBrokerTls = false;
+  std::string txtBrokerUser;
+  std::string txtBrokerPassword;
+  std::string txtInviteCode;
+  int lstOpenGames = -1;  // the open game picked, -1 none
+};
+
+}  // namespace zarvek

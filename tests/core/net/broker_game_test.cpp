@@ -1,0 +1,199 @@
+#include "core/net/broker_game.h"
+
+#include <gtest/gtest.h>
+
+#include "core/model/texts.h"
+#include "core/net/messages.h"
+#include "core/net/net_game.h"
+#include "fake_broker.h"
+#include "support/game_fixture.h"
+
+namespace zarvek::testing {
+namespace {
+
+// A host and a guest on one broker in memory.
+class BrokerGameTest : public GameTest {
+ protected:
+  BrokerGameTest() {
+    AssignEnglishTexts(guest);
+    hub.clients = {&hostBroker, &guestBroker};
+    for (Zarvek* side : {&z, &guest}) {
+      side->txtBrokerAdress = "127.0.0.1";
+      side->txtBrokerPort = "1883";
+    }
+  }
+  void Host() {
+    z.PointsLimit = 150;
+    BrokerHostGame(z, "Ann");
+    ASSERT_EQ(z.txtInviteCode.size(), 19u);
+  }
+  void Join(const std::string& code) {
+    guest.txtInviteCode = code;
+    BrokerJoinGame(guest, "Bob");
+  }
+  std::string GuestConsole() const {
+    std::string text;
+    for (const std::string& line : guest.ConLines) text += line + "\n";
+    return text;
+  }
+  std::string HostConsole() const {
+    std::string text;
+    for (const std::string& line : z.ConLines) text += line + "\n";
+    return text;
+  }
+
+  FakeBrokerHub hub;
+  FakeBrokerClient hostBroker{hub, z};
+  RecordingPort guestPort;
+  Zarvek guest{guestPort, 777};
+  FakeBrokerClient guestBroker{hub, guest};
+};
+
+TEST_F(BrokerGameTest, AGuestWithTheCodeRegistersAndTheOpenGameIsCleared) {
+  Host();
+  EXPECT_EQ(hostBroker.will, OpenGameTopic(z.brokerGame.gameId));
+  EXPECT_TRUE(z.NetFlagServerStarted);
+  ASSERT_EQ(hub.retained.size(), 1u);
+  // The open game never carries the code.
+  const std::string code = *NormalizeCode(z.txtInviteCode);
+  EXPECT_EQ(hub.retained.begin()->second.find(code), std::string::npos);
+  BrokerListen(guest);
+  ASSERT_EQ(guest.brokerGame.openGames.size(), 1u);
+  EXPECT_EQ(BrokerOpenGameLines(guest), std::vector<std::string>{"Ann, English, 150 points"});
+
+  Join(z.txtInviteCode);
+  EXPECT_TRUE(guest.NetFlagClientConnected);
+  EXPECT_EQ(guest.netVersion, kNetVersion);  // "A" and "V" came back
+  EXPECT_EQ(z.netVersion, kNetVersion);
+  EXPECT_EQ(z.NetClientName, "Bob");
+  EXPECT_EQ(guest.NetServerName, "Ann") << GuestConsole() << HostConsole();
+  EXPECT_TRUE(hub.retained.empty());  // taken
+  EXPECT_EQ(guest.brokerGame.gameId, z.brokerGame.gameId);
+}
+
+TEST_F(BrokerGameTest, AWrongCodeFindsNoGameAndSaysSo) {
+  Host();
+  std::string wrong = z.txtInviteCode;
+  wrong[0] = wrong[0] == 'A' ? 'B' : 'A';
+  Join(wrong);
+  EXPECT_FALSE(guest.NetFlagClientConnected);
+  guestPort.clockMs += kBrokerAnswerMs + 1;
+  BrokerTick(guest);
+  EXPECT_EQ(guestPort.CallsStartingWith("MessageBox|"),
+            std::vector<std::string>{"MessageBox|" + guest.StrNoOpenGame});
+  EXPECT_EQ(guest.brokerGame.side, BrokerSide::None);
+  Join("not a code");
+  EXPECT_EQ(guestPort.CallsStartingWith("MessageBox|").back(), "MessageBox|" + guest.StrBadCode);
+}
+
+TEST_F(BrokerGameTest, AVanishedHostsGameLeavesTheList) {
+  Host();
+  BrokerListen(guest);
+  ASSERT_EQ(guest.brokerGame.openGames.size(), 1u);
+  hostBroker.Vanish();
+  EXPECT_TRUE(guest.brokerGame.openGames.empty());
+  EXPECT_TRUE(hub.retained.empty());
+}
+
+TEST_F(BrokerGameTest, ASecondGuestWithTheCodeIsToldTheGameIsTaken) {
+  Host();
+  const std::string code = z.txtInviteCode;
+  Join(code);
+  ASSERT_EQ(z.NetClientName, "Bob");
+  // A third program that knows the code: the game is no longer open.
+  RecordingPort thirdPort;
+  Zarvek third{thirdPort, 5};
+  AssignEnglishTexts(third);
+  FakeBrokerClient thirdBroker{hub, third};
+  hub.clients.push_back(&thirdBroker);
+  third.txtBrokerAdress = "127.0.0.1";
+  third.txtBrokerPort = "1883";
+  third.txtInviteCode = code;
+  BrokerJoinGame(third, "Eve");
+  thirdPort.clockMs += kBrokerAnswerMs + 1;
+  BrokerTick(third);
+  EXPECT_FALSE(third.NetFlagClientConnected);
+  EXPECT_EQ(thirdPort.CallsStartingWith("MessageBox|"),
+            std::vector<std::string>{"MessageBox|" + third.StrNoOpenGame});
+  EXPECT_EQ(z.NetClientName, "Bob");
+}
+
+TEST_F(BrokerGameTest, ForgedReplayedAndReorderedMovesChangeNothing) {
+  Host();
+  Join(z.txtInviteCode);
+  const std::string guestTopic = GameTopic(z.brokerGame.gameId, false);
+  std::vector<std::string> sealedByGuest;
+  for (const auto& [topic, payload] : hub.published) {
+    if (topic == guestTopic) sealedByGuest.push_back(payload);
+  }
+  ASSERT_FALSE(sealedByGuest.empty());
+  const std::uint64_t heard = z.brokerGame.heard;
+  const std::string clientName = z.NetClientName;
+  // Replayed registration, a forged one, one sealed with a guessed key and
+  // an old number: all dropped.
+  const std::string forgedKey = GameKey(FakeHmac, "0000000000000000", z.brokerGame.gameId);
+  for (const std::string& payload :
+       {sealedByGuest.front(),
+        SealMessage(FakeHmac, forgedKey, guestTopic, heard + 1,
+                    EncodeRegistrationWithVersion({"Eve", "x", "1"}, 1)),
+        SealMessage(FakeHmac, z.brokerGame.key, guestTopic, heard, "X2"),
+        std::string("R") + "Eve"}) {
+    hub.Publish(guestTopic, payload, false);
+  }
+  EXPECT_EQ(z.NetClientName, clientName);
+  EXPECT_EQ(z.brokerGame.heard, heard);
+  EXPECT_NE(HostConsole().find("replayed or out of order"), std::string::npos);
+  EXPECT_NE(HostConsole().find("not sealed with this game's key"), std::string::npos);
+}
+
+TEST_F(BrokerGameTest, APeerOfAnotherVersionIsToldOnce) {
+  Host();
+  Join(z.txtInviteCode);
+  std::string other =
+      SealMessage(FakeHmac, z.brokerGame.key, GameTopic(z.brokerGame.gameId, false), 1, "K");
+  other[2] = '2';
+  for (int i = 0; i < 2; ++i) hub.Publish(GameTopic(z.brokerGame.gameId, false), other, false);
+  EXPECT_EQ(port.CallsStartingWith("MessageBox|"),
+            std::vector<std::string>{"MessageBox|" + z.StrOtherVersion + "2"});
+  // A guest picking an open game of another version hears it too.
+  hub.Publish("zarvek/2/open/ffeeddccbbaa99887766554433221100", "anything", true);
+  RecordingPort thirdPort;
+  Zarvek third{thirdPort, 5};
+  AssignEnglishTexts(third);
+  FakeBrokerClient thirdBroker{hub, third};
+  hub.clients.push_back(&thirdBroker);
+  third.txtBrokerAdress = "127.0.0.1";
+  third.txtBrokerPort = "1883";
+  BrokerListen(third);
+  ASSERT_EQ(third.brokerGame.openGames.size(), 1u);
+  third.lstOpenGames = 0;
+  third.txtInviteCode = "0123-4567-89AB-CDEF";
+  BrokerJoinGame(third, "Eve");
+  EXPECT_EQ(thirdPort.CallsStartingWith("MessageBox|"),
+            std::vector<std::string>{"MessageBox|" + third.StrOtherVersion + "2"});
+}
+
+TEST_F(BrokerGameTest, EachFailureOfTheBrokerIsSaid) {
+  const std::pair<BrokerFailure, std::string LanguageTexts::*> cases[] = {
+      {BrokerFailure::Unreachable, &LanguageTexts::StrBrokerUnreachable},
+      {BrokerFailure::Refused, &LanguageTexts::StrBrokerRefused},
+      {BrokerFailure::BadLogin, &LanguageTexts::StrBrokerLogin},
+      {BrokerFailure::Tls, &LanguageTexts::StrBrokerTls},
+  };
+  for (const auto& [failure, text] : cases) {
+    port.calls.clear();
+    hostBroker.failWith = failure;
+    BrokerHostGame(z, "Ann");
+    EXPECT_EQ(port.CallsStartingWith("MessageBox|"),
+              std::vector<std::string>{"MessageBox|" + z.*text});
+    EXPECT_FALSE(z.NetFlagServerStarted);
+    EXPECT_TRUE(z.NetControlEnabled(NetControl::btnStartServer));
+    EXPECT_EQ(z.brokerGame.side, BrokerSide::None);
+  }
+  z.txtBrokerPassword = "secret-pw";
+  BrokerHostGame(z, "Ann");
+  EXPECT_EQ(HostConsole().find("secret-pw"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zarvek::testing

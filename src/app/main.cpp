@@ -14,6 +14,7 @@
 #include "shell/art/picture_store.h"
 #include "shell/platform/command_line.h"
 #include "shell/platform/data_folder.h"
+#include "shell/platform/mosquitto_port.h"
 #include "shell/platform/qt_net_port.h"
 #include "shell/platform/single_instance.h"
 #include "shell/settings/settings_dialog.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   port.Sounds().SetShippedFolder(z.ShippedFolder);
   zarvek::shell::QtNetPort net(z);
   net.StartHeartbeat(1000);
+  zarvek::shell::MosquittoPort broker(z);
   zarvek::shell::Pictures pictures = zarvek::shell::StoredPictures();
   zarvek::shell::MainWindow window(z, port, pictures);
   if (!window.Shaped()) {

@@ -13,6 +13,7 @@
 #include "core/flow/language.h"
 #include "core/model/players.h"
 #include "core/move/chooser.h"
+#include "core/net/broker_game.h"
 #include "core/net/connections.h"
 #include "core/rules/dictionary.h"
 #include "core/zarvek.h"
@@ -140,6 +141,13 @@ void Form_Load(Zarvek& z) {
   WriteIQ3(z.frmSettings, z, z.DictSize);
   CopyNamesToControls(z, z);
   WritePageLabel(z, z);
+  if (z.brokerGame.side == BrokerSide::None) {
+    z.txtBrokerAdress = z.BrokerAdress;
+    z.txtBrokerPort = std::to_string(z.BrokerPort);
+    z.chkBrokerTls = z.BrokerTls;
+    z.txtBrokerUser = z.BrokerUser;
+    z.txtBrokerPassword = z.BrokerPassword;
+  }
   cmbConnection_Click(z, z.NetConnectionType);
   FillNetworkLists(z);
 }
@@ -258,6 +266,11 @@ void btnOK_Click(Zarvek& z) {
   z.Player1Name = c.txtPlayer1;
   z.Player2Name = c.txtPlayer2;
   z.NetConnectionType = c.cmbConnection;
+  z.BrokerAdress = z.txtBrokerAdress;
+  z.BrokerPort = NetPortNumber(z.txtBrokerPort).value_or(z.BrokerPort);
+  z.BrokerTls = z.chkBrokerTls;
+  z.BrokerUser = z.txtBrokerUser;
+  z.BrokerPassword = z.txtBrokerPassword;
   z.FlagSelLanguage = SelectedLanguage(c, z);
   InitFrmSelectLetter(z);
   z.ui.ShowStatistic();
@@ -299,17 +312,25 @@ void btnJoinToGame_Click(Zarvek& z) {
   z.CurPage = 4;
   ShowPage(z, z, z.CurPage, z.PrevPage);
   NetInitClient(z, z.frmSettings.cmbConnection);
+  if (z.frmSettings.cmbConnection == kNetConnectionBroker) BrokerListen(z);
 }
 
 void btnStartServer_Click(Zarvek& z) {
+  if (z.frmSettings.cmbConnection == kNetConnectionBroker) {
+    return BrokerHostGame(z, z.frmSettings.txtPlayer1);
+  }
   NetCreateServer(z, z.frmSettings.txtPlayer1, z.txtServerAdress, z.txtServerPort);
 }
 
 void btnConnectToServer_Click(Zarvek& z) {
+  if (z.frmSettings.cmbConnection == kNetConnectionBroker) {
+    return BrokerJoinGame(z, z.frmSettings.txtPlayer2);
+  }
   NetCreateClient(z, z.frmSettings.txtPlayer2, z.txtConnectToAdress, z.txtConnectToPort);
 }
 
 void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {
+  if (typeOfConnection != kNetConnectionBroker) BrokerLeave(z);
   if (typeOfConnection == 0) {
     NetKillClient(z);
     NetKillServer(z);
@@ -319,10 +340,13 @@ void ChangeTypeOfConnection(Zarvek& z, int typeOfConnection) {
     EnableNetControls(z, {NetControl::btnCreateGame, NetControl::btnJoinToGame}, false);
     SetNameControls(z, true);
     z.FlagGameMode = GameMode::None;
-  } else if (typeOfConnection == 1) {
-    NetDropClosedRole(z);
+  } else if (typeOfConnection == 1 || typeOfConnection == kNetConnectionBroker) {
+    // The TCP sockets tell a closed role; a broker's side ends with its game.
+    if (typeOfConnection == 1) NetDropClosedRole(z);
     const bool serving = z.NetFlagServerStarted && z.NetFlagImServer;
-    if (serving) {
+    if (serving && typeOfConnection == kNetConnectionBroker) {
+      EnableNetControls(z, {NetControl::btnCreateGame}, false);
+    } else if (serving) {
       EnableNetControls(z, {NetControl::btnCreateGame}, false);
       z.txtServerAdress = z.net ? z.net->LocalAddress(NetSocket::Listen) : z.NetServerAdress;
       z.txtServerPort =

@@ -75,6 +75,7 @@ enum class Caption {
   btnJoinToGame,
   cmbConnection_0,
   cmbConnection_1,
+  cmbConnection_2,
   lblListGames,
   btnStartServer,
   lblServerPort,
@@ -82,6 +83,18 @@ enum class Caption {
   lblListPlayers,
   btnConnectToServer,
   chkBonusMarks,  // on page 1, under chkUpdateDesk
+  // Page 4 for a game through a broker.
+  lblBroker,
+  lblBrokerAdress,
+  lblBrokerPort,
+  chkBrokerTls,
+  lblBrokerUser,
+  lblBrokerPassword,
+  lblOpenGames,
+  lblInviteCode,
+  btnCopyCode,
+  btnHostBroker,
+  btnJoinBroker,
 };
 
 inline constexpr auto kCaptionNames = std::to_array<const char*>({"lblNewGame",
@@ -139,16 +152,28 @@ inline constexpr auto kCaptionNames = std::to_array<const char*>({"lblNewGame",
                                                                   "btnJoinToGame",
                                                                   "cmbConnection.0",
                                                                   "cmbConnection.1",
+                                                                  "cmbConnection.2",
                                                                   "lblListGames",
                                                                   "btnStartServer",
                                                                   "lblServerPort",
                                                                   "lblConnectToPort",
                                                                   "lblListPlayers",
                                                                   "btnConnectToServer",
-                                                                  "chkBonusMarks"});
+                                                                  "chkBonusMarks",
+                                                                  "lblBroker",
+                                                                  "lblBrokerAdress",
+                                                                  "lblBrokerPort",
+                                                                  "chkBrokerTls",
+                                                                  "lblBrokerUser",
+                                                                  "lblBrokerPassword",
+                                                                  "lblOpenGames",
+                                                                  "lblInviteCode",
+                                                                  "btnCopyCode",
+                                                                  "btnHostBroker",
+                                                                  "btnJoinBroker"});
 inline constexpr std::size_t kCaptionCount = kCaptionNames.size();
 
-static_assert(static_cast<std::size_t>(Caption::chkBonusMarks) + 1 == kCaptionCount,
+static_assert(static_cast<std::size_t>(Caption::btnJoinBroker) + 1 == kCaptionCount,
               "one name for every caption");
 
 constexpr const char* CaptionName(Caption caption) {

@@ -205,6 +205,18 @@ struct LanguageTexts {
   std::string StrSet42;
   std::string StrSet43;
   std::string StrSet44;  // the strongest level's name in the tactic list
+  // Page 4 for a game through a broker.
+  std::string StrSetBroker;
+  std::string StrSetBrokerItem;
+  std::string StrSetBrokerAdress;
+  std::string StrSetBrokerTls;
+  std::string StrSetBrokerUser;
+  std::string StrSetBrokerPassword;
+  std::string StrSetOpenGames;
+  std::string StrSetInviteCode;
+  std::string StrSetCopyCode;
+  std::string StrSetHostBroker;
+  std::string StrSetJoinBroker;
 
   // The kinds of the bonus squares as the board marks them: letter x2, letter
   // x3, word x2, word x3.

@@ -203,6 +203,8 @@ void BrokerListen(Zarvek& z) {
 }
 
 void BrokerJoinGame(Zarvek& z, const std::string& guestName) {
+  // Without a code the button lists the open games first.
+  if (TrimSpaces(z.txtInviteCode).empty()) return BrokerListen(z);
   const auto code = NormalizeCode(z.txtInviteCode);
   if (!code) return Tell(z, z.StrBadCode);
   const auto& games = z.brokerGame.openGames;
@@ -273,8 +275,10 @@ std::vector<std::string> BrokerOpenGameLines(const Zarvek& z) {
       continue;
     }
     const char* language = open.language == 0 ? "English" : open.language == 1 ? "Russian" : "-";
-    lines.push_back(open.name + ", " + language + ", " + std::to_string(open.pointsLimit) +
-                    z.StrOpenGamePoints);
+    std::string line = open.name + ", " + language;
+    // No limit (0) goes unsaid.
+    if (open.pointsLimit > 0) line += ", " + std::to_string(open.pointsLimit) + z.StrOpenGamePoints;
+    lines.push_back(line);
   }
   return lines;
 }

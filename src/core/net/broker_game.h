@@ -28,7 +28,8 @@ bool BrokerAddressOf(Zarvek& z, BrokerAddress& address);
 void BrokerHostGame(Zarvek& z, const std::string& hostName);
 // The guest's page opens: the open games are heard and listed.
 void BrokerListen(Zarvek& z);
-// The guest's button: the game of the typed code is looked for and joined.
+// The guest's button: the game of the typed code is looked for and joined;
+// with no code typed, the open games are listed.
 void BrokerJoinGame(Zarvek& z, const std::string& guestName);
 // The broker game ends here: the open game is cleared, the connection
 // closed and the side forgotten.
@@ -37,7 +38,8 @@ void BrokerLeave(Zarvek& z);
 void BrokerTick(Zarvek& z);
 // A payload or an open game of another protocol version: said once.
 void BrokerTellOtherVersion(Zarvek& z, int version);
-// The list's lines: "name, English, 150 points" or "(another version 2)".
+// The list's lines: "name, English, 150 points" (no points for a game
+// without a limit) or "(... another version ...: 2)".
 std::vector<std::string> BrokerOpenGameLines(const Zarvek& z);
 
 // Events of the platform.

@@ -7,7 +7,9 @@ NetControls DefaultNetControls() {
   // The connection list is open: a network game is reachable from the dialog.
   for (const NetControl c :
        {NetControl::cmbConnection, NetControl::lblPlayer1, NetControl::txtPlayer1,
-        NetControl::lblPlayer2, NetControl::txtPlayer2}) {
+        NetControl::lblPlayer2, NetControl::txtPlayer2, NetControl::txtBrokerAdress,
+        NetControl::txtBrokerPort, NetControl::txtBrokerUser, NetControl::txtBrokerPassword,
+        NetControl::txtInviteCode}) {
     controls[c] = true;
   }
   return controls;

@@ -43,16 +43,23 @@ enum class NetControl {
   txtConnectToAdress,
   lblConnectToPort,
   txtConnectToPort,
+  txtBrokerAdress,
+  txtBrokerPort,
+  txtBrokerUser,
+  txtBrokerPassword,
+  txtInviteCode,
 };
 
 inline constexpr auto kNetControlNames = std::to_array<const char*>(
-    {"cmbConnection", "btnCreateGame", "btnJoinToGame", "lblPlayer1", "txtPlayer1", "lblPlayer2",
-     "txtPlayer2", "btnStartServer", "lstGamesList", "txtServerAdress", "lblServerPort",
-     "txtServerPort", "lstPlayersList", "btnConnectToServer", "txtConnectToAdress",
-     "lblConnectToPort", "txtConnectToPort"});
+    {"cmbConnection",     "btnCreateGame",      "btnJoinToGame",      "lblPlayer1",
+     "txtPlayer1",        "lblPlayer2",         "txtPlayer2",         "btnStartServer",
+     "lstGamesList",      "txtServerAdress",    "lblServerPort",      "txtServerPort",
+     "lstPlayersList",    "btnConnectToServer", "txtConnectToAdress", "lblConnectToPort",
+     "txtConnectToPort",  "txtBrokerAdress",    "txtBrokerPort",      "txtBrokerUser",
+     "txtBrokerPassword", "txtInviteCode"});
 inline constexpr std::size_t kNetControlCount = kNetControlNames.size();
 
-static_assert(static_cast<std::size_t>(NetControl::txtConnectToPort) + 1 == kNetControlCount,
+static_assert(static_cast<std::size_t>(NetControl::txtInviteCode) + 1 == kNetControlCount,
               "one name for every network control");
 
 constexpr const char* NetControlName(NetControl control) {

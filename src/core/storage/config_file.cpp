@@ -27,6 +27,7 @@ namespace {
 constexpr const char* kHeader = "Don't modify this file !";
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kNameLength = 10;
+constexpr std::size_t kBrokerTextLength = 255;
 // Sixteen short lines; a file of this size is something else.
 constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
@@ -37,6 +38,7 @@ struct IntSetting {
 struct NameSetting {
   std::string Settings::*field;
   NameSettingRow row;
+  std::size_t limit = kNameLength;
 };
 using ConfigLine = std::variant<bool Settings::*, IntSetting, NameSetting>;
 
@@ -59,8 +61,13 @@ const std::array<ConfigLine, 14> kLines = {
 };
 
 // Lines 16 on: each may be missing; a damaged one is noted and takes its default.
-const std::array<ConfigLine, 1> kLaterLines = {
+const std::array<ConfigLine, 6> kLaterLines = {
     &Settings::FlagBonusMarks,
+    NameSetting{&Settings::BrokerAdress, kBrokerAdressRow, kBrokerTextLength},
+    IntSetting{&Settings::BrokerPort, kBrokerPortRow},
+    &Settings::BrokerTls,
+    NameSetting{&Settings::BrokerUser, kBrokerUserRow, kBrokerTextLength},
+    NameSetting{&Settings::BrokerPassword, kBrokerPasswordRow, kBrokerTextLength},
 };
 
 struct LineWriter {
@@ -95,9 +102,9 @@ struct LineReader {
   bool operator()(const NameSetting& line) const {
     auto value = in.Next();
     if (!value || !in.LastQuoteClosed()) return false;
-    if (value->size() > kNameLength) {
-      value->resize(kNameLength);
-      notes.push_back(std::string(line.row.name) + " cut to " + std::to_string(kNameLength) +
+    if (value->size() > line.limit) {
+      value->resize(line.limit);
+      notes.push_back(std::string(line.row.name) + " cut to " + std::to_string(line.limit) +
                       " characters.");
     }
     s.*line.field = *value;

@@ -39,6 +39,12 @@ inline constexpr IntSettingRow kBonusPointsRow{"BonusPoints", 15, 50, 15};
 inline constexpr NameSettingRow kPlayer1NameRow{"Player1Name", "Player-1"};
 inline constexpr NameSettingRow kPlayer2NameRow{"Player2Name", "Player-2"};
 inline constexpr BoolSettingRow kBonusMarksRow{"FlagBonusMarks", false};
+// The broker of games across the internet; "Default Settings" leaves them.
+inline constexpr NameSettingRow kBrokerAdressRow{"BrokerAdress", ""};
+inline constexpr IntSettingRow kBrokerPortRow{"BrokerPort", 1, 65535, 1883};
+inline constexpr BoolSettingRow kBrokerTlsRow{"BrokerTls", false};
+inline constexpr NameSettingRow kBrokerUserRow{"BrokerUser", ""};
+inline constexpr NameSettingRow kBrokerPasswordRow{"BrokerPassword", ""};
 
 struct Settings {
   int FlagSelLanguage = kSelLanguageRow.byDefault;
@@ -57,6 +63,11 @@ struct Settings {
   std::string Player2Name = kPlayer2NameRow.byDefault;
   // Each bonus square shows its kind ("2L", "3W" ...) as well as its colour.
   bool FlagBonusMarks = kBonusMarksRow.byDefault;
+  std::string BrokerAdress = kBrokerAdressRow.byDefault;
+  int BrokerPort = kBrokerPortRow.byDefault;
+  bool BrokerTls = kBrokerTlsRow.byDefault;
+  std::string BrokerUser = kBrokerUserRow.byDefault;
+  std::string BrokerPassword = kBrokerPasswordRow.byDefault;  // never logged
 
   std::string DictPath = "dicts\\dict_eng.txt";
   std::string HelpPath = "help\\help_eng.txt";

@@ -5,11 +5,13 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +30,7 @@
 #include "core/flow/settings_dialog.h"
 #include "core/model/texts.h"
 #include "core/net/announce.h"
+#include "core/net/broker_game.h"
 #include "core/net/net_send.h"
 #include "core/storage/files.h"
 #include "core/zarvek.h"
@@ -262,11 +265,23 @@ void SettingsDialog::ConnectNetwork() {
       {w_.txtConnectToPort, &NetState::txtConnectToPort},
       {w_.txtClientSay, &NetState::txtClientSay},
       {w_.txtServerSay, &NetState::txtServerSay},
+      {w_.txtBrokerAdress, &NetState::txtBrokerAdress},
+      {w_.txtBrokerPort, &NetState::txtBrokerPort},
+      {w_.txtBrokerUser, &NetState::txtBrokerUser},
+      {w_.txtBrokerPassword, &NetState::txtBrokerPassword},
+      {w_.txtInviteCode, &NetState::txtInviteCode},
   };
   for (const auto& [box, field] : plain) {
     connect(box, &QLineEdit::textEdited, this,
             [this, field = field](const QString& text) { z_.*field = ToGame(text); });
   }
+  connect(w_.chkBrokerTls, &QCheckBox::toggled, this, [this](bool on) { z_.chkBrokerTls = on; });
+  connect(w_.lstOpenGames, &QListWidget::currentRowChanged, this,
+          [this](int row) { z_.lstOpenGames = row; });
+  connect(w_.btnCopyCode, &QPushButton::clicked, this, [this] {
+    QGuiApplication::clipboard()->setText(w_.txtInviteCode->text());
+    w_.txtInviteCode->selectAll();
+  });
   connect(w_.heardGames, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& index) {
             const auto row = static_cast<std::size_t>(index.row());
@@ -290,6 +305,8 @@ void SettingsDialog::ConnectButtons() {
       {w_.btnJoinToGame, sd::btnJoinToGame_Click},
       {w_.btnStartServer, sd::btnStartServer_Click},
       {w_.btnConnectToServer, sd::btnConnectToServer_Click},
+      {w_.btnHostBroker, sd::btnStartServer_Click},
+      {w_.btnJoinBroker, sd::btnConnectToServer_Click},
   };
   for (const auto& [button, routine] : buttons) {
     connect(button, &QPushButton::clicked, this, [this, routine = routine] { Run(routine); });
@@ -370,6 +387,47 @@ void SettingsDialog::SyncNetwork() {
   SetText(w_.txtClientData, z_.txtClientData);
   SetText(w_.txtErrors, z_.txtErrors);
   SyncHeardGames();
+  SyncBroker();
+}
+
+void SettingsDialog::SyncBroker() {
+  const bool broker = z_.frmSettings.cmbConnection == kNetConnectionBroker;
+  w_.tcpPart->setVisible(!broker);
+  w_.brokerPart->setVisible(broker);
+  SetText(w_.txtBrokerAdress, z_.txtBrokerAdress);
+  SetText(w_.txtBrokerPort, z_.txtBrokerPort);
+  SetText(w_.txtBrokerUser, z_.txtBrokerUser);
+  SetText(w_.txtBrokerPassword, z_.txtBrokerPassword);
+  SetText(w_.txtInviteCode, z_.txtInviteCode);
+  {
+    QSignalBlocker block(w_.chkBrokerTls);
+    w_.chkBrokerTls->setChecked(z_.chkBrokerTls);
+  }
+  // The host's code is shown to be read out; a guest types one in.
+  const bool hosting = z_.brokerGame.side == BrokerSide::Host;
+  w_.txtInviteCode->setReadOnly(hosting);
+  w_.btnCopyCode->setEnabled(!z_.txtInviteCode.empty());
+  const bool settled = z_.brokerGame.side == BrokerSide::None ||
+                       (z_.brokerGame.side == BrokerSide::Guest && z_.brokerGame.key.empty());
+  for (QWidget* box :
+       {static_cast<QWidget*>(w_.txtBrokerAdress), static_cast<QWidget*>(w_.txtBrokerPort),
+        static_cast<QWidget*>(w_.chkBrokerTls), static_cast<QWidget*>(w_.txtBrokerUser),
+        static_cast<QWidget*>(w_.txtBrokerPassword)}) {
+    box->setEnabled(settled);
+  }
+  QStringList lines;
+  for (const std::string& line : BrokerOpenGameLines(z_)) lines << FromGame(line);
+  QStringList shown;
+  for (int row = 0; row < w_.lstOpenGames->count(); ++row)
+    shown << w_.lstOpenGames->item(row)->text();
+  if (lines != shown) {
+    QSignalBlocker block(w_.lstOpenGames);
+    w_.lstOpenGames->clear();
+    w_.lstOpenGames->addItems(lines);
+    if (z_.lstOpenGames >= 0 && z_.lstOpenGames < lines.size()) {
+      w_.lstOpenGames->setCurrentRow(z_.lstOpenGames);
+    }
+  }
 }
 
 void SettingsDialog::SyncHeardGames() {

@@ -49,6 +49,7 @@ class SettingsDialog : public QDialog {
   void SyncNetwork();
   void SyncEnabled();
   void SyncHeardGames();
+  void SyncBroker();
   // A click into the client's address box offers the heard games.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void EditDictionary();

@@ -249,7 +249,7 @@ void BuildPage3(SettingsWidgets& w) {
 
   Heading(page, w, Caption::lblConnect, 92);
   w.cmbConnection = Control<QComboBox>(page, w, NetControl::cmbConnection, QRect(10, 116, 342, 22));
-  for (int i = 0; i < 2; ++i) w.cmbConnection->addItem(QString());
+  for (int i = 0; i < 3; ++i) w.cmbConnection->addItem(QString());
   w.btnCreateGame =
       Control<QPushButton>(page, w, NetControl::btnCreateGame, QRect(10, 148, 166, kButtonHeight),
                            Caption::btnCreateGame);
@@ -272,8 +272,58 @@ void PortLabel(QWidget* page, SettingsWidgets& w, Caption caption, NetControl co
   Track(w, label, control);
 }
 
+QLabel* RightLabel(QWidget* page, SettingsWidgets& w, Caption caption, const QRect& where) {
+  QLabel* label = CaptionLabel(page, w, caption, where);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return label;
+}
+
+// The broker's address and login, the open games heard, the invitation
+// code with its copy button, and the host's and the guest's buttons.
+void BuildBrokerPart(QWidget* frame, SettingsWidgets& w) {
+  QWidget* page = Place<QWidget>(frame, "brokerPart", QRect(0, 0, kPageWidth, kPageHeight));
+  w.brokerPart = page;
+  Heading(page, w, Caption::lblBroker, 0);
+  RightLabel(page, w, Caption::lblBrokerAdress, QRect(0, 23, 58, 21));
+  w.txtBrokerAdress = AddressBox(page, w, NetControl::txtBrokerAdress, QRect(62, 23, 156, 21), 255);
+  RightLabel(page, w, Caption::lblBrokerPort, QRect(220, 23, 34, 21));
+  w.txtBrokerPort = AddressBox(page, w, NetControl::txtBrokerPort, QRect(258, 23, 44, 21), 5);
+  w.chkBrokerTls = Captioned<QCheckBox>(page, w, Caption::chkBrokerTls, QRect(306, 23, 56, 21));
+  RightLabel(page, w, Caption::lblBrokerUser, QRect(0, 49, 58, 21));
+  w.txtBrokerUser = AddressBox(page, w, NetControl::txtBrokerUser, QRect(62, 49, 110, 21), 255);
+  RightLabel(page, w, Caption::lblBrokerPassword, QRect(174, 49, 80, 21));
+  w.txtBrokerPassword =
+      AddressBox(page, w, NetControl::txtBrokerPassword, QRect(258, 49, 104, 21), 255);
+  w.txtBrokerPassword->setEchoMode(QLineEdit::Password);
+  w.txtBrokerPassword->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^\"]*")), page));
+
+  Heading(page, w, Caption::lblOpenGames, 80);
+  w.lstOpenGames = Place<QListWidget>(page, "lstOpenGames", QRect(0, 100, kPageWidth, 72));
+  RightLabel(page, w, Caption::lblInviteCode, QRect(0, 181, 96, 23));
+  w.txtInviteCode = AddressBox(page, w, NetControl::txtInviteCode, QRect(100, 180, 188, 25), 24);
+  QFont code = w.txtInviteCode->font();
+  code.setFamily(QStringLiteral("DejaVu Sans Mono"));
+  code.setBold(true);
+  code.setPixelSize(14);
+  w.txtInviteCode->setFont(code);
+  w.txtInviteCode->setAlignment(Qt::AlignCenter);
+  w.btnCopyCode =
+      Captioned<QPushButton>(page, w, Caption::btnCopyCode, QRect(294, 181, 68, kButtonHeight));
+  w.btnHostBroker =
+      Captioned<QPushButton>(page, w, Caption::btnHostBroker, QRect(0, 218, 176, kButtonHeight));
+  Track(w, w.btnHostBroker, NetControl::btnStartServer);
+  w.btnJoinBroker =
+      Captioned<QPushButton>(page, w, Caption::btnJoinBroker, QRect(186, 218, 176, kButtonHeight));
+  Track(w, w.btnJoinBroker, NetControl::btnConnectToServer);
+}
+
 void BuildPage4(SettingsWidgets& w) {
-  QWidget* page = Page(w, "frmPage4");
+  QWidget* frame = Page(w, "frmPage4");
+  QWidget* page = Place<QWidget>(frame, "tcpPart", QRect(0, 0, kPageWidth, kPageHeight));
+  w.tcpPart = page;
+  BuildBrokerPart(frame, w);
+  w.brokerPart->hide();
   Heading(page, w, Caption::lblListGames, 0);
   w.lstGamesList =
       Control<QListWidget>(page, w, NetControl::lstGamesList, QRect(0, 20, kPageWidth, 52));

@@ -92,6 +92,21 @@ struct SettingsWidgets {
   QCompleter* heardGames = nullptr;
   QStandardItemModel* heardGamesModel = nullptr;
 
+  // Page 4 holds the local network's controls or the broker's, after the
+  // connection type.
+  QWidget* tcpPart = nullptr;
+  QWidget* brokerPart = nullptr;
+  QLineEdit* txtBrokerAdress = nullptr;
+  QLineEdit* txtBrokerPort = nullptr;
+  QCheckBox* chkBrokerTls = nullptr;
+  QLineEdit* txtBrokerUser = nullptr;
+  QLineEdit* txtBrokerPassword = nullptr;
+  QListWidget* lstOpenGames = nullptr;
+  QLineEdit* txtInviteCode = nullptr;
+  QPushButton* btnCopyCode = nullptr;
+  QPushButton* btnHostBroker = nullptr;
+  QPushButton* btnJoinBroker = nullptr;
+
   QLineEdit* txtClientSay = nullptr;
   QLineEdit* txtServerSay = nullptr;
   QPlainTextEdit* txtServerData = nullptr;

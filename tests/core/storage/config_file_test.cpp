@@ -79,17 +79,33 @@ class ConfigFileTest : public GameTest {
 TEST_F(ConfigFileTest, WritesTheTableByteForByteAndReadsEveryValueBack) {
   SetValues(z, kOdd);
   z.FlagBonusMarks = true;
+  z.BrokerAdress = "broker.example.net";
+  z.BrokerPort = 8883;
+  z.BrokerTls = true;
+  z.BrokerUser = "ann";
+  z.BrokerPassword = "p, w";
   ASSERT_TRUE(AutoWriteConfigFile(z));
-  // The fourteen values of the older format, then the bonus marks.
+  // The fourteen values of the older format, the bonus marks, the broker.
   EXPECT_EQ(ReadWholeFile(z.ConfigPath),
-            FileOf({"1", "#FALSE#", "#TRUE#", "#TRUE#", "#TRUE#", "#FALSE#", "#TRUE#", "1", "37",
-                    "250", "4", "42", "Anna", "", "#TRUE#"}));
+            FileOf({"1",      "#FALSE#", "#TRUE#", "#TRUE#",
+                    "#TRUE#", "#FALSE#", "#TRUE#", "1",
+                    "37",     "250",     "4",      "42",
+                    "Anna",   "",        "#TRUE#", "broker.example.net",
+                    "8883",   "#TRUE#",  "ann",    "\"p, w\""}));
 
   SetValues(z, Defaults());
   z.FlagBonusMarks = false;
+  z.BrokerAdress = z.BrokerUser = z.BrokerPassword = "";
+  z.BrokerPort = 1;
+  z.BrokerTls = false;
   notes = AutoReadConfigFile(z);
   EXPECT_EQ(ValuesOf(z), kOdd);
   EXPECT_TRUE(z.FlagBonusMarks);
+  EXPECT_EQ(z.BrokerAdress, "broker.example.net");
+  EXPECT_EQ(z.BrokerPort, 8883);
+  EXPECT_TRUE(z.BrokerTls);
+  EXPECT_EQ(z.BrokerUser, "ann");
+  EXPECT_EQ(z.BrokerPassword, "p, w");
   EXPECT_TRUE(notes.empty());
 }
 

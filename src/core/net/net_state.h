@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/net/announce.h"
-#include "core/net/messages.h"
 #include "core/net/broker_state.h"
+#include "core/net/messages.h"
 #include "core/net/net_link.h"
 #include "core/net/net_port.h"
 #include "core/types.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 #include <vector>
 
@@ -138,11 +139,12 @@ class Clock {
   std::chrono::steady_clock::time_point start_;
 };
 
-// The mean spread of each candidate over `deals` deals, worked through by
-// the threads in a fixed order of (deal, candidate); the calling thread also
-// yields. Only deals complete for every candidate count. False when stopped.
+// What the other player makes after each candidate in each of `deals` deals
+// (by deal, then candidate), worked through by the threads in that order;
+// the calling thread also yields. Only deals complete for every candidate
+// are kept. False when stopped.
 bool Simulate(const Simulation& sim, const std::vector<Plan>& candidates, int deals,
-              const StrongSettings& settings, SearchHooks& hooks, std::vector<double>& mean,
+              const StrongSettings& settings, SearchHooks& hooks, std::vector<double>& replies,
               int* dealsDone) {
   const std::size_t n = candidates.size();
   const std::size_t total = n * static_cast<std::size_t>(deals);
@@ -179,10 +181,8 @@ bool Simulate(const Simulation& sim, const std::vector<Plan>& candidates, int de
   std::size_t complete = 0;
   while (complete < total && done[complete]) ++complete;
   *dealsDone = static_cast<int>(complete / n);
-  mean.assign(n, 0);
-  for (std::size_t k = 0; k < static_cast<std::size_t>(*dealsDone) * n; ++k)
-    mean[k % n] += results[k];
-  for (double& m : mean) m /= std::max(1, *dealsDone);
+  results.resize(static_cast<std::size_t>(*dealsDone) * n);
+  replies = std::move(results);
   return true;
 }
 
@@ -213,6 +213,36 @@ std::vector<Plan> PlanTurns(const Evaluator& eval, const StrongBoard& board,
   std::stable_sort(plans.begin(), plans.end(),
                    [](const Plan& a, const Plan& b) { return a.value > b.value; });
   return plans;
+}
+
+// The candidate the deals prefer to the first (the best by the turn's own
+// value): the one whose spread over it, deal by deal, is largest less one
+// standard error of that mean, when that stays above nothing. A few deals
+// are noise; they move the choice only by a clear margin.
+std::size_t Preferred(const std::vector<Plan>& candidates, const std::vector<double>& replies,
+                      int deals) {
+  const std::size_t n = candidates.size();
+  std::size_t pick = 0;
+  double pickScore = 0;
+  for (std::size_t k = 1; k < n && deals > 1; ++k) {
+    double sum = 0;
+    double squares = 0;
+    for (int d = 0; d < deals; ++d) {
+      const std::size_t row = static_cast<std::size_t>(d) * n;
+      const double gain =
+          candidates[k].value - candidates[0].value - replies[row + k] + replies[row];
+      sum += gain;
+      squares += gain * gain;
+    }
+    const double mean = sum / deals;
+    const double variance = std::max(0.0, (squares - sum * mean) / (deals - 1));
+    const double score = mean - std::sqrt(variance / deals);
+    if (score > pickScore) {
+      pickScore = score;
+      pick = k;
+    }
+  }
+  return pick;
 }
 
 }  // namespace
@@ -282,20 +312,14 @@ StrongChoice StrongestMove(const Position& position, int player, const SearchWor
     const Simulation sim{eval,         board,
                          hand,         unseen,
                          other.size(), Mix(settings.seed ^ HashOf(board, hand, other, position))};
-    std::vector<double> reply;
+    std::vector<double> replies;
     int done = 0;
-    if (!Simulate(sim, candidates, deals, settings, hooks, reply, &done)) {
+    if (!Simulate(sim, candidates, deals, settings, hooks, replies, &done)) {
       choice.stopped = true;
       return choice;
     }
     choice.simulations = done * static_cast<int>(candidates.size());
-    double best = candidates[0].value - reply[0];
-    for (std::size_t k = 1; k < candidates.size() && done > 0; ++k) {
-      if (candidates[k].value - reply[k] > best) {
-        best = candidates[k].value - reply[k];
-        pick = k;
-      }
-    }
+    pick = Preferred(candidates, replies, done);
   }
   choice.move = ToMove(rules, board, plans[pick].steps.front());
   return choice;

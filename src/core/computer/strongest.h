@@ -3,14 +3,19 @@
 // the rest of the turn it leaves (a turn goes on while the hand lays words,
 // and an emptied hand earns BonusPoints) and what the letters kept are worth
 // (leave.h). Then:
-// - with simulation, the best candidates are played two plies on from many
-//   random deals of the tiles the player cannot see (the heap and the other
-//   hand): the rest of its turn, the refill, the other player's greedy turn;
-//   the mean spread decides. The deals are the same for every candidate
-//   (common random numbers), and the simulation count is a fixed function
-//   of the settings (the budget times a rate), never of the clock, so a
-//   seeded game replays exactly however the threads run: each (candidate,
-//   deal) has its own generator from the seed, results are summed in order;
+// - the strongest level searches the turn wider and deeper than the static
+//   one (the turn draws nothing, so its plan is exact play, not a guess);
+// - with simulation, the best candidates, each with its planned turn, are
+//   played on against many random deals of the tiles the player cannot see
+//   (the heap and the other hand): the refill and the other player's greedy
+//   turn. A candidate replaces the plan's best only when its spread over it,
+//   deal by deal, stays above nothing by one standard error, so that a few
+//   deals (a small budget) cannot make the choice worse than noise. The deals
+//   are the same for every candidate (common random numbers), and their
+//   number is a fixed function of the settings (budget x rate x threads),
+//   never of the clock, so a seeded game replays exactly however the threads
+//   run: each (candidate, deal) has its own generator from the seed and the
+//   position, and results are read in a fixed order;
 // - once the heap is empty both hands are known, and an alpha-beta search
 //   over the words of both players to the game's end decides, when it
 //   completes within its node limit;

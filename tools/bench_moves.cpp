@@ -69,20 +69,22 @@ void BM_GenerateMoves(benchmark::State& state) {
   state.SetLabel(std::to_string(moves.size()) + " moves");
 }
 
-void BM_Choice(benchmark::State& state, bool simulate) {
+// budgetMs and threads of the strongest level: 0 threads is every core.
+void BM_Choice(benchmark::State& state, bool simulate, int budgetMs, int threads) {
   Prepared p;
   const Sample& s = gSamples[static_cast<std::size_t>(state.range(0))];
   Prepare(p, s);
   StrongSettings settings;
   settings.language = s.language;
   settings.simulate = simulate;
-  settings.budgetMs = 20;
-  settings.threads = 1;
-  settings.timeCap = false;
+  settings.budgetMs = budgetMs;
+  settings.threads = threads;
+  settings.timeCap = budgetMs > 100;
   SearchHooks quiet;
   StrongChoice choice;
   for (auto _ : state) choice = StrongestMove(p.z, s.game.ActivePlayer, p.words, settings, quiet);
-  state.SetLabel(choice.move ? choice.move->word : "none");
+  state.counters["deals"] = choice.simulations;
+  state.SetLabel(choice.move ? "a word" : "none");
 }
 
 void Register() {
@@ -100,11 +102,19 @@ void Register() {
   }
   const auto n = static_cast<std::int64_t>(gSamples.size());
   benchmark::RegisterBenchmark("GenerateMoves", BM_GenerateMoves)->DenseRange(0, n - 1);
-  benchmark::RegisterBenchmark("Choice/static", BM_Choice, false)
+  benchmark::RegisterBenchmark("Choice/static", BM_Choice, false, 0, 1)
       ->DenseRange(0, n - 1)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Choice/strongest-20ms-1-thread", BM_Choice, true)
+  benchmark::RegisterBenchmark("Choice/strongest-20ms-1-thread", BM_Choice, true, 20, 1)
       ->DenseRange(0, n - 1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Choice/strongest-default-every-core", BM_Choice, true, 1500, 0)
+      ->DenseRange(0, n - 1)
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Choice/strongest-default-1-thread", BM_Choice, true, 1500, 1)
+      ->DenseRange(0, n - 1)
+      ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }
 

@@ -39,7 +39,7 @@ struct ComputerState {
   int StrongBudgetMs = 1500;
   int StrongThreads = 0;
   bool StrongSimulate = true;
-  bool StrongTimeCap = true;  // stop simulating at three times the budget
+  bool StrongTimeCap = true;  // stop simulating at the budget
   // The fast search's buffers, kept to be reused; a search holds them while it runs.
   std::shared_ptr<SearchScratch> searchScratch;
 };

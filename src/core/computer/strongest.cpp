@@ -24,7 +24,7 @@ constexpr int kTurnBreadth = 3;        // best steps searched at each
 constexpr int kWideCandidates = 16;    // the same for the strongest level
 constexpr int kWideDepth = 4;
 constexpr double kExchangeBelow = 6;  // a full hand's best worth less: exchange
-constexpr long kNodesPerMs = 4;       // the endgame search's node limit per millisecond
+constexpr long kNodesPerMs = 1;       // the endgame search's node limit per millisecond
 
 std::uint64_t Mix(std::uint64_t x) {
   x += 0x9E3779B97F4A7C15ull;
@@ -171,7 +171,7 @@ bool Simulate(const Simulation& sim, const std::vector<Plan>& candidates, int de
       lastYield = clock.Ms();
       hooks.Yield();
       if (!*hooks.inGame) stopped = true;
-      if (settings.timeCap && clock.Ms() > 3.0 * settings.budgetMs) quit = true;
+      if (settings.timeCap && clock.Ms() > settings.budgetMs) quit = true;
       if (stopped) quit = true;
     }
     if (quit) break;

@@ -46,7 +46,7 @@ struct StrongSettings {
   std::uint64_t seed = 0;  // with the position, the simulation's deals
   bool simulate = true;    // false: the static level (leave values, no simulation)
   int strength = 100;      // percent of the dictionary used, as PC_IQ
-  bool timeCap = true;     // stop the simulation at three times the budget (a slow machine)
+  bool timeCap = true;     // stop simulating at the budget (a busy machine); off: exact replay
   std::shared_ptr<const LeaveTable> leave;  // null: the built-in rule of the language
 };
 

@@ -38,6 +38,9 @@ struct GameSteps {
   // Of the network game: what a save writes at the waiting machine, the
   // last shared state; false when the running game is to be saved (storage).
   bool (*NetSharedGame)(const Zarvek&, SavedGame& game) = nullptr;
+  // Of the kept game: a network game's shared state changed, or its game
+  // ended (net).
+  void (*KeepNetGame)(Zarvek&) = nullptr;
 };
 
 }  // namespace zarvek

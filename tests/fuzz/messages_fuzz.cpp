@@ -98,6 +98,12 @@ void CheckState(std::string_view body) {
   ZARVEK_FUZZ_CHECK(EncodeState(*state) == kMsgState + std::string(body));
 }
 
+void CheckResume(std::string_view body) {
+  if (const auto point = DecodeResume(body)) {
+    ZARVEK_FUZZ_CHECK(EncodeResume(*point) == kMsgResume + std::string(body));
+  }
+}
+
 }  // namespace
 }  // namespace zarvek::fuzz
 
@@ -108,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckActivePlayer(body);
   CheckFrame(body);
   CheckState(body);
+  CheckResume(body);
   CheckHands(body);
   CheckDesk(body);
   for (int language = 0; language <= 2; ++language) CheckHeap(body, language);

@@ -1,5 +1,6 @@
 // The network receivers on any arrivals. The first byte sets up the side:
-// language, server or client, whether this machine leads the game; then
+// language, server or client, whether this machine leads the game or waits
+// for a dropped peer; then
 // each arrival is a header byte (socket, length) and its bytes, so a stream
 // is cut at every place a real one can be; a header of the smallest span is a
 // wait long enough for the start of a message to be handled as it
@@ -31,6 +32,8 @@ void SetUpSide(Zarvek& z, testing::FakeNetPort& net, unsigned char setup) {
   z.netVersion = (setup & 32) != 0 ? 1 : 0;
   z.netAwaitVersion = !server && (setup & 64) != 0;
   if (z.NetFlagGameStarted) z.FlagGameMode = GameMode::Network;
+  // A dropped game waiting for its peer's return.
+  z.netWaiting = z.NetFlagGameStarted && z.netVersion == 1 && (setup & 128) != 0;
   net.Set(NetSocket::Listen, server ? NetSocketState::Listening : NetSocketState::Closed);
   net.Set(NetSocket::Accepted, server ? NetSocketState::Connected : NetSocketState::Closed);
   net.Set(NetSocket::Main, server ? NetSocketState::Closed : NetSocketState::Connected);

@@ -269,7 +269,7 @@ TEST_F(NetGameTest, APlayerLeavingEndsTheGameOnTheOtherMachine) {
   }
 }
 
-TEST_F(NetGameTest, AClosedConnectionEndsTheGameAndKeepsTheLastSharedState) {
+TEST_F(NetGameTest, AClosedConnectionWaitsAndEndingTheWaitKeepsTheLastSharedState) {
   host.GiveHand(1, "CATEEIO");
   host.PlayWord("CAT", 7, 8);
   HandOver([](Seat& s) { NextMove(s.z); });
@@ -279,7 +279,11 @@ TEST_F(NetGameTest, AClosedConnectionEndsTheGameAndKeepsTheLastSharedState) {
   ASSERT_TRUE(Lay(guest.z, CellIndex(10, 8), DragSource::FromHand(2, 1)));
   ASSERT_TRUE(PumpUntil([&] { return host.z.Label1[CellIndex(10, 8)].caption == "S"; }));
   guest.machine.net.Close(NetSocket::Main);
-  ASSERT_TRUE(PumpUntil([&] { return !host.z.NetFlagGameStarted; }));
+  ASSERT_TRUE(PumpUntil([&] { return host.z.netWaiting; }));
+  EXPECT_EQ(host.port().Messages(kYellow).back(), host.z.StrWaitingForPeer);
+  // The host's player does not wait for the guest's return.
+  ExitCurGame(host.z);
+  EXPECT_FALSE(host.z.NetFlagGameStarted);
   EXPECT_EQ(host.port().Messages(kYellow).back(), host.z.StrConnectionLost);
   // The half-laid move is gone; the game as it was handed over remains.
   EXPECT_EQ(host.z.Label1[CellIndex(10, 8)].caption, "");
@@ -294,6 +298,30 @@ TEST_F(NetGameTest, AClosedConnectionEndsTheGameAndKeepsTheLastSharedState) {
   EXPECT_EQ(later.z.FlagGameMode, GameMode::TwoPlayers);
   EXPECT_EQ(later.z.ActivePlayer, 2);
   EXPECT_EQ(later.z.ScorePlayer1, host.z.ScorePlayer1);
+}
+
+TEST_F(NetGameTest, AMachineThatFellSilentComesBackAndTheGameGoesOn) {
+  host.GiveHand(1, "CATEEIO");
+  host.PlayWord("CAT", 7, 8);
+  HandOver([](Seat& s) { NextMove(s.z); });
+  // The guest's machine was stopped: it finds the host silent, closes and
+  // waits; the host hears the close and waits too.
+  guest.port().clockMs += kNetSilenceMs + 1;
+  NetTick(guest.z);
+  ASSERT_TRUE(guest.z.netWaiting);
+  ASSERT_TRUE(PumpUntil([&] { return host.z.netWaiting; }));
+  // The guest dials every second until the two agree.
+  for (int i = 0; i < 20 && (host.z.netWaiting || guest.z.netWaiting); ++i) {
+    guest.port().clockMs += 1000;
+    NetTick(guest.z);
+    PumpFor(50);
+  }
+  ASSERT_FALSE(host.z.netWaiting);
+  ASSERT_FALSE(guest.z.netWaiting);
+  EXPECT_TRUE(guest.z.NetFlagActivePlayer);
+  ExpectSameSaves();
+  HandOver([](Seat& s) { NextMove(s.z); });
+  EXPECT_TRUE(host.z.NetFlagActivePlayer);
 }
 
 }  // namespace

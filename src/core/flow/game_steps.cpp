@@ -35,6 +35,7 @@ GameSteps AllSteps() {
   s.txtPlayer_Change = settings_dialog::txtPlayer_Change;
   s.InitFrmSelectLetter = InitFrmSelectLetter;
   s.StartComputerTurn = StartComputerTurn;
+  s.KeepNetGame = KeepNetGame;
   s.NetSharedGame = [](const Zarvek& z, SavedGame& game) {
     const std::optional<SavedGame> shared = NetSharedGame(z);
     if (shared) game = *shared;

@@ -20,6 +20,7 @@ namespace zarvek {
 namespace {
 
 constexpr const char* kKeptHeader = "Zarvek kept game";
+constexpr const char* kKeptNetwork = "network";
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kMaxKeptBytes = 64u << 20;
 
@@ -47,13 +48,35 @@ void ResetMove(Zarvek& z) {
 
 // The history as it stands, with the game as it is now after it when a
 // word was laid since the turn began.
+void WriteKeptFile(const HistoryState& h, ConsoleState& c, Port& ui, const KeptGame& kept) {
+  if (ReplaceFileAtomically(h.KeptPath, WriteKeptGame(kept))) return;
+  AddCommentToConsole(c, ui, c.ConCurLine, "Game not kept: cannot write " + h.KeptPath);
+}
+
 void WriteKept(const HistoryState& h, ConsoleState& c, Port& ui,
                std::optional<TurnStart> now = std::nullopt) {
   if (h.KeptPath.empty()) return;
-  KeptGame kept{h.pastTurns, h.takenBack};
+  KeptGame kept{h.pastTurns, h.takenBack, std::nullopt};
   if (now && !SameGame(*now, kept.pastTurns.back())) kept.pastTurns.push_back(std::move(*now));
-  if (ReplaceFileAtomically(h.KeptPath, WriteKeptGame(kept))) return;
-  AddCommentToConsole(c, ui, c.ConCurLine, "Game not kept: cannot write " + h.KeptPath);
+  WriteKeptFile(h, c, ui, kept);
+}
+
+std::string NetworkPart(const KeptNetGame& net) {
+  std::string out = std::string(kKeptNetwork) + kCrLf;
+  out += net.server ? '1' : '0';
+  for (const std::size_t number :
+       {static_cast<std::size_t>(net.connection), static_cast<std::size_t>(net.version),
+        static_cast<std::size_t>(net.count), net.serverName.size(), net.clientName.size(),
+        net.address.size(), net.port.size(), net.state.size()}) {
+    out += ' ';
+    out += std::to_string(number);
+  }
+  out += kCrLf;
+  for (const std::string* text :
+       {&net.serverName, &net.clientName, &net.address, &net.port, &net.state}) {
+    out += *text;
+  }
+  return out;
 }
 
 void PutTurnStart(Zarvek& z, const TurnStart& turn, const char* consoleLine) {
@@ -146,6 +169,7 @@ std::string WriteKeptGame(const KeptGame& kept) {
              game + record;
     }
   }
+  if (kept.network) out += NetworkPart(*kept.network);
   return out;
 }
 
@@ -168,6 +192,11 @@ class KeptReader {
       auto turn = Turn();
       if (!turn) return std::nullopt;
       (i < (*counts)[0] ? kept.pastTurns : kept.takenBack).push_back(std::move(*turn));
+    }
+    if (!rest_.empty() && rest_.starts_with(std::string(kKeptNetwork) + kCrLf)) {
+      Line();
+      kept.network = Network();
+      if (!kept.network) return std::nullopt;
     }
     if (!rest_.empty()) return Fail("text after the last turn");
     return kept;
@@ -254,6 +283,27 @@ class KeptReader {
     return turn;
   }
 
+  // The network part after its first line.
+  std::optional<KeptNetGame> Network() {
+    const auto numbers = Numbers(Line(), 9);
+    if (!numbers || (*numbers)[0] > 1)
+      return Fail("a network game starts with its role and counts");
+    KeptNetGame net;
+    net.server = (*numbers)[0] == 1;
+    net.connection = (*numbers)[1];
+    net.version = (*numbers)[2];
+    net.count = (*numbers)[3];
+    int k = 4;
+    for (std::string* text :
+         {&net.serverName, &net.clientName, &net.address, &net.port, &net.state}) {
+      const auto bytes = Text((*numbers)[k++]);
+      if (!bytes) return Fail("the network game is cut short");
+      *text = std::string(*bytes);
+    }
+    if (net.version < 1 || net.state.empty()) return Fail("not a network game that can go on");
+    return net;
+  }
+
   std::string_view rest_;
   int line_ = 0;
   std::string error_;
@@ -305,7 +355,24 @@ bool OfferKeptGame(Zarvek& z) {
   z.pastTurns = std::move(kept->pastTurns);
   z.takenBack = std::move(kept->takenBack);
   ContinueHistory(z, "Kept game continued.");
+  if (kept->network) {
+    // It goes on with the other machine, which may still be waiting.
+    NetContinueKept(z, *kept->network);
+    KeepNetGame(z);
+  }
   return true;
+}
+
+void KeepNetGame(Zarvek& z) {
+  if (z.KeptPath.empty()) return;
+  auto net = NetKeptGame(z);
+  const auto state = net ? NetLastSharedState(z) : std::nullopt;
+  if (!state) {
+    if (z.FlagGameMode == GameMode::Network && z.netGameEnded) DropKeptGame(z);
+    return;
+  }
+  TurnStart turn{state->game, state->FlagEndGame, z.rng, z.record};
+  WriteKeptFile(z, z, z.ui, KeptGame{{std::move(turn)}, {}, std::move(net)});
 }
 
 }  // namespace zarvek

@@ -14,6 +14,7 @@
 #include "core/flow/history_state.h"
 #include "core/model/desk.h"
 #include "core/move/move_state.h"
+#include "core/net/net_resume.h"
 
 namespace zarvek {
 
@@ -39,21 +40,29 @@ void ContinueHistory(Zarvek& z, const char* consoleLine);
 
 // The kept game: every turn start of the game so far (the last one is where
 // it goes on) and the turns taken back, so that a continued game can still
-// be taken back and played again.
+// be taken back and played again. A network game keeps its last shared
+// state as its one turn, and what it needs to rejoin the other machine.
 struct KeptGame {
   std::vector<TurnStart> pastTurns;
   std::vector<TurnStart> takenBack;
+  std::optional<KeptNetGame> network;
 };
 // Its bytes: a header line, the two counts, then each turn start as a line
 // of its pass count and the lengths of the three texts that follow it: the
 // random generator's state, the saved-game file as the save slot holds it
-// and the game's record as move lines.
+// and the game's record as move lines. A network game ends with the line
+// "network", its role (1 server, 0 client), connection type, version and
+// count, and the lengths of the five texts that follow: the server's and the client's
+// names, the address and port, and the last "S".
 std::string WriteKeptGame(const KeptGame& kept);
 std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error);
 
 // Keeps the game in progress; a finished or left game is dropped instead.
 void KeepGame(Zarvek& z);
 void DropKeptGame(const HistoryState& h);
+// A network game's shared state changed: kept while the game can go on,
+// dropped once it has ended.
+void KeepNetGame(Zarvek& z);
 // At start: a kept game is offered; true when the player continues it.
 bool OfferKeptGame(Zarvek& z);
 

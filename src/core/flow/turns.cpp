@@ -20,6 +20,7 @@
 #include "core/move/turn_end.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
+#include "core/net/net_resume.h"
 #include "core/panels/panels.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"
@@ -195,6 +196,9 @@ void ExitCurGame(Zarvek& z) {
   if (z.ui.MessageBox(z.StrSureEnd, MsgBoxKind::OkCancel, "Zarvek/Tesselka") != MsgBoxAnswer::Ok) {
     return;
   }
+  // A game that waits for the other machine ends the wait first, and
+  // stays on the desk to be saved.
+  if (NetEndWait(z)) return;
   const bool keepConnection = NetOnLeaving(z);
   if (HistoryApplies(z)) DropKeptGame(z);
   ForgetHistory(z);

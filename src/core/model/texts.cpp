@@ -103,6 +103,12 @@ constexpr TextRow kTexts[] = {
      "The other player's program speaks another version of the network game: ",
      u8"Программа другого игрока говорит на другой версии сетевой игры: "},
     {&LanguageTexts::StrOpenGamePoints, " points", u8" очков"},
+    {&LanguageTexts::StrWaitingForPeer, "Connection lost, waiting for the other player ...",
+     u8"Связь потеряна, ждем другого игрока ..."},
+    {&LanguageTexts::StrPeerBack, "The other player is back, the game goes on",
+     u8"Другой игрок вернулся, игра продолжается"},
+    {&LanguageTexts::StrGamesDiffer, "The two games differ, they cannot go on",
+     u8"Игры различаются, продолжить нельзя"},
     {&LanguageTexts::StrSmallFont,
      "Programm can work only with small font (Screen properties->Settings->Advanced->Font "
      "size->Small font(96dpi))",

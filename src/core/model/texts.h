@@ -70,6 +70,11 @@ struct LanguageTexts {
   std::string StrGameTaken;
   std::string StrOtherVersion;    // followed by the other version's number
   std::string StrOpenGamePoints;  // after the points limit in the open games list
+  // A dropped connection: the wait for the other machine, its return, and
+  // two games that no longer agree.
+  std::string StrWaitingForPeer;
+  std::string StrPeerBack;
+  std::string StrGamesDiffer;
   // The hint (F2): its menu item and message, and the answer when no word fits.
   std::string StrHint;
   std::string StrNoHint;

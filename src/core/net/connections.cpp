@@ -11,6 +11,7 @@
 #include "core/net/messages.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
+#include "core/net/net_resume.h"
 #include "core/net/net_send.h"
 #include "core/panels/panels.h"
 #include "core/zarvek.h"
@@ -307,6 +308,7 @@ void NetStartGame(Zarvek& z) {
 
 void NetOnConnectionRequest(Zarvek& z, int request) {
   if (!z.net) return;
+  if (z.netWaiting) return NetOnReturnRequest(z, request);
   // One client slot: a live connection keeps it.
   if (z.net->State(NetSocket::Accepted) == NetSocketState::Connected) {
     z.net->Refuse(request);
@@ -333,6 +335,11 @@ void NetOnError(Zarvek& z, NetSocket socket, int number, const std::string& desc
   const std::string code = std::to_string(number);
   switch (socket) {
     case NetSocket::Main:
+      // A refused dial of a game that waits is tried again, not shown.
+      if (z.netWaiting) {
+        LogNet(z, "wsMain - " + code + " - " + description);
+        break;
+      }
       z.ui.MessageBox("Winsock Error: " + code + kCrLf + description, MsgBoxKind::OkError,
                       "Winsock Error");
       GameSocketGone(z, socket);

@@ -39,6 +39,10 @@ bool IsTileChar(char c) {
   return IsNetTileChar(c);
 }
 
+bool IsLowerHex(char c) {
+  return IsDigit(c) || (c >= 'a' && c <= 'f');
+}
+
 // Whether byte `at` (the kind letter being byte 0) of a message of fixed
 // layout can hold `c`.
 bool FitsLayout(char kind, std::size_t at, char c) {
@@ -57,6 +61,8 @@ bool FitsLayout(char kind, std::size_t at, char c) {
       return (at - 1) % 3 == 0 ? IsTileChar(c) : c == '0' || c == '1';
     case kMsgState:
       return StateHeaderFits(at, c);
+    case kMsgResume:
+      return at <= kResumeCountWidth ? IsDigit(c) : IsLowerHex(c);
     case kMsgAnswer:
       return at <= kPeerNameWidth + kPeerAddressWidth || IsDigit(c) || c == ' ';
     default:
@@ -84,6 +90,7 @@ bool Framed(char kind, NetKinds kinds) {
     case kMsgAlive:
     case kMsgChat:
     case kMsgRules:
+    case kMsgResume:
       return kinds == NetKinds::TwoWay;
     default:
       return false;
@@ -110,6 +117,8 @@ std::size_t HeaderLength(char kind) {
       return kChatHeader;
     case kMsgState:
       return kStateHeader;
+    case kMsgResume:
+      return kResumeLength;
     case kMsgAnswer:
       return kAnswerLongest;
     default:
@@ -272,6 +281,39 @@ std::string EncodeRegistrationWithVersion(const PeerFields& peer, int version) {
   const std::string port =
       peer.port.size() < kPeerPortWidth ? Padded(peer.port, kPeerPortWidth) : peer.port;
   return EncodePeer(kMsgRegister, {peer.name, peer.address, port}) + "~V" + ZeroPadded(version, 2);
+}
+
+namespace {
+
+constexpr std::string_view kResumeMark = "~Q";
+constexpr std::size_t kVersionMarkLength = 4;
+
+}  // namespace
+
+std::string EncodeResumingRegistration(const PeerFields& peer, int version) {
+  std::string r = EncodeRegistrationWithVersion(peer, version);
+  r.insert(r.size() - kVersionMarkLength, kResumeMark);
+  return r;
+}
+
+bool IsResumingRegistration(std::string_view body) {
+  if (!DecodeVersionMark(body) || body.size() < kVersionMarkLength + kResumeMark.size()) {
+    return false;
+  }
+  return body.substr(body.size() - kVersionMarkLength - kResumeMark.size(), kResumeMark.size()) ==
+         kResumeMark;
+}
+
+std::string EncodeResume(const ResumePoint& point) {
+  return kMsgResume + ZeroPadded(point.count, kResumeCountWidth) + point.digest;
+}
+
+std::optional<ResumePoint> DecodeResume(std::string_view body) {
+  if (body.size() != kResumeLength - 1) return std::nullopt;
+  const auto count = Number(body, 0, kResumeCountWidth);
+  const std::string_view digest = body.substr(kResumeCountWidth);
+  if (!count || !std::all_of(digest.begin(), digest.end(), IsLowerHex)) return std::nullopt;
+  return ResumePoint{*count, std::string(digest)};
 }
 
 std::optional<int> DecodeVersionMark(std::string_view body) {

@@ -124,6 +124,7 @@ inline constexpr std::size_t kVersionLength = 3;
 inline constexpr std::size_t kEndLength = 11;
 inline constexpr std::size_t kLeftLength = 2;
 inline constexpr std::size_t kRulesLength = 7;
+inline constexpr char kMsgResume = 'Q';  // "Q" + 6-digit count + 64 hex digits, below
 inline constexpr std::size_t kChatHeader = 4;
 inline constexpr std::size_t kChatLimit = 999;
 
@@ -137,6 +138,25 @@ std::string EncodeEnd(int score1, int score2);
 std::optional<std::array<int, 2>> DecodeEnd(std::string_view body);
 std::string EncodeLeft(int player);
 std::optional<int> DecodeLeft(std::string_view body);
+// A dropped game resumes: a client that comes back says so in its "R",
+// with the mark "~Q" before the version mark. Then each side sends "Q" with
+// how many whole states ("S") it has shared in this game and the SHA-256
+// of the last one in lower-case hex, and the one behind catches up.
+inline constexpr std::size_t kResumeCountWidth = 6;
+inline constexpr std::size_t kDigestLength = 64;
+inline constexpr std::size_t kResumeLength = 1 + kResumeCountWidth + kDigestLength;
+struct ResumePoint {
+  int count = 0;
+  std::string digest;
+
+  bool operator==(const ResumePoint&) const = default;
+};
+std::string EncodeResume(const ResumePoint& point);
+std::optional<ResumePoint> DecodeResume(std::string_view body);
+std::string EncodeResumingRegistration(const PeerFields& peer, int version);
+// Whether an "R" body is a returning client's.
+bool IsResumingRegistration(std::string_view body);
+
 // The text is cut to kChatLimit bytes.
 std::string EncodeChat(std::string_view text);
 std::optional<std::string> DecodeChat(std::string_view body);

@@ -12,6 +12,7 @@
 #include "core/model/players.h"
 #include "core/net/connections.h"
 #include "core/net/net_link.h"
+#include "core/net/net_resume.h"
 #include "core/net/net_send.h"
 #include "core/net/state_message.h"
 #include "core/storage/save_game.h"
@@ -26,7 +27,7 @@ void LogNet(Zarvek& z, const std::string& text) {
 }
 
 void Ignore(Zarvek& z, std::string_view message, const std::string& why) {
-  LogNet(z, "ignored " + std::string(message.substr(0, 1)) + " message, " + why);
+  NetIgnore(z, message, why);
 }
 
 SavedGame Names(const Zarvek& z) {
@@ -39,7 +40,9 @@ SavedGame Names(const Zarvek& z) {
 void SendState(Zarvek& z) {
   CreateArrDesk(z);
   z.netLastState = EncodeState({CaptureSavedGame(z, z), z.FlagFirstMove, z.FlagEndGame});
+  ++z.netStateCount;
   NetSendByRole(z, z.netLastState);
+  z.steps.KeepNetGame(z);
 }
 
 NetRules RulesOf(const Zarvek& z) {
@@ -96,15 +99,15 @@ void ApplyState(Zarvek& z, const NetGameState& state) {
 // Back to the last shared state: the mirror of a move that was never
 // finished is dropped.
 void RestoreLastState(Zarvek& z) {
-  if (z.NetFlagActivePlayer || z.netLastState.empty()) return;
-  const auto state = DecodeState(std::string_view(z.netLastState).substr(1), Names(z), nullptr);
-  if (state) ApplyState(z, *state);
+  if (!z.NetFlagActivePlayer) NetPutSharedState(z);
 }
 
 void EndNetworkGame(Zarvek& z) {
   NetPutBackOwnRules(z);
   z.NetFlagGameStarted = false;
   z.NetFlagActivePlayer = false;
+  z.netWaiting = false;
+  z.steps.KeepNetGame(z);
   z.ui.ShowStatistic();
 }
 
@@ -121,6 +124,37 @@ void EndSharedGame(Zarvek& z, const std::string& message) {
 }
 
 }  // namespace
+
+void NetIgnore(Zarvek& z, std::string_view message, const std::string& why) {
+  LogNet(z, "ignored " + std::string(message.substr(0, 1)) + " message, " + why);
+}
+
+void NetPutSharedState(Zarvek& z) {
+  if (z.netLastState.empty()) return;
+  const auto state = DecodeState(std::string_view(z.netLastState).substr(1), Names(z), nullptr);
+  if (state) ApplyState(z, *state);
+}
+
+std::optional<NetGameState> NetLastSharedState(const Zarvek& z) {
+  if (z.netLastState.empty()) return std::nullopt;
+  return DecodeState(std::string_view(z.netLastState).substr(1), Names(z), nullptr);
+}
+
+void NetEndLostGame(Zarvek& z, const std::string& message) {
+  // Nobody may move any more, but the game as last shared stays, with its
+  // player to move, so that it can be saved and go on at one machine.
+  AddCommentToConsole(z, "Network game: connection lost.");
+  RestoreLastState(z);
+  z.netGameEnded = z.netRematch = true;
+  DisableBothHands(z);
+  Disbl_EnablDragStarsInDesk(z, -1);
+  EnbDisMnu(z, MenuItem::lblNext, false);
+  EnbDisMnu(z, MenuItem::lblChange, false);
+  // Before the first whole state there is no game a save could hold.
+  EnbDisMnu(z, MenuItem::lblSaveGame, !z.netLastState.empty());
+  ShowMessage(z, message, kYellow);
+  EndNetworkGame(z);
+}
 
 bool NetTwoWay(const Zarvek& z) {
   return z.FlagGameMode == GameMode::Network && z.NetFlagGameStarted && z.netVersion >= 1;
@@ -157,10 +191,8 @@ bool NetHoldsHand(const Zarvek& z, int player) {
 }
 
 std::optional<SavedGame> NetSharedGame(const Zarvek& z) {
-  if (!NetTwoWay(z) || z.NetFlagActivePlayer || z.netGameEnded || z.netLastState.empty()) {
-    return std::nullopt;
-  }
-  const auto state = DecodeState(std::string_view(z.netLastState).substr(1), Names(z), nullptr);
+  if (!NetTwoWay(z) || z.NetFlagActivePlayer || z.netGameEnded) return std::nullopt;
+  const auto state = NetLastSharedState(z);
   if (!state) return std::nullopt;
   return state->game;
 }
@@ -204,6 +236,8 @@ bool NetOnLeaving(Zarvek& z) {
 }
 
 void NetStartTwoWay(Zarvek& z) {
+  z.netWaiting = false;
+  z.netEndedWhileAway = false;
   z.netLastHeard = z.ui.NowMs();
   z.netRematch = false;
   if (z.netVersion < 1) return;
@@ -211,12 +245,16 @@ void NetStartTwoWay(Zarvek& z) {
     z.netGameEnded = false;
     z.netLastState.clear();
     NetSendByRole(z, EncodeRules(RulesOf(z)));
+    z.netStateCount = 0;
     SendState(z);
     return;
   }
   PlayByHostRules(z);
   // The last game's state is no start for this one: wait for the next.
-  if (z.netGameEnded) z.netLastState.clear();
+  if (z.netGameEnded) {
+    z.netLastState.clear();
+    z.netStateCount = 0;
+  }
   z.netGameEnded = false;
   // The server may have dealt before this player pressed OK.
   if (z.netLastState.empty()) return;
@@ -242,35 +280,27 @@ void NetSay(Zarvek& z, const std::string& text) {
 
 void NetTick(Zarvek& z) {
   if (z.netVersion < 1) return;
+  if (z.netWaiting) return NetWaitTick(z);
+  // Signs of life stop with the game: an ended game waits for nobody.
+  if (z.netGameEnded) return;
   NetLink& link = NetGameLink(z);
   if (link.State() != LinkState::Open) return;
   link.Send(std::string(1, kMsgAlive));
-  if (NetTwoWay(z) && !z.netGameEnded && z.ui.NowMs() - z.netLastHeard > kNetSilenceMs) {
+  if (NetTwoWay(z) && z.ui.NowMs() - z.netLastHeard > kNetSilenceMs) {
     LogNet(z, "the other machine has gone silent");
     NetConnectionLost(z);
   }
 }
 
 void NetConnectionLost(Zarvek& z) {
-  if (z.FlagGameMode != GameMode::Network || !z.NetFlagGameStarted) return;
+  if (z.FlagGameMode != GameMode::Network || !z.NetFlagGameStarted || z.netWaiting) return;
   if (!NetTwoWay(z) || z.netGameEnded) {
     // The one-way mirror: this machine plays on alone.
     ShowMessage(z, z.StrConnectionLost, kYellow);
     z.NetFlagGameStarted = false;
     return;
   }
-  // Nobody may move any more, but the game as last shared stays, with its
-  // player to move, so that it can be saved and go on at one machine.
-  AddCommentToConsole(z, "Network game: connection lost.");
-  RestoreLastState(z);
-  z.netGameEnded = z.netRematch = true;
-  DisableBothHands(z);
-  Disbl_EnablDragStarsInDesk(z, -1);
-  EnbDisMnu(z, MenuItem::lblNext, false);
-  EnbDisMnu(z, MenuItem::lblChange, false);
-  EnbDisMnu(z, MenuItem::lblSaveGame, true);
-  ShowMessage(z, z.StrConnectionLost, kYellow);
-  EndNetworkGame(z);
+  NetStartWaiting(z);
 }
 
 void NetOnVersion(Zarvek& z, std::string_view message) {
@@ -284,6 +314,7 @@ void NetOnVersion(Zarvek& z, std::string_view message) {
 }
 
 void NetOnState(Zarvek& z, std::string_view message) {
+  if (z.netWaiting) return NetCatchUp(z, message);
   std::string error;
   const auto state = DecodeState(message.substr(1), Names(z), &error);
   if (!state) return Ignore(z, message, error);
@@ -292,11 +323,14 @@ void NetOnState(Zarvek& z, std::string_view message) {
     // says so, from this state.
     z.netGameEnded = false;
     z.NetFlagGameStarted = false;
+    z.netStateCount = 0;
     LogNet(z, "the other machine has started a new game");
   }
   z.netLastState = std::string(message);
+  ++z.netStateCount;
   // Before this player has pressed OK the state waits for the start.
   if (NetTwoWay(z)) ApplyState(z, *state);
+  z.steps.KeepNetGame(z);
 }
 
 void NetOnRules(Zarvek& z, std::string_view message) {
@@ -360,7 +394,8 @@ NetMoment NetMomentOf(const Zarvek& z, NetSocket socket) {
   NetMoment m;
   m.server = socket == NetSocket::Accepted;
   m.twoWay = z.netVersion >= 1;
-  m.peerKnown = z.netPeerKnown;
+  // A connection that brings a dropped game back registers anew.
+  m.peerKnown = z.netPeerKnown && !z.netWaiting;
   m.awaitVersion = z.netAwaitVersion;
   m.me = m.server ? 1 : 2;
   m.sharedState = z.netLastState;

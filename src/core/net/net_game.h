@@ -4,18 +4,21 @@
 // its own player's input, and takes over when the "P" names its player.
 // The heap lives on the moving side only, so no letter is drawn twice.
 // Both sides end the game together ("E"), a player who leaves says so
-// ("X"), and a silent or closed connection ends the game on the machine
-// that remains, which keeps the last shared state and can save it.
+// ("X"), and a silent or closed connection makes both wait until the two
+// meet again and resume (net_resume.h); a player who ends the wait ends the
+// game there, which keeps the last shared state and can save it.
 // The server is player 1, the client player 2.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/net/messages.h"
 #include "core/net/net_check.h"
 #include "core/net/net_port.h"
+#include "core/net/state_message.h"
 #include "core/storage/save_game.h"
 
 namespace zarvek {
@@ -51,6 +54,16 @@ NetMoment NetMomentOf(const Zarvek& z, NetSocket socket);
 // two-player game, or a network game while this machine holds the move.
 bool HumanToMove(const Zarvek& z);
 
+// A message that cannot come now: a console line, nothing else.
+void NetIgnore(Zarvek& z, std::string_view message, const std::string& why);
+// The last whole state sent or received, read with this machine's names.
+std::optional<NetGameState> NetLastSharedState(const Zarvek& z);
+// Puts it in place of the game, whichever machine holds the move; nothing
+// before the first state.
+void NetPutSharedState(Zarvek& z);
+// The game ends where it stands, kept as last shared, and `message` says so.
+void NetEndLostGame(Zarvek& z, const std::string& message);
+
 // What a save writes at the waiting machine: the last shared state, not
 // the mirror of a move still being made; nullopt elsewhere.
 std::optional<SavedGame> NetSharedGame(const Zarvek& z);
@@ -77,7 +90,8 @@ void NetNoteChat(Zarvek& z, const std::string& who, const std::string& text);
 void NetSay(Zarvek& z, const std::string& text);
 // Every second: a sign of life to the peer, and the check for its silence.
 void NetTick(Zarvek& z);
-// The connection closed or failed, or the peer went silent.
+// The connection closed or failed, or the peer went silent: a two-way game
+// waits for the peer to come back (net_resume.h), a one-way mirror ends.
 void NetConnectionLost(Zarvek& z);
 
 // Receivers of the kinds above; each takes the whole message.

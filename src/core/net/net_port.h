@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zarvek {
 
@@ -40,6 +41,9 @@ class NetPort {
   // port (the listening socket keeps the last port set, 2600 at first).
   virtual std::string LocalAddress(NetSocket socket) const = 0;
   virtual int LocalPort(NetSocket socket) const = 0;
+  // The SHA-256 of `bytes` as 64 lower-case hex digits, from a library
+  // that is kept for it: two machines compare their games by it.
+  virtual std::string Sha256Hex(std::string_view bytes) const = 0;
 };
 
 }  // namespace zarvek

@@ -14,6 +14,7 @@
 #include "core/net/net_check.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
+#include "core/net/net_resume.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
 
@@ -47,6 +48,7 @@ void SendToClient(Zarvek& z, const std::string& bytes) {
 }
 
 void OnRegistration(Zarvek& z, std::string_view body) {
+  if (NetAnswerReturning(z, body)) return;
   const PeerFields client = DecodePeer(body);
   z.netPeerKnown = true;
   z.NetClientName = client.name;
@@ -63,6 +65,10 @@ void OnRegistration(Zarvek& z, std::string_view body) {
 }
 
 void OnAnswer(Zarvek& z, std::string_view body) {
+  // A game that comes back keeps what it had.
+  if (z.netWaiting) return;
+  z.netLastState.clear();
+  z.netStateCount = 0;
   const PeerFields server = DecodePeer(body);
   z.netPeerKnown = true;
   z.NetServerName = server.name;
@@ -170,6 +176,9 @@ bool HandleTwoWay(Zarvek& z, std::string_view message) {
       NetOnRules(z, message);
       return true;
     case kMsgAlive:
+      return true;
+    case kMsgResume:
+      NetOnResume(z, message);
       return true;
     case kMsgChat:
       NetOnChat(z, message);

@@ -142,6 +142,20 @@ struct NetState : BrokerBoxes {
   bool netBatchChanged = false;
   // The chat of the game: "name: text" lines, newest last.
   std::vector<std::string> netChat;
+  // A dropped two-way game waiting for its peer (net_resume.h): whether it
+  // waits; when this attempt
+  // at the way back began; whether this connection has carried the
+  // returning client's "R" and this side's "Q"; the peer's count and digest
+  // while this side catches up (-1 else); how many whole states this game
+  // has shared; whether it ended while the peer was away.
+  bool netWaiting = false;
+  std::int64_t netAttemptStart = 0;
+  bool netResumeAsked = false;
+  bool netResumeTold = false;
+  int netCatchUpCount = -1;
+  std::string netCatchUpDigest;
+  int netStateCount = 0;
+  bool netEndedWhileAway = false;
   // Games announced on the local network, offered to a client (announce.h).
   std::vector<HeardGame> netHeardGames;
 

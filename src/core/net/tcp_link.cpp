@@ -41,9 +41,13 @@ bool TcpLink::Send(const std::string& message) {
 bool TcpLink::Reopen() {
   if (!z_.net) return false;
   switch (NetRoleOf(z_)) {
-    case NetRole::Server:
-      // The listening socket takes the peer's next connection.
-      return z_.net->State(NetSocket::Listen) == NetSocketState::Listening;
+    case NetRole::Server: {
+      // The listening socket takes the peer's next connection; a server
+      // started again listens on its port once more.
+      if (z_.net->State(NetSocket::Listen) == NetSocketState::Listening) return true;
+      const auto port = NetPortNumber(z_.NetServerPort);
+      return port && z_.net->Listen(*port).empty();
+    }
     case NetRole::Client:
       if (z_.netConnectPort == 0) return false;
       z_.netReceived[static_cast<int>(NetSocket::Main)].clear();

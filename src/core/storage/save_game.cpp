@@ -441,8 +441,14 @@ void WriteSaveFile(Zarvek& z) {
   CreateArrDesk(z);
   SavedGame game;
   if (!z.steps.NetSharedGame(z, game)) game = CaptureSavedGame(z, z);
-  const bool written = ReplaceFileAtomically(z.SavePath, WriteSavedGame(game));
+  const std::string bytes = WriteSavedGame(game);
   EnbDisMnu(z, MenuItem::lblSaveGame, true);
+  // The one slot is never overwritten by a game that would not load.
+  std::string why;
+  if (!ParseSavedGame(bytes, &why)) {
+    return ReportFailure(z, "Game not saved: it would not load: " + why, SaveFailedText(z));
+  }
+  const bool written = ReplaceFileAtomically(z.SavePath, bytes);
   if (!written) {
     return ReportFailure(z, "Game not saved: cannot write " + z.SavePath, SaveFailedText(z));
   }

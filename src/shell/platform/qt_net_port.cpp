@@ -3,6 +3,7 @@
 // client socket can connect again straight after.
 #include "shell/platform/qt_net_port.h"
 
+#include <QCryptographicHash>
 #include <QMetaObject>
 #include <QNetworkInterface>
 
@@ -197,6 +198,11 @@ int QtNetPort::LocalPort(NetSocket which) const {
   }
   const QTcpSocket* socket = SocketOf(which);
   return socket ? socket->localPort() : 0;
+}
+
+std::string QtNetPort::Sha256Hex(std::string_view bytes) const {
+  const QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex().toStdString();
 }
 
 void QtNetPort::Watch(QTcpSocket* socket, NetSocket which) {

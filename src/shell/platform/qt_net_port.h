@@ -48,6 +48,7 @@ class QtNetPort : public QObject, public NetPort {
   NetSocketState State(NetSocket socket) const override;
   std::string LocalAddress(NetSocket socket) const override;
   int LocalPort(NetSocket socket) const override;
+  std::string Sha256Hex(std::string_view bytes) const override;
 
  private:
   void OnNewConnections();

@@ -223,7 +223,7 @@ TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {
   pass.kind = RecordedTurn::Kind::Pass;
   pass.rack = "ABC";
   turn.record.push_back(pass);
-  const std::string good = WriteKeptGame({{turn, turn}, {turn}});
+  const std::string good = WriteKeptGame({{turn, turn}, {turn}, std::nullopt});
   const auto read = ParseKeptGame(good, nullptr);
   ASSERT_TRUE(read);
   EXPECT_EQ(read->pastTurns.size(), 2u);

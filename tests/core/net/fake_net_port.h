@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -44,6 +47,14 @@ class FakeNetPort : public NetPort {
   std::string LocalAddress(NetSocket) const override { return "10.0.0.17"; }
   int LocalPort(NetSocket socket) const override {
     return socket == NetSocket::Listen ? listenPort : 1047;
+  }
+
+  // A stand-in for the hash: equal bytes, equal digests; the peer's
+  // digests in tests are made by the same fake.
+  std::string Sha256Hex(std::string_view bytes) const override {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016zx", std::hash<std::string_view>{}(bytes));
+    return std::string(hex) + std::string(48, '0');
   }
 
   void Set(NetSocket socket, NetSocketState s) { state[Index(socket)] = s; }

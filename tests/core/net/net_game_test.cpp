@@ -132,17 +132,19 @@ TEST_F(NetGameCoreTest, TheGamesChatKeepsTheLinesOfBothSides) {
   EXPECT_EQ(z.netChat.back(), "Host: line 59");
 }
 
-TEST_F(NetGameCoreTest, APeerThatFallsSilentEndsTheGame) {
+TEST_F(NetGameCoreTest, APeerThatFallsSilentIsClosedAndWaitedFor) {
   BeWaitingClient();
   Arrive(StateFromServer(1) + "P1");
   port.clockMs += kNetSilenceMs;
   NetTick(z);
   EXPECT_EQ(net.SentOver(NetSocket::Main).back(), "K");
-  EXPECT_TRUE(z.NetFlagGameStarted);
+  EXPECT_FALSE(z.netWaiting);
   port.clockMs += 1;
   NetTick(z);
-  EXPECT_FALSE(z.NetFlagGameStarted);
-  EXPECT_EQ(port.Messages(kYellow).back(), z.StrConnectionLost);
+  EXPECT_TRUE(z.netWaiting);
+  EXPECT_TRUE(z.NetFlagGameStarted);
+  EXPECT_EQ(net.closed.back(), NetSocket::Main);
+  EXPECT_EQ(port.Messages(kYellow).back(), z.StrWaitingForPeer);
 }
 
 TEST_F(NetGameCoreTest, AClassicServerNeverGetsTheNewKinds) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/flow/turns.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/net/net_receive.h"
@@ -94,11 +95,17 @@ TEST_F(BrokerLinkTest, SignsOfLifeGoOverTheLinkOnlyWhileItIsOpen) {
   EXPECT_TRUE(net.SentOver(NetSocket::Accepted).empty());
 }
 
-TEST_F(BrokerLinkTest, AClosedLinkEndsTheGameAsALostConnection) {
+TEST_F(BrokerLinkTest, AClosedLinkWaitsAndOpensAgainUntilThePlayerEndsTheWait) {
   BeLeadingServer();
   z.netVersion = kNetVersion;
   NetStartTwoWay(z);
+  link.state = LinkState::Closed;
   NetOnLinkClosed(z);
+  EXPECT_TRUE(z.netWaiting);
+  EXPECT_TRUE(z.NetFlagGameStarted);
+  NetTick(z);
+  EXPECT_EQ(link.reopened, 1);
+  ExitCurGame(z);
   EXPECT_FALSE(z.NetFlagGameStarted);
   EXPECT_TRUE(z.netGameEnded);
 }

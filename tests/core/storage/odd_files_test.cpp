@@ -112,7 +112,13 @@ struct Writer {
 
 const Writer kWriters[] = {
     {"Settings", &Zarvek::ConfigPath, [](Zarvek& z) { EXPECT_TRUE(AutoWriteConfigFile(z)); }},
-    {"SavedGame", &Zarvek::SavePath, SaveGame},
+    // A game the reader takes: a save it would refuse is never written.
+    {"SavedGame", &Zarvek::SavePath,
+     [](Zarvek& z) {
+       z.FlagGameMode = GameMode::TwoPlayers;
+       z.ActivePlayer = 1;
+       SaveGame(z);
+     }},
 };
 
 enum class Link { Absolute, Relative, Chain, Dangling };

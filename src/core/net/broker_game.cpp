@@ -269,6 +269,12 @@ void BrokerTellOtherVersion(Zarvek& z, int version) {
 
 std::vector<std::string> BrokerOpenGameLines(const Zarvek& z) {
   std::vector<std::string> lines;
+  // A game of this machine's own: who opened it and who joined.
+  if (!z.brokerGame.key.empty()) {
+    lines = z.lstGamesList;
+    lines.insert(lines.end(), z.lstPlayersList.begin(), z.lstPlayersList.end());
+    return lines;
+  }
   for (const OpenGame& open : z.brokerGame.openGames) {
     if (open.version != kBrokerProtocol) {
       lines.push_back("(" + z.StrOtherVersion + std::to_string(open.version) + ")");

@@ -38,8 +38,10 @@ void BrokerLeave(Zarvek& z);
 void BrokerTick(Zarvek& z);
 // A payload or an open game of another protocol version: said once.
 void BrokerTellOtherVersion(Zarvek& z, int version);
-// The list's lines: "name, English, 150 points" (no points for a game
-// without a limit) or "(... another version ...: 2)".
+// The list's lines: the open games heard, "name, English, 150 points" (no
+// points for a game without a limit) or "(... another version ...: 2)";
+// once this machine hosts or has joined a game, the games and players
+// lines of that game instead.
 std::vector<std::string> BrokerOpenGameLines(const Zarvek& z);
 
 // Events of the platform.

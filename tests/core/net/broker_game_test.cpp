@@ -69,6 +69,11 @@ TEST_F(BrokerGameTest, AGuestWithTheCodeRegistersAndTheOpenGameIsCleared) {
   EXPECT_EQ(guest.NetServerName, "Ann") << GuestConsole() << HostConsole();
   EXPECT_TRUE(hub.retained.empty());  // taken
   EXPECT_EQ(guest.brokerGame.gameId, z.brokerGame.gameId);
+  // The list now names the game and who joined it.
+  const auto lines = BrokerOpenGameLines(z);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("Ann", 0), 0u);
+  EXPECT_EQ(lines[1].rfind("Bob", 0), 0u);
 }
 
 TEST_F(BrokerGameTest, AWrongCodeFindsNoGameAndSaysSo) {

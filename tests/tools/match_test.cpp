@@ -42,7 +42,8 @@ TEST(MatchLevels, NamesAndStrengths) {
     if (!level) continue;
     EXPECT_EQ(level->tactic, c.tactic);
     EXPECT_EQ(level->strength, c.strength);
-    EXPECT_EQ(ParseLevel(level->Name())->tactic, c.tactic);  // the name reads back
+    EXPECT_EQ(ParseLevel(level->Name())->kind, level->kind);  // the name reads back
+    EXPECT_EQ(ParseLevel(level->Name())->tactic, c.tactic);
   }
 }
 
@@ -113,22 +114,25 @@ TEST_F(MatchGameTest, PairedDealGivesEachLevelTheOtherSeat) {
   EXPECT_EQ(OutcomeOf(second, 2).scoreB, second.seats[0].score);
 }
 
+// The strongest level simulates a fixed count a move, never stopped by the
+// clock, so a loaded machine plays the same games.
 TEST_F(MatchGameTest, MatchOutcomesDoNotDependOnTheThreads) {
   ASSERT_TRUE(words);
   MatchPlan plan;
-  plan.a = *ParseLevel("points");
+  plan.a = *ParseLevel("strongest");
   plan.b = *ParseLevel("ratio@50");
-  plan.games = 4;
+  plan.games = 2;
   plan.seed = 5;
+  rules.budgetMs = 2;
   plan.rules = rules;
   plan.threads = 1;
   const std::vector<Outcome> one = PlayMatch(*words, plan);
-  plan.threads = 3;
-  const std::vector<Outcome> three = PlayMatch(*words, plan);
-  ASSERT_EQ(one.size(), 4u);
+  plan.threads = 2;
+  const std::vector<Outcome> two = PlayMatch(*words, plan);
+  ASSERT_EQ(one.size(), 2u);
   for (std::size_t g = 0; g < one.size(); ++g) {
-    EXPECT_EQ(one[g].scoreA, three[g].scoreA);
-    EXPECT_EQ(one[g].scoreB, three[g].scoreB);
+    EXPECT_EQ(one[g].scoreA, two[g].scoreA);
+    EXPECT_EQ(one[g].scoreB, two[g].scoreB);
   }
 }
 

@@ -16,6 +16,11 @@ for lang in eng rus; do
   [ "${line%%, ms/move*}" = "${again%%, ms/move*}" ] || fail "$lang: seed 3 played differently: $again"
 done
 
+# The strongest level and its static evaluation, a move in a few milliseconds.
+line=$("$match" --a strongest --b static --games 2 --budget-ms 2 --threads 2 --quiet)
+[[ $line =~ games\ 2:\ wins ]] || fail "strongest: no summary in: $line"
+echo "$line"
+
 "$match" --help | grep -q "longest" || fail "--help lists no levels"
 for wrong in "--a points --b longest --games 3" "--a points --b nobody" "--a points"; do
   set +e

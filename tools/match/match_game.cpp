@@ -1,11 +1,15 @@
 #include "match_game.h"
 
 #include <chrono>
+#include <filesystem>
 
 #include "core/computer/full_turn.h"
+#include "core/computer/leave.h"
 #include "core/computer/search_fast.h"
+#include "core/computer/strong_turn.h"
 #include "core/flow/language.h"
 #include "core/flow/turns.h"
+#include "core/model/alphabet.h"
 #include "core/model/game_record.h"
 #include "core/rules/dictionary.h"
 #include "core/zarvek.h"
@@ -33,9 +37,23 @@ void SetUp(Zarvek& z, const MatchWords& words, const MatchRules& rules) {
   z.steps.GameFinished = Uncounted;
 }
 
-void Install(Zarvek& z, const Level& level) {
-  z.PCTactic = level.tactic;
+// A game is single-threaded: the match spreads its games over the cores. The
+// simulations a move are the budget's fixed count, with no stop by the
+// clock, so that a match replays exactly however loaded the machine is.
+void Install(Zarvek& z, const Level& level, const MatchRules& rules) {
+  z.PCTactic = level.kind == Kind::Tactic ? level.tactic : kStrongestTactic;
   z.PC_IQ = level.strength;
+  z.StrongBudgetMs = rules.budgetMs;
+  z.StrongThreads = 1;
+  z.StrongSimulate = level.kind == Kind::Strongest;
+  z.StrongTimeCap = false;
+}
+
+std::string LeavesBesideWords(const MatchRules& rules, const Alphabet& alphabet) {
+  if (!rules.leaves.empty()) return rules.leaves;
+  const std::string name =
+      alphabet.language == Language::Russian ? "leave_rus.txt" : "leave_eng.txt";
+  return (std::filesystem::path(rules.dict).parent_path() / name).string();
 }
 
 }  // namespace
@@ -53,6 +71,10 @@ std::shared_ptr<const MatchWords> PrepareWords(const MatchRules& rules, std::str
   }
   PackedDictionaryFor(z, contents);
   auto words = std::make_shared<MatchWords>();
+  const Alphabet& alphabet = *BuiltInAlphabet(z.FlagSelLanguage);
+  z.leaveTable = std::make_shared<const LeaveTable>(
+      LoadLeaveTable(LeavesBesideWords(rules, alphabet), alphabet, &words->leaveNote));
+  z.leaveLanguage = z.FlagSelLanguage;
   words->dictCache = z.dictCache;
   words->computer = z;
   return words;
@@ -76,7 +98,7 @@ GameResult PlayGame(const MatchWords& words, const MatchRules& rules,
     }
     const int p = z.ActivePlayer;
     SeatPlay& seat = result.seats[p - 1];
-    Install(z, seats[p - 1]);
+    Install(z, seats[p - 1], rules);
     z.triedIndex = tried[p - 1];
     if (watch != nullptr) watch->Before(z, p);
     const auto start = std::chrono::steady_clock::now();

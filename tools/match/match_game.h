@@ -28,10 +28,12 @@ struct MatchRules {
   std::string leaves;  // their leave table; empty: the one beside the word list
 };
 
-// The word list read and packed once, for every game of the match to share.
+// The word list read and packed, and the leave table read, once, for every
+// game of the match to share.
 struct MatchWords {
   DictionaryCache dictCache;
-  ComputerState computer;
+  ComputerState computer;  // with the leave table read
+  std::string leaveNote;   // why the built-in leave rule plays, if it does
 };
 
 // Empty when the word list cannot be read (`error` says why).

@@ -12,6 +12,8 @@ const std::vector<LevelName>& LevelNames() {
       {"points", Kind::Tactic, 1, "tactic 1: the most points, ties to fewer letters"},
       {"spend", Kind::Tactic, 2, "tactic 2: the most points, ties to more letters"},
       {"longest", Kind::Tactic, 3, "tactic 3: the most letters spent, ties to more points"},
+      {"static", Kind::Static, 4, "the strongest level without simulation: points and leave"},
+      {"strongest", Kind::Strongest, 4, "tactic 4: leave values, simulation, endgame search"},
   };
   return names;
 }

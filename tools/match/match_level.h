@@ -1,6 +1,7 @@
-// The levels a match sets against each other, by name: the four tactics of
-// the settings dialog, and each at a strength (the slider's percentage of
-// the dictionary), written "points@70".
+// The levels a match sets against each other, by name: the five tactics of
+// the settings dialog and the strongest level's static evaluation alone,
+// each at a strength (the slider's percentage of the dictionary), written
+// "points@70".
 #pragma once
 
 #include <optional>

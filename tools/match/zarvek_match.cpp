@@ -2,7 +2,7 @@
 //
 //   zarvek-match --a LEVEL --b LEVEL [--games N] [--lang eng|rus] [--seed S]
 //                [--budget-ms M] [--threads T] [--points-limit P] [--dict FILE]
-//                [--quiet] [--list]
+//                [--leaves FILE] [--quiet] [--list]
 //
 // Plays N games (N even: each deal twice, the seats swapped) by the game's
 // own rules and prints one line: the games, A's wins, draws and losses, its
@@ -32,7 +32,7 @@ struct Options {
 void Usage(std::ostream& out) {
   out << "usage: zarvek-match --a LEVEL --b LEVEL [--games N] [--lang eng|rus] [--seed S]\n"
          "                    [--budget-ms M] [--threads T] [--points-limit P] [--dict FILE]\n"
-         "                    [--quiet] [--list]\n"
+         "                    [--leaves FILE] [--quiet] [--list]\n"
          "LEVEL is a name, optionally with a strength of 1..100 (the slider's percentage of\n"
          "the dictionary): points@70. The names:\n";
   for (const LevelName& n : LevelNames()) {
@@ -40,7 +40,9 @@ void Usage(std::ostream& out) {
     name.resize(12, ' ');
     out << "  " << name << n.means << "\n";
   }
-  out << "N is even (default 2); the threads default to every core.\n";
+  out << "N is even (default 2); the threads default to every core, each game on one.\n"
+         "M is the time a move of static and strongest (default 100); their leave table is\n"
+         "the one beside the word list unless --leaves names another.\n";
 }
 
 std::optional<long> Number(const std::string& text, long lo, long hi) {
@@ -99,6 +101,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool* help) {
       number(1, 1024, o.plan.threads);
     } else if (arg == "--points-limit") {
       number(0, 600, o.plan.rules.pointsLimit);
+    } else if (arg == "--leaves") {
+      o.plan.rules.leaves = value;
+      ok = !value.empty();
+      ++i;
     } else if (arg == "--dict") {
       o.dict = value;
       ok = !value.empty();
@@ -143,6 +149,7 @@ int main(int argc, char** argv) {
     std::cerr << "zarvek-match: " << error << "\n";
     return 1;
   }
+  if (!words->leaveNote.empty()) std::cerr << "zarvek-match: " << words->leaveNote << "\n";
   const std::string title = Title(o->plan);
   Progress progress;
   if (!o->quiet) {

@@ -41,7 +41,7 @@ void Places::Find(const PackedDictionary& pack, const SearchPosition& position) 
 // word goes through the centre, on row 8 and then on column 8: centred on it,
 // or at any start that covers it.
 void Places::Collect(int n) {
-  patterns_.clear();
+  patternCount_ = 0;
   if (pack_->blockCount[n] == 0) return;
   if (centre_) {
     const int half = n / 2;
@@ -65,7 +65,9 @@ void Places::Add(int n, int l, int s) {
   const std::uint32_t span = ((1u << n) - 1) << s;
   // The hand and its stars must fill every empty cell of the span.
   if (Bits(span & ~line.occ) > hand_.letters + hand_.stars) return;
-  Pattern& pattern = patterns_.emplace_back();
+  // Patterns kept from earlier lengths and searches are overwritten, not cleared.
+  if (patternCount_ == patterns_.size()) patterns_.emplace_back();
+  Pattern& pattern = patterns_[patternCount_++];
   pattern.deskCount = 0;
   pattern.freshCount = 0;
   pattern.spot = {static_cast<std::uint8_t>(l), static_cast<std::uint8_t>(s)};
@@ -175,7 +177,7 @@ void Places::Place(int n) {
   const std::size_t blocks = pack_->blockCount[n];
   matched_.clear();
   blockOf_.clear();
-  for (const Pattern& pattern : patterns_) Match(n, pattern);
+  for (std::size_t k = 0; k < patternCount_; ++k) Match(n, patterns_[k]);
   if (matched_.empty()) return;
   byBlock_.assign(blocks + 1, 0);
   for (const std::uint32_t b : blockOf_) ++byBlock_[b + 1];

@@ -88,6 +88,7 @@ class Places {
     Spot spot;
   };
   std::vector<Pattern> patterns_;
+  std::size_t patternCount_ = 0;        // of one length
   std::vector<std::uint32_t> blockOf_;  // of each Found of one length, as matched
   std::vector<Found> matched_;          // of one length, pattern by pattern
   std::vector<std::uint32_t> byBlock_;  // of one length: where each block's Found start

@@ -72,7 +72,7 @@ using NetControls = EnumArray<NetControl, bool, kNetControlCount>;
 // dialog has it: the page-4 controls disabled, the name boxes enabled.
 NetControls DefaultNetControls();
 
-struct BrokerPort;
+class BrokerPort;
 
 struct NetState : BrokerBoxes {
   int NetConnectionType = kNetConnectionNone;  // 0 none, 1 TCP/IP, 2 broker

@@ -76,7 +76,9 @@ void SetUp(Zarvek& z, const FuzzPosition& p, const std::string& dict, bool liter
   }
   z.FlagMostFirstMove = firstMove;
   z.WordNumber = firstMove ? 1 : 5;
-  z.PCTactic = p.settings % 5;
+  // The strongest level (tactic 4) plans within a time budget, so two of its
+  // runs need not agree; the scans are compared on the four tactics they share.
+  z.PCTactic = p.settings % 4;
   z.FlagPCPureRule = (p.settings & 0x08) != 0;
   z.FlagPCUpdateDesk = (p.settings & 0x40) != 0;
   z.WordLenLimit = 2 + p.limits % 4;

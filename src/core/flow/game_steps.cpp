@@ -10,6 +10,7 @@
 #include "core/move/chooser.h"
 #include "core/move/turn_end.h"
 #include "core/net/net_game.h"
+#include "core/net/net_send.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -49,6 +50,8 @@ GameSteps AllSteps() {
 Zarvek::Zarvek(Port& port, std::uint32_t seed)
     : ui(port), rng(seed), steps(AllSteps()), netTcp(*this), netBrokerLink(*this) {
   netBroker = &netBrokerLink;
+  // The network game follows the position through its one notice.
+  positionNotice.listener = NetBroadcastHandsAndDesk;
 }
 
 }  // namespace zarvek

@@ -9,6 +9,7 @@
 
 #include "core/model/captions.h"
 #include "core/model/menu_items.h"
+#include "core/model/position_notice.h"
 #include "core/model/sounds.h"
 #include "core/port.h"
 #include "core/types.h"
@@ -16,6 +17,9 @@
 namespace zarvek {
 
 struct ViewState {
+  // Who follows the changes of the position on the screen (the network
+  // mirror) and the batch of the action under way.
+  PositionNotice positionNotice;
   // Language-dependent captions of every window's controls.
   Captions captions;
   // Whether each menu item takes clicks; all do at start.

@@ -4,6 +4,7 @@
 // direction.
 #include "core/move/laying.h"
 #include "core/model/game_record.h"
+#include "core/model/position_notice.h"
 #include "core/model/word_list.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 #include "core/move/chooser.h"
 #include "core/move/selection.h"
 #include "core/net/net_game.h"
-#include "core/net/net_send.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -308,7 +308,7 @@ bool Lay(Zarvek& z, int cell, const DragSource& src) {
   if (NetRefusesLocalInput(z)) return false;
   bool laid = false;
   {
-    const NetUpdateBatch batch(z);
+    const PositionChangeBatch batch(z);
     laid = LayTile(z, cell, src);
   }
   z.ui.ShowStatistic();
@@ -317,7 +317,7 @@ bool Lay(Zarvek& z, int cell, const DragSource& src) {
 
 void HandDrop(Zarvek& z, int player, int slot, const DragSource& src) {
   {
-    const NetUpdateBatch batch(z);
+    const PositionChangeBatch batch(z);
     DropOnSlot(z, player, slot, src);
   }
   z.ui.ShowStatistic();
@@ -328,12 +328,12 @@ void Label1_DblClick(Zarvek& z, int cell) {
   if (!z.Label1[cell].caption.empty() || z.LettersOnDesk <= 0) {
     // A press may submit the move, whose messages keep their own order.
     SelectionStep(z, cell, kRightButton);
-    NetBroadcastHandsAndDesk(z);
+    PositionChanged(z);
     return;
   }
-  const NetUpdateBatch batch(z);
+  const PositionChangeBatch batch(z);
   DblClickOnEmptyCell(z);
-  NetBroadcastHandsAndDesk(z);
+  PositionChanged(z);
 }
 
 namespace {
@@ -412,16 +412,16 @@ void SlotChanged(Zarvek& z, int player, int slot) {
                            : player == 1 || z.FlagGameMode == GameMode::TwoPlayers;
   HandSlot& tile = HandOf(z, player)[slot];
   if (follows) tile.draggable = !tile.letter.empty();
-  NetBroadcastHandsAndDesk(z);
+  PositionChanged(z);
 }
 
 void CellChanged(Zarvek& z, int /*cell*/) {
   // The font follows the caption in the shell; the network peer follows here.
-  NetBroadcastHandsAndDesk(z);
+  PositionChanged(z);
 }
 
 void RefillHands(Zarvek& z) {
-  const NetUpdateBatch batch(z);
+  const PositionChangeBatch batch(z);
   const Hand before1 = z.letter1;
   const Hand before2 = z.letter2;
   AutoPressNext(z);

@@ -2,6 +2,7 @@
 // narrowed, so a word that starts with desk letters before the laid ones has
 // to be marked from its first letter or from the move's begin cell.
 #include "core/move/selection.h"
+#include "core/model/position_notice.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +13,6 @@
 #include "core/move/laying.h"
 #include "core/move/main_window.h"
 #include "core/net/net_game.h"
-#include "core/net/net_send.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
@@ -161,7 +161,7 @@ bool SelectionStep(Zarvek& z, int i, int button) {
   const bool mayMark =
       !cell.selected && ((isNew && cell.draggable) || cell.State() == CellState::Old);
   if (!mayMark) {
-    NetBroadcastHandsAndDesk(z);
+    PositionChanged(z);
     return false;
   }
   MarkCell(cell);

@@ -87,24 +87,10 @@ bool NetMirrorsGame(const Zarvek& z) {
 }
 
 void NetBroadcastHandsAndDesk(Zarvek& z) {
-  if (z.netBatchDepth > 0) {
-    z.netBatchChanged = true;
-    return;
-  }
   if (!NetMirrorsGame(z)) return;
   NetSendToAllButtons(z);
   DoEvents(z);
   NetSendToAllDeskLetters(z);
-}
-
-NetUpdateBatch::NetUpdateBatch(Zarvek& z) : z_(z) {
-  ++z_.netBatchDepth;
-}
-
-NetUpdateBatch::~NetUpdateBatch() {
-  if (--z_.netBatchDepth > 0 || !z_.netBatchChanged) return;
-  z_.netBatchChanged = false;
-  NetBroadcastHandsAndDesk(z_);
 }
 
 bool txtClientSay_KeyPress(Zarvek& z, int keyAscii) {

@@ -25,24 +25,12 @@ void NetSendToAllHeapLetters(Zarvek& z);   // "H"
 // Whether this machine leads a started network game and so mirrors its
 // desk and hands to the other.
 bool NetMirrorsGame(const Zarvek& z);
-// The mirror after a change of a desk cell or a hand slot, a double click on
-// a desk cell or a selection press that selects nothing: "B", one turn of
-// the event loop, "D". Does nothing unless NetMirrorsGame.
+// The mirror of the position: "B", one turn of the event loop, "D". It
+// listens to the position's notice (model/position_notice.h): a change of a
+// desk cell or a hand slot, a double click on a desk cell or a selection
+// press that selects nothing, gathered per action. Does nothing unless
+// NetMirrorsGame.
 void NetBroadcastHandsAndDesk(Zarvek& z);
-
-// One player's action (a drop, a double click, a refill of the hands): the
-// mirrors its changes ask for are held and sent once, when the outermost
-// batch ends, so that one dropped tile sends one "B" and one "D".
-class NetUpdateBatch {
- public:
-  explicit NetUpdateBatch(Zarvek& z);
-  ~NetUpdateBatch();
-  NetUpdateBatch(const NetUpdateBatch&) = delete;
-  NetUpdateBatch& operator=(const NetUpdateBatch&) = delete;
-
- private:
-  Zarvek& z_;
-};
 
 // Enter (key code 13) in a chat box sends its text over the client socket
 // (txtClientSay) or the accepted socket (txtServerSay) and empties the box.

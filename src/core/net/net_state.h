@@ -136,10 +136,6 @@ struct NetState : BrokerBoxes {
   // next game, and this player's own, put back when the network game ends.
   std::optional<NetRules> netHostRules;
   std::optional<NetRules> netOwnRules;
-  // While a player's action runs (NetUpdateBatch), its changes of the desk
-  // and the hands are gathered into one mirror, sent when the action ends.
-  int netBatchDepth = 0;
-  bool netBatchChanged = false;
   // The chat of the game: "name: text" lines, newest last.
   std::vector<std::string> netChat;
   // A dropped two-way game waiting for its peer (net_resume.h): whether it

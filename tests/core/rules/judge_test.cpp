@@ -86,8 +86,7 @@ TEST_F(JudgeTest, EachCheckRefusesInItsTurnAndAnAcceptedMoveIsScored) {
        0},
       {"captions and word of other lengths", false, "CATXXXX", Across("CAT", "CA", 7, 8), false,
        Refusal::NotPlayable, 0},
-      {"the other player's hand", false, "", Across("CAT", "CAT", 7, 8), false,
-       Refusal::NotPlayable, 0},
+      {"an empty hand", false, "", Across("CAT", "CAT", 7, 8), false, Refusal::NotPlayable, 0},
   };
   for (const JudgeCase& c : cases) {
     SCOPED_TRACE(c.name);

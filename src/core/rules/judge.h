@@ -32,7 +32,7 @@ enum class Refusal {
 
 struct Verdict {
   Refusal refusal = Refusal::None;
-  int points = 0;             // of an accepted move
+  int points = 0;             // of an accepted move, without the bonus for laying the whole hand
   std::vector<int> unmarked;  // WordIncomplete: the span's cells not marked, first to last
 
   static Verdict Refused(Refusal why) {

@@ -44,7 +44,7 @@ TEST_F(NetChatPanelTest, ShownInANetworkGameAndEnterSaysTheLine) {
   BeTwoWayClient();
   ASSERT_NE(Moves().ChatBox(), nullptr);
   EXPECT_TRUE(Moves().ChatBox()->isVisibleTo(&Moves()));
-  NetNoteChat(z, "Host", "good luck");
+  NetNoteChat(z, z.ui, "Host", "good luck");
   QCoreApplication::processEvents();
   EXPECT_EQ(Moves().ChatBox()->toPlainText(), QStringLiteral("Host: good luck"));
 

@@ -117,7 +117,7 @@ void lblChange_Click(Zarvek& z) {
 void ChangeLetters(Zarvek& z) {
   if (NetRefusesLocalInput(z)) return;
   if (z.FlagGameMode != GameMode::OnePlayer && z.FlagGameMode != GameMode::TwoPlayers &&
-      !NetTwoWay(z))
+      !NetTwoWay(z, z))
     return;
   const int player = z.FlagGameMode == GameMode::OnePlayer ? 1 : z.ActivePlayer;
   if (player != 1 && player != 2) return;  // the game has ended

@@ -107,7 +107,7 @@ void ForgetHistory(HistoryState& h) {
 
 void NoteTurnStart(Zarvek& z) {
   // A closing window stops the computer mid-turn: that is no turn start.
-  if (z.Unloading || !HistoryApplies(z) || !HumanToMove(z)) return;
+  if (z.Unloading || !HistoryApplies(z) || !HumanToMove(z, z)) return;
   TurnStart now = CaptureTurn(z);
   if (!z.pastTurns.empty() && z.pastTurns.back() == now) return;
   if (!z.takenBack.empty()) {
@@ -320,7 +320,7 @@ std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error
 
 void KeepGame(Zarvek& z) {
   if (!HistoryApplies(z) || z.pastTurns.empty()) return;
-  if (!HumanToMove(z)) {
+  if (!HumanToMove(z, z)) {
     // The computer was moving or the game has ended: its last whole turn stays kept.
     if (z.ActivePlayer == 0) DropKeptGame(z);
     return;

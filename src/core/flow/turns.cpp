@@ -176,7 +176,7 @@ void NextMove(Zarvek& z) {
       // The two-way game passes the turn as two players at one machine do,
       // and only the machine that holds the move may.
       if (NetRefusesLocalInput(z)) break;
-      if (NetTwoWay(z)) {
+      if (NetTwoWay(z, z)) {
         NextMoveOfTwoPlayers(z);
       } else {
         PassTurnToOtherPlayer(z);

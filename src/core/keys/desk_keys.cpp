@@ -107,7 +107,7 @@ std::string KeyLetter(const Settings& s, int keyCode, char typed) {
 }
 
 bool DeskCursorShown(const Zarvek& z) {
-  return z.cursorShown && z.keyFocus == KeyFocus::Desk && HumanToMove(z);
+  return z.cursorShown && z.keyFocus == KeyFocus::Desk && HumanToMove(z, z);
 }
 
 bool KeyMoveVertical(const DeskState& d, const KeyState& k) {

@@ -62,7 +62,7 @@ std::string Place(int cell) {
 }  // namespace
 
 bool HintAvailable(const Zarvek& z) {
-  return HumanToMove(z) && z.frmZarvekEnabled;
+  return HumanToMove(z, z) && z.frmZarvekEnabled;
 }
 
 std::optional<Hint> FindHint(Zarvek& z) {

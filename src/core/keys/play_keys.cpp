@@ -112,7 +112,7 @@ void GameKey(Zarvek& z, int key, char typed, bool shift) {
   if (z.learnPanelVisible && (IsEnterOrSpace(key) || key == vk::kRight)) {
     return imgArrRight_Click(z, z.ui);  // the learn mode's arrow: the wait ends
   }
-  if (!HumanToMove(z)) return;
+  if (!HumanToMove(z, z)) return;
   if (key == vk::kF3) return SortHandByKey(z);
   if (z.frmSelectLetter.Visible) {
     if (key == vk::kDelete) return TakeBackMoveByKey(z);

@@ -174,7 +174,7 @@ void AllLettersBonus(Zarvek& z, bool vertical) {
     Disbl_EnablPlayer(z, 2, false);
     SelectPlayer(z, 2, 0);
     z.steps.StartComputerTurn(z, 2);
-  } else if (z.FlagGameMode == GameMode::TwoPlayers || NetTwoWay(z)) {
+  } else if (z.FlagGameMode == GameMode::TwoPlayers || NetTwoWay(z, z)) {
     PassTurnToOtherPlayer(z);
     EnableTurnItems(z, true);
   }

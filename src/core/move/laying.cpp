@@ -408,7 +408,7 @@ void ExchangePick(Zarvek& z, int player, int slot) {
 void SlotChanged(Zarvek& z, int player, int slot) {
   // The computer's hand is never made draggable by this rule.
   const bool follows = z.FlagGameMode == GameMode::Network
-                           ? NetHoldsHand(z, player)
+                           ? NetHoldsHand(z, z, player)
                            : player == 1 || z.FlagGameMode == GameMode::TwoPlayers;
   HandSlot& tile = HandOf(z, player)[slot];
   if (follows) tile.draggable = !tile.letter.empty();

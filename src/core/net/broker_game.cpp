@@ -262,7 +262,7 @@ void BrokerTick(Zarvek& z) {
 
 void BrokerTellOtherVersion(Zarvek& z, int version) {
   LogNet(z, "a peer of protocol version " + std::to_string(version));
-  if (z.brokerGame.toldOtherVersion || NetTwoWay(z)) return;
+  if (z.brokerGame.toldOtherVersion || NetTwoWay(z, z)) return;
   z.brokerGame.toldOtherVersion = true;
   Tell(z, z.StrOtherVersion + std::to_string(version));
 }
@@ -310,7 +310,7 @@ void NetOnBrokerFailure(Zarvek& z, BrokerFailure failure) {
   const BrokerSide side = z.brokerGame.side;
   if (side == BrokerSide::None) return;
   LogNet(z, std::string("broker connection failed: ") + FailureText(z, failure));
-  if (NetTwoWay(z) && failure == BrokerFailure::Lost) return NetOnLinkClosed(z);
+  if (NetTwoWay(z, z) && failure == BrokerFailure::Lost) return NetOnLinkClosed(z);
   const bool silent =
       side == BrokerSide::Guest && !z.brokerGame.joining && z.brokerGame.key.empty();
   BrokerLeave(z);
@@ -323,7 +323,7 @@ void NetOnBrokerFailure(Zarvek& z, BrokerFailure failure) {
   GiveControlsBack(z, side);
   // Only hearing the list needs no box: the join says it again.
   if (!silent || failure != BrokerFailure::Lost) Tell(z, FailureText(z, failure));
-  if (NetTwoWay(z)) NetOnLinkError(z, "the broker connection failed");
+  if (NetTwoWay(z, z)) NetOnLinkError(z, "the broker connection failed");
   z.ui.ShowStatistic();
 }
 

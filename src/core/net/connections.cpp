@@ -106,7 +106,7 @@ void AppendError(Zarvek& z, const std::string& line) {
 
 }  // namespace
 
-NetRole NetRoleOf(const Zarvek& z) {
+NetRole NetRoleOf(const NetState& z) {
   if (z.NetFlagImServer && z.NetFlagServerStarted && !z.NetFlagClientConnected) {
     return NetRole::Server;
   }
@@ -122,12 +122,12 @@ std::optional<NetSocket> NetSendSocket(NetRole role) {
   return std::nullopt;
 }
 
-std::string NetGamesLine(const Zarvek& z) {
+std::string NetGamesLine(const NetState& z) {
   return z.NetServerName + " [" + z.NetServerAdress + ":" + z.NetServerPort + "]" +
          " server started";
 }
 
-std::string NetPlayersLine(const Zarvek& z) {
+std::string NetPlayersLine(const NetState& z) {
   return z.NetClientName + " [" + z.NetClientAdress + ":" + z.NetClientPort + "]" +
          " connected to " + "[" + z.NetServerAdress + ":" + z.NetServerPort + "]";
 }

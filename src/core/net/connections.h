@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/net/net_port.h"
+#include "core/net/net_state.h"
 
 namespace zarvek {
 
@@ -18,14 +19,14 @@ inline constexpr const char* kNetConnectError = "Error in connecting! (NetCreate
 // Which side this machine plays, from the three connection flags: server
 // (server flags only), client (client flag only), or none.
 enum class NetRole { None, Server, Client };
-NetRole NetRoleOf(const Zarvek& z);
+NetRole NetRoleOf(const NetState& z);
 // The socket a role sends over; nullopt for none.
 std::optional<NetSocket> NetSendSocket(NetRole role);
 
 // The lines of the games and players lists: "name [address:port] server
 // started" and "client [address:port] connected to [address:port]".
-std::string NetGamesLine(const Zarvek& z);
-std::string NetPlayersLine(const Zarvek& z);
+std::string NetGamesLine(const NetState& z);
+std::string NetPlayersLine(const NetState& z);
 
 // A port text as the sockets take it: decimal digits (blanks around them
 // allowed) for 1..65535; nullopt for anything else.

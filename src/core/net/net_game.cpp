@@ -30,7 +30,7 @@ void Ignore(Zarvek& z, std::string_view message, const std::string& why) {
   NetIgnore(z, message, why);
 }
 
-SavedGame Names(const Zarvek& z) {
+SavedGame Names(const Settings& z) {
   SavedGame names;
   names.Player1Name = z.Player1Name;
   names.Player2Name = z.Player2Name;
@@ -45,17 +45,17 @@ void SendState(Zarvek& z) {
   z.steps.KeepNetGame(z);
 }
 
-NetRules RulesOf(const Zarvek& z) {
+NetRules RulesOf(const Settings& z) {
   return {z.PointsLimit, z.BonusPoints, z.FlagPlayerPureRule};
 }
 
-void SetRules(Zarvek& z, const NetRules& rules) {
+void SetRules(Settings& z, const NetRules& rules) {
   z.PointsLimit = rules.PointsLimit;
   z.BonusPoints = rules.BonusPoints;
   z.FlagPlayerPureRule = rules.FlagPlayerPureRule;
 }
 
-std::string RulesText(const Zarvek& z, const NetRules& rules) {
+std::string RulesText(const LanguageTexts& z, const NetRules& rules) {
   const std::string limit =
       rules.PointsLimit > 0 ? std::to_string(rules.PointsLimit) : z.StrNoLimit;
   return z.StrHostRules + limit + z.StrRulesBonus + std::to_string(rules.BonusPoints) +
@@ -156,11 +156,11 @@ void NetEndLostGame(Zarvek& z, const std::string& message) {
   EndNetworkGame(z);
 }
 
-bool NetTwoWay(const Zarvek& z) {
-  return z.FlagGameMode == GameMode::Network && z.NetFlagGameStarted && z.netVersion >= 1;
+bool NetTwoWay(const DeskState& d, const NetState& n) {
+  return d.FlagGameMode == GameMode::Network && n.NetFlagGameStarted && n.netVersion >= 1;
 }
 
-int NetMyPlayer(const Zarvek& z) {
+int NetMyPlayer(const NetState& z) {
   switch (NetRoleOf(z)) {
     case NetRole::Server:
       return 1;
@@ -172,7 +172,7 @@ int NetMyPlayer(const Zarvek& z) {
   return 0;
 }
 
-NetKinds NetFramedKinds(const Zarvek& z) {
+NetKinds NetFramedKinds(const NetState& z) {
   if (z.netVersion >= 1) return NetKinds::TwoWay;
   return z.netAwaitVersion ? NetKinds::Version : NetKinds::Classic;
 }
@@ -186,19 +186,19 @@ bool NetRefusesLocalInput(Zarvek& z) {
   return true;
 }
 
-bool NetHoldsHand(const Zarvek& z, int player) {
-  return NetTwoWay(z) && z.NetFlagActivePlayer && player == NetMyPlayer(z);
+bool NetHoldsHand(const DeskState& d, const NetState& n, int player) {
+  return NetTwoWay(d, n) && n.NetFlagActivePlayer && player == NetMyPlayer(n);
 }
 
 std::optional<SavedGame> NetSharedGame(const Zarvek& z) {
-  if (!NetTwoWay(z) || z.NetFlagActivePlayer || z.netGameEnded) return std::nullopt;
+  if (!NetTwoWay(z, z) || z.NetFlagActivePlayer || z.netGameEnded) return std::nullopt;
   const auto state = NetLastSharedState(z);
   if (!state) return std::nullopt;
   return state->game;
 }
 
 void NetHandTurnOver(Zarvek& z) {
-  if (!NetTwoWay(z) || !z.NetFlagActivePlayer || z.netGameEnded) return;
+  if (!NetTwoWay(z, z) || !z.NetFlagActivePlayer || z.netGameEnded) return;
   SendState(z);
   NetSendToAllActivePlayer(z);
   z.NetFlagActivePlayer = false;
@@ -207,11 +207,11 @@ void NetHandTurnOver(Zarvek& z) {
 }
 
 void NetAfterAcceptedWord(Zarvek& z) {
-  if (NetTwoWay(z) && z.NetFlagActivePlayer && !z.netGameEnded) SendState(z);
+  if (NetTwoWay(z, z) && z.NetFlagActivePlayer && !z.netGameEnded) SendState(z);
 }
 
 void NetOnEndOfGame(Zarvek& z) {
-  if (!NetTwoWay(z) || z.netGameEnded) return;
+  if (!NetTwoWay(z, z) || z.netGameEnded) return;
   z.netGameEnded = z.netRematch = true;
   if (!z.NetFlagActivePlayer) return;
   SendState(z);
@@ -226,7 +226,7 @@ void NetAfterEndOfGame(Zarvek& z) {
 }
 
 bool NetOnLeaving(Zarvek& z) {
-  if (!NetTwoWay(z) || z.netGameEnded) {
+  if (!NetTwoWay(z, z) || z.netGameEnded) {
     // A game that is over keeps its connection for the next one.
     return z.netVersion >= 1 && z.netRematch && NetRoleOf(z) != NetRole::None;
   }
@@ -265,17 +265,17 @@ void NetStartTwoWay(Zarvek& z) {
   NetOnTurn(z);
 }
 
-void NetNoteChat(Zarvek& z, const std::string& who, const std::string& text) {
-  z.netChat.push_back(who + ": " + text);
-  if (z.netChat.size() > kNetChatLines) z.netChat.erase(z.netChat.begin());
-  z.ui.Refresh(View::Chat);
+void NetNoteChat(NetState& n, Port& ui, const std::string& who, const std::string& text) {
+  n.netChat.push_back(who + ": " + text);
+  if (n.netChat.size() > kNetChatLines) n.netChat.erase(n.netChat.begin());
+  ui.Refresh(View::Chat);
 }
 
 void NetSay(Zarvek& z, const std::string& text) {
   if (text.empty()) return;
   // A classic peer takes chat as plain text.
   const std::string bytes = z.netVersion >= 1 ? EncodeChat(text) : text;
-  if (NetSendByRole(z, bytes)) NetNoteChat(z, PlayerName(z, NetMyPlayer(z)), text);
+  if (NetSendByRole(z, bytes)) NetNoteChat(z, z.ui, PlayerName(z, NetMyPlayer(z)), text);
 }
 
 void NetTick(Zarvek& z) {
@@ -286,7 +286,7 @@ void NetTick(Zarvek& z) {
   NetLink& link = NetGameLink(z);
   if (link.State() != LinkState::Open) return;
   link.Send(std::string(1, kMsgAlive));
-  if (NetTwoWay(z) && z.ui.NowMs() - z.netLastHeard > kNetSilenceMs) {
+  if (NetTwoWay(z, z) && z.ui.NowMs() - z.netLastHeard > kNetSilenceMs) {
     LogNet(z, "the other machine has gone silent");
     NetConnectionLost(z);
   }
@@ -294,7 +294,7 @@ void NetTick(Zarvek& z) {
 
 void NetConnectionLost(Zarvek& z) {
   if (z.FlagGameMode != GameMode::Network || !z.NetFlagGameStarted || z.netWaiting) return;
-  if (!NetTwoWay(z) || z.netGameEnded) {
+  if (!NetTwoWay(z, z) || z.netGameEnded) {
     // The one-way mirror: this machine plays on alone.
     ShowMessage(z, z.StrConnectionLost, kYellow);
     z.NetFlagGameStarted = false;
@@ -329,7 +329,7 @@ void NetOnState(Zarvek& z, std::string_view message) {
   z.netLastState = std::string(message);
   ++z.netStateCount;
   // Before this player has pressed OK the state waits for the start.
-  if (NetTwoWay(z)) ApplyState(z, *state);
+  if (NetTwoWay(z, z)) ApplyState(z, *state);
   z.steps.KeepNetGame(z);
 }
 
@@ -338,13 +338,13 @@ void NetOnRules(Zarvek& z, std::string_view message) {
   if (!rules) return Ignore(z, message, "not the rules of a game");
   z.netHostRules = rules;
   // A player who has pressed OK already plays by them at once.
-  if (NetTwoWay(z)) PlayByHostRules(z);
+  if (NetTwoWay(z, z)) PlayByHostRules(z);
 }
 
 void NetOnChat(Zarvek& z, std::string_view message) {
   const auto text = DecodeChat(message.substr(1));
   if (!text) return Ignore(z, message, "not a chat line");
-  NetNoteChat(z, PlayerName(z, 3 - NetMyPlayer(z)), *text);
+  NetNoteChat(z, z.ui, PlayerName(z, 3 - NetMyPlayer(z)), *text);
 }
 
 void NetOnEnd(Zarvek& z, std::string_view message) {
@@ -358,7 +358,7 @@ void NetOnEnd(Zarvek& z, std::string_view message) {
 
 void NetOnLeft(Zarvek& z, std::string_view message) {
   const auto player = DecodeLeft(message.substr(1));
-  if (!player || *player == NetMyPlayer(z) || !NetTwoWay(z)) {
+  if (!player || *player == NetMyPlayer(z) || !NetTwoWay(z, z)) {
     return Ignore(z, message, "not the other player leaving a running game");
   }
   AddCommentToConsole(z, "Network game: " + PlayerName(z, *player) + " left.");
@@ -368,7 +368,7 @@ void NetOnLeft(Zarvek& z, std::string_view message) {
 }
 
 void NetOnTurn(Zarvek& z) {
-  if (!NetTwoWay(z) || z.netGameEnded) return;
+  if (!NetTwoWay(z, z) || z.netGameEnded) return;
   const int me = NetMyPlayer(z);
   if (z.ActivePlayer != me) {
     z.NetFlagActivePlayer = false;
@@ -390,21 +390,21 @@ void NetOnTurn(Zarvek& z) {
   z.ui.ShowStatistic();
 }
 
-NetMoment NetMomentOf(const Zarvek& z, NetSocket socket) {
+NetMoment NetMomentOf(const DeskState& d, const NetState& n, NetSocket socket) {
   NetMoment m;
   m.server = socket == NetSocket::Accepted;
-  m.twoWay = z.netVersion >= 1;
+  m.twoWay = n.netVersion >= 1;
   // A connection that brings a dropped game back registers anew.
-  m.peerKnown = z.netPeerKnown && !z.netWaiting;
-  m.awaitVersion = z.netAwaitVersion;
+  m.peerKnown = n.netPeerKnown && !n.netWaiting;
+  m.awaitVersion = n.netAwaitVersion;
   m.me = m.server ? 1 : 2;
-  m.sharedState = z.netLastState;
-  if (z.netGameEnded) {
+  m.sharedState = n.netLastState;
+  if (n.netGameEnded) {
     m.phase = NetPhase::Ended;
-  } else if (z.FlagGameMode != GameMode::Network || !z.NetFlagGameStarted) {
+  } else if (d.FlagGameMode != GameMode::Network || !n.NetFlagGameStarted) {
     m.phase = NetPhase::Setup;
   } else {
-    m.phase = z.NetFlagActivePlayer ? NetPhase::Moving : NetPhase::Waiting;
+    m.phase = n.NetFlagActivePlayer ? NetPhase::Moving : NetPhase::Waiting;
   }
   return m;
 }
@@ -415,24 +415,24 @@ void NetPutBackOwnRules(Zarvek& z) {
   z.netOwnRules.reset();
 }
 
-bool NetHidesHand(const Zarvek& z, int player) {
-  return NetTwoWay(z) && !z.netGameEnded && player != NetMyPlayer(z);
+bool NetHidesHand(const DeskState& d, const NetState& n, int player) {
+  return NetTwoWay(d, n) && !n.netGameEnded && player != NetMyPlayer(n);
 }
 
-int NetHiddenLetters(const Zarvek& z, const std::string& letter) {
+int NetHiddenLetters(const Position& p, const NetState& n, const std::string& letter) {
   int count = 0;
   for (int player = 1; player <= 2; ++player) {
-    if (!NetHidesHand(z, player)) continue;
-    const Hand& hand = player == 1 ? z.letter1 : z.letter2;
+    if (!NetHidesHand(p, n, player)) continue;
+    const Hand& hand = player == 1 ? p.letter1 : p.letter2;
     for (int s = 1; s <= kHandSlots; ++s) count += hand[s].letter == letter ? 1 : 0;
   }
   return count;
 }
 
-bool HumanToMove(const Zarvek& z) {
-  if (z.FlagGameMode == GameMode::OnePlayer) return z.ActivePlayer == 1;
-  if (z.FlagGameMode == GameMode::Network) return NetHoldsHand(z, z.ActivePlayer);
-  return z.FlagGameMode == GameMode::TwoPlayers && (z.ActivePlayer == 1 || z.ActivePlayer == 2);
+bool HumanToMove(const DeskState& d, const NetState& n) {
+  if (d.FlagGameMode == GameMode::OnePlayer) return d.ActivePlayer == 1;
+  if (d.FlagGameMode == GameMode::Network) return NetHoldsHand(d, n, d.ActivePlayer);
+  return d.FlagGameMode == GameMode::TwoPlayers && (d.ActivePlayer == 1 || d.ActivePlayer == 2);
 }
 
 }  // namespace zarvek

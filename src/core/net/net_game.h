@@ -15,10 +15,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/position.h"
 #include "core/net/messages.h"
 #include "core/net/net_check.h"
 #include "core/net/net_port.h"
+#include "core/net/net_state.h"
 #include "core/net/state_message.h"
+#include "core/port.h"
 #include "core/storage/save_game.h"
 
 namespace zarvek {
@@ -29,30 +32,30 @@ struct Zarvek;
 inline constexpr std::int64_t kNetSilenceMs = 5000;
 
 // A started network game with a peer that speaks the two-way messages.
-bool NetTwoWay(const Zarvek& z);
+bool NetTwoWay(const DeskState& d, const NetState& n);
 // This machine's player: 1 on the server, 2 on the client, 0 without a role.
-int NetMyPlayer(const Zarvek& z);
+int NetMyPlayer(const NetState& z);
 // The kinds the receivers frame now.
-NetKinds NetFramedKinds(const Zarvek& z);
+NetKinds NetFramedKinds(const NetState& z);
 // During the other machine's move: shows so in yellow and returns true.
 bool NetRefusesLocalInput(Zarvek& z);
 // Whether this machine's player may drag the tiles of `player`'s hand as
 // its letters change (network game only).
-bool NetHoldsHand(const Zarvek& z, int player);
+bool NetHoldsHand(const DeskState& d, const NetState& n, int player);
 // The joining player's own rules, in place of the host's it played by;
 // when the network game ends, and before the settings are written.
 void NetPutBackOwnRules(Zarvek& z);
 // Between two programs of ours each player sees only its own letters: the
 // other player's tiles are shown face down while the game runs.
-bool NetHidesHand(const Zarvek& z, int player);
+bool NetHidesHand(const DeskState& d, const NetState& n, int player);
 // How many of `letter` ("*" a star) the hidden hand holds: the letter
 // statistics count them with the heap, as letters this player has not seen.
-int NetHiddenLetters(const Zarvek& z, const std::string& letter);
+int NetHiddenLetters(const Position& p, const NetState& n, const std::string& letter);
 // What the game allows a peer now, for a message that came over `socket`.
-NetMoment NetMomentOf(const Zarvek& z, NetSocket socket);
+NetMoment NetMomentOf(const DeskState& d, const NetState& n, NetSocket socket);
 // A human player may move now: a one-player game on player 1's turn, a
 // two-player game, or a network game while this machine holds the move.
-bool HumanToMove(const Zarvek& z);
+bool HumanToMove(const DeskState& d, const NetState& n);
 
 // A message that cannot come now: a console line, nothing else.
 void NetIgnore(Zarvek& z, std::string_view message, const std::string& why);
@@ -86,7 +89,7 @@ void NetStartTwoWay(Zarvek& z);
 // The game's chat: the lines said on either side, newest last, and a line
 // this machine's player says, sent to the other machine.
 inline constexpr std::size_t kNetChatLines = 50;
-void NetNoteChat(Zarvek& z, const std::string& who, const std::string& text);
+void NetNoteChat(NetState& n, Port& ui, const std::string& who, const std::string& text);
 void NetSay(Zarvek& z, const std::string& text);
 // Every second: a sign of life to the peer, and the check for its silence.
 void NetTick(Zarvek& z);

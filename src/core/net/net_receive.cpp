@@ -85,7 +85,7 @@ void OnAnswer(Zarvek& z, std::string_view body) {
 void OnActivePlayer(Zarvek& z, std::string_view message) {
   const auto player = DecodeActivePlayer(message.substr(1));
   if (!player) return LogIgnored(z, message, "not a player");
-  const bool twoWay = NetTwoWay(z);
+  const bool twoWay = NetTwoWay(z, z);
   if (twoWay && *player == 0) return LogIgnored(z, message, "no player to move");
   z.ActivePlayer = *player;
   if (twoWay) NetOnTurn(z);
@@ -227,7 +227,7 @@ void HandleOnClient(Zarvek& z, std::string_view message) {
 // Whether the game allows the message now; a refusal is noted and changes
 // nothing.
 bool Allowed(Zarvek& z, NetSocket socket, std::string_view message) {
-  const NetCheck check = CheckPeerMessage(NetMomentOf(z, socket), message);
+  const NetCheck check = CheckPeerMessage(NetMomentOf(z, z, socket), message);
   if (check.verdict == NetVerdict::Refuse) {
     AddCommentToConsole(
         z, "Net: ignored " + std::string(message.substr(0, 1)) + " message, " + check.why);

@@ -225,7 +225,7 @@ void NetCatchUp(Zarvek& z, std::string_view message) {
 }
 
 std::optional<KeptNetGame> NetKeptGame(const Zarvek& z) {
-  if (!NetTwoWay(z) || z.netGameEnded || z.netLastState.empty()) return std::nullopt;
+  if (!NetTwoWay(z, z) || z.netGameEnded || z.netLastState.empty()) return std::nullopt;
   const NetRole role = NetRoleOf(z);
   if (role == NetRole::None) return std::nullopt;
   KeptNetGame kept;

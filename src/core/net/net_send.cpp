@@ -82,12 +82,12 @@ void NetSendToAllHeapLetters(Zarvek& z) {
   NetSendByRole(z, EncodeHeap(HeapOfLanguage(z, z.FlagSelLanguage)));
 }
 
-bool NetMirrorsGame(const Zarvek& z) {
-  return z.FlagGameMode == GameMode::Network && z.NetFlagGameStarted && z.NetFlagActivePlayer;
+bool NetMirrorsGame(const DeskState& d, const NetState& n) {
+  return d.FlagGameMode == GameMode::Network && n.NetFlagGameStarted && n.NetFlagActivePlayer;
 }
 
 void NetBroadcastHandsAndDesk(Zarvek& z) {
-  if (!NetMirrorsGame(z)) return;
+  if (!NetMirrorsGame(z, z)) return;
   NetSendToAllButtons(z);
   DoEvents(z);
   NetSendToAllDeskLetters(z);

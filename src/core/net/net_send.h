@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "core/model/desk.h"
 #include "core/net/net_port.h"
+#include "core/net/net_state.h"
 
 namespace zarvek {
 
@@ -24,7 +26,7 @@ void NetSendToAllHeapLetters(Zarvek& z);   // "H"
 
 // Whether this machine leads a started network game and so mirrors its
 // desk and hands to the other.
-bool NetMirrorsGame(const Zarvek& z);
+bool NetMirrorsGame(const DeskState& d, const NetState& n);
 // The mirror of the position: "B", one turn of the event loop, "D". It
 // listens to the position's notice (model/position_notice.h): a change of a
 // desk cell or a hand slot, a double click on a desk cell or a selection

@@ -128,7 +128,7 @@ QString CellName(const Zarvek& z, int index) {
 
 QString TileName(const Zarvek& z, int player, int slot) {
   if (!TileShown(z, player, slot)) return Say(z, Spoken::EmptySlot);
-  if (NetHidesHand(z, player)) return Say(z, Spoken::FaceDown);
+  if (NetHidesHand(z, z, player)) return Say(z, Spoken::FaceDown);
   const std::string& letter = HandOf(z, player)[slot].letter;
   if (letter == "*") return Say(z, Spoken::Star);
   return LetterWithPoints(z, letter);
@@ -142,7 +142,7 @@ QString HandName(const Zarvek& z, int player) {
     ++tiles;
     letters << FromGame(HandOf(z, player)[s].letter);
   }
-  if (NetHidesHand(z, player)) {
+  if (NetHidesHand(z, z, player)) {
     letters = QStringList{QString::number(tiles) + QLatin1Char(' ') + Say(z, Spoken::FaceDown)};
   }
   const std::string& name = z.captions[player == 1 ? Caption::player1 : Caption::player2];

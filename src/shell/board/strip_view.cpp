@@ -188,7 +188,7 @@ void StripView::PaintTileBack(QPainter& p, const QRect& tile) {
 void StripView::PaintHands(QPainter& p) {
   for (int player = 1; player <= 2; ++player) {
     const Hand& hand = HandOf(c_.z, player);
-    const bool hidden = NetHidesHand(c_.z, player);
+    const bool hidden = NetHidesHand(c_.z, c_.z, player);
     for (int s = 1; s <= kHandSlots; ++s) {
       const HandSlot& slot = hand[s];
       const QRect tile(TileRect(player, s).topLeft(), c_.pictures.tile.size());
@@ -263,7 +263,7 @@ void StripView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   const Slot over = SlotAt(at);
   if (over.player != 0 && !(event->buttons() & Qt::LeftButton)) {
-    if (!NetHidesHand(c_.z, over.player)) {
+    if (!NetHidesHand(c_.z, c_.z, over.player)) {
       LetterInfoSlot(c_.z, c_.z, c_.z.ui, over.player, over.slot);
     }
   }

@@ -64,7 +64,7 @@ void StatisticsPanel::Rewrite() {
     const std::string letter =
         i == 0 ? std::string("*") : std::string(1, static_cast<char>((russian ? 191 : 64) + i));
     const int count =
-        (russian ? c_.z.HeapRus[i] : c_.z.HeapEng[i]) + NetHiddenLetters(c_.z, letter);
+        (russian ? c_.z.HeapRus[i] : c_.z.HeapEng[i]) + NetHiddenLetters(c_.z, c_.z, letter);
     label.caption = FromGame(letter);
     label.hover = FromGame(c_.z.StrInHeap + std::to_string(count));
     label.colour = count <= 0 ? QColor(192, 192, 192) : QColor(255, 255, 255);

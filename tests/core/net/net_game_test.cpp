@@ -26,7 +26,7 @@ class NetGameCoreTest : public NetTest {
     z.Player1Name = "Host";
     z.Player2Name = "Guest";
     NetStartGame(z);
-    ASSERT_TRUE(NetTwoWay(z));
+    ASSERT_TRUE(NetTwoWay(z, z));
   }
   std::string StateFromServer(int activePlayer) {
     SetHand(1, "CAT");
@@ -80,17 +80,17 @@ TEST_F(NetGameCoreTest, AMoveHandedOverWithoutItsStateStartsFromTheLastSharedOne
 TEST_F(NetGameCoreTest, EachPlayerSeesOnlyItsOwnLettersAndTheOthersCount) {
   BeWaitingClient();
   Arrive(StateFromServer(1) + "P1");
-  EXPECT_TRUE(NetHidesHand(z, 1));
-  EXPECT_FALSE(NetHidesHand(z, 2));
+  EXPECT_TRUE(NetHidesHand(z, z, 1));
+  EXPECT_FALSE(NetHidesHand(z, z, 2));
   // The letter statistics count the hidden letters as not yet seen.
-  EXPECT_EQ(NetHiddenLetters(z, "C"), 1);
-  EXPECT_EQ(NetHiddenLetters(z, "D"), 0);
+  EXPECT_EQ(NetHiddenLetters(z, z, "C"), 1);
+  EXPECT_EQ(NetHiddenLetters(z, z, "D"), 0);
   // Both hands show once the game is over, and always to a classic peer.
   Arrive("E0000000000");
-  EXPECT_FALSE(NetHidesHand(z, 1));
+  EXPECT_FALSE(NetHidesHand(z, z, 1));
   z.netGameEnded = false;
   z.netVersion = 0;
-  EXPECT_FALSE(NetHidesHand(z, 1));
+  EXPECT_FALSE(NetHidesHand(z, z, 1));
 }
 
 TEST_F(NetGameCoreTest, WaitingMachineRefusesItsPlayersInputInYellow) {

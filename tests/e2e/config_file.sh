@@ -11,12 +11,13 @@ e2e_start_x
 e2e_workdir
 
 # Russian, every switch away from its default, names with Cyrillic letters
-# in code page 1251 and an empty one, then the later line of the bonus marks.
+# in code page 1251 and an empty one, then the later lines: the bonus marks
+# and the broker's address, port, TLS, user and password.
 {
   printf '%s\r\n' "Don't modify this file !" 1 '#FALSE#' '#TRUE#' '#TRUE#' '#TRUE#' '#FALSE#'
   printf '%s\r\n' '#TRUE#' 1 37 250 4 22
   printf '\xc0\xed\xff-1\r\n\r\n'
-  printf '%s\r\n' '#TRUE#'
+  printf '%s\r\n' '#TRUE#' 127.0.0.1 8883 '#TRUE#' anna 's3cret pass'
 } >saves/zarvek.cfg
 cp saves/zarvek.cfg "$E2E_SHOTS/hand-written.cfg"
 
@@ -33,4 +34,6 @@ e2e_wait_exit 15 || e2e_fail "the program did not exit"
 cp saves/zarvek.cfg "$E2E_SHOTS/written-back.cfg" 2>/dev/null || true
 cmp saves/zarvek.cfg "$E2E_SHOTS/hand-written.cfg" ||
   e2e_fail "the settings file came back changed: $(od -c saves/zarvek.cfg | head -20)"
+[[ $(stat -c %a saves/zarvek.cfg) == 600 ]] ||
+  e2e_fail "the settings file, which holds the broker's password, is readable by others"
 echo "1 passed, 0 failed"

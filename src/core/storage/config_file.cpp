@@ -174,7 +174,8 @@ bool AutoWriteConfigFile(Zarvek& z) {
   std::string bytes = std::string(kHeader) + kCrLf;
   for (const ConfigLine& line : kLines) bytes += std::visit(LineWriter{z}, line) + kCrLf;
   for (const ConfigLine& line : kLaterLines) bytes += std::visit(LineWriter{z}, line) + kCrLf;
-  return ReplaceFileAtomically(z.ConfigPath, bytes);
+  // Owner-only: the file keeps the broker's password.
+  return ReplaceFileAtomically(z.ConfigPath, bytes, nullptr, true);
 }
 
 }  // namespace zarvek

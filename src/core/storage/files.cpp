@@ -67,8 +67,9 @@ std::string TempNameFor(const std::string& target) {
 
 // `bytes` as a whole file at `path`, flushed to the disk; `flags` say how it
 // is opened. False with errno set on failure.
-bool WriteSynced(const std::string& path, int flags, std::string_view bytes) {
-  Fd fd(::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, 0666));
+bool WriteSynced(const std::string& path, int flags, std::string_view bytes,
+                 mode_t permissions = 0666) {
+  Fd fd(::open(path.c_str(), flags | O_WRONLY | O_CLOEXEC, permissions));
   if (fd.get() < 0) return false;
   if (!WriteAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
     const int failure = errno;  // the write's error, not the close's
@@ -170,13 +171,13 @@ std::optional<std::uintmax_t> RegularFileSize(const std::string& path) {
   return size;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
-                           std::error_code* error) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::error_code* error,
+                           bool ownerOnly) {
   // A link stays a link: the file it leads to is the one replaced.
   const fs::path target = ThroughLinks(NativePath(path));
   const std::string temp = TempNameFor(target.string());
   errno = 0;
-  if (!WriteSynced(temp, O_CREAT | O_EXCL, bytes) ||
+  if (!WriteSynced(temp, O_CREAT | O_EXCL, bytes, ownerOnly ? 0600 : 0666) ||
       std::rename(temp.c_str(), target.c_str()) != 0) {
     if (error) *error = std::error_code(errno ? errno : EIO, std::generic_category());
     std::remove(temp.c_str());

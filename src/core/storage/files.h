@@ -28,9 +28,10 @@ std::optional<std::uintmax_t> RegularFileSize(const std::string& path);
 // kept: the file it leads to is replaced. Temporary files that earlier
 // writes left behind (killed before their rename) are removed once the
 // target is in place. False on any failure, with `error` set when given, in
-// which case the old file is untouched.
+// which case the old file is untouched. `ownerOnly` makes the new file
+// readable by its owner alone, whatever the umask (it may hold a password).
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes,
-                           std::error_code* error = nullptr);
+                           std::error_code* error = nullptr, bool ownerOnly = false);
 // Removes the temporary files that writes of `path` killed before their
 // rename left behind; those of writers still running stay.
 void RemoveLeftoverTemps(const std::string& path);

@@ -1,6 +1,7 @@
 #include "core/storage/config_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -274,6 +275,18 @@ TEST_F(ConfigFileTest, LongNamesAreCutToTenCharacters) {
   notes = AutoReadConfigFile(z);
   EXPECT_EQ(z.Player1Name, "Bartholome");
   EXPECT_EQ(z.Player2Name, "Bob");
+}
+
+// The file keeps the broker's password, so only its owner may read it, even
+// when an earlier write left it readable by all.
+TEST_F(ConfigFileTest, OnlyTheOwnerMayReadTheWrittenFile) {
+  WriteRaw("old");
+  ASSERT_EQ(::chmod(z.ConfigPath.c_str(), 0644), 0);
+  z.BrokerPassword = "s3cret";
+  ASSERT_TRUE(AutoWriteConfigFile(z));
+  struct stat st {};
+  ASSERT_EQ(::stat(z.ConfigPath.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(ConfigFileTest, FailedWriteReportsFalse) {

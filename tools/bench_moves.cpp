@@ -89,12 +89,14 @@ void BM_Choice(benchmark::State& state, bool simulate, int budgetMs, int threads
 
 void Register() {
   NullPort port;
-  for (const int language : {0, 1}) {
-    const std::string dict = gData + (language == 0 ? "/dict_eng.txt" : "/dict_rus.txt");
+  for (const Language lang : {Language::English, Language::Russian}) {
+    const int language = LanguageNumber(lang);
+    const bool russian = lang == Language::Russian;
+    const std::string dict = gData + (russian ? "/dict_rus.txt" : "/dict_eng.txt");
     for (const auto& [seed, words] : kPositions) {
       SelfPlay play;
       play.dict = dict;
-      play.russian = language == 1;
+      play.russian = russian;
       play.words = words;
       if (auto game = SelfPlayPosition(port, play, seed))
         gSamples.push_back({*game, dict, language});

@@ -14,6 +14,7 @@
 #include "core/computer/search_fast.h"
 #include "core/flow/language.h"
 #include "core/flow/turns.h"
+#include "core/model/alphabet.h"
 #include "core/model/heap.h"
 #include "core/move/laying.h"
 #include "core/rules/dictionary.h"
@@ -68,7 +69,7 @@ struct SelfPlay {
 
 // The heap of the language in play, by letter index (0 the star).
 inline std::span<int> HeapInPlay(Zarvek& z) {
-  if (z.FlagSelLanguage == 1) return z.HeapRus;
+  if (IsLanguage(z.FlagSelLanguage, Language::Russian)) return z.HeapRus;
   return z.HeapEng;
 }
 

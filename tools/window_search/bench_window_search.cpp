@@ -160,7 +160,8 @@ void Summary(const char* name, const std::vector<double>& ms) {
 
 std::string DictionaryOf(const std::string& dict, const SavedGame& game) {
   if (!std::filesystem::is_directory(dict)) return dict;
-  const char* file = game.FlagSelLanguage == 1 ? "dict_rus.txt" : "dict_eng.txt";
+  const char* file =
+      IsLanguage(game.FlagSelLanguage, Language::Russian) ? "dict_rus.txt" : "dict_eng.txt";
   return (std::filesystem::path(dict) / file).string();
 }
 

@@ -390,7 +390,7 @@ std::optional<GcgRecord> ReadGcg(std::string_view utf8, GcgError* error) {
     const std::string_view play = line.substr(colon);
     if (std::any_of(play.begin(), play.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 192; })) {
-      record.language = 1;
+      record.language = LanguageNumber(Language::Russian);
       break;
     }
   }

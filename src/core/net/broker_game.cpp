@@ -295,7 +295,12 @@ void NetOnBrokerConnected(Zarvek& z) {
   game.connecting = false;
   LogNet(z, "connected to the broker " + z.NetServerAdress + ":" + z.NetServerPort);
   if (game.side == BrokerSide::Host) {
-    if (!z.NetFlagServerStarted) HostConnected(z);
+    if (!z.NetFlagServerStarted) {
+      HostConnected(z);
+    } else {
+      // Connected again: a clean session has lost the subscription.
+      z.broker->Subscribe(GameTopic(game.gameId, false));
+    }
     z.ui.ShowStatistic();
     return;
   }

@@ -243,9 +243,11 @@ void MosquittoPort::Pump(int rc) {
 void MosquittoPort::Failed(BrokerFailure failure) {
   connected_ = false;
   events_.clear();
-  // The core may connect again from inside; the old client is gone first.
   Unwatch();
-  if (client_) {
+  // A connection that was up is kept for Reconnect (same broker, login and
+  // will); any other failure leaves no client, as the core may connect
+  // again from inside.
+  if (client_ && failure != BrokerFailure::Lost) {
     mosquitto_destroy(client_);
     client_ = nullptr;
   }

@@ -5,6 +5,7 @@
 #include "core/model/texts.h"
 #include "core/net/messages.h"
 #include "core/net/net_game.h"
+#include "core/net/net_link.h"
 #include "fake_broker.h"
 #include "support/game_fixture.h"
 
@@ -74,6 +75,22 @@ TEST_F(BrokerGameTest, AGuestWithTheCodeRegistersAndTheOpenGameIsCleared) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].rfind("Ann", 0), 0u);
   EXPECT_EQ(lines[1].rfind("Bob", 0), 0u);
+}
+
+TEST_F(BrokerGameTest, BothSidesHearEachOtherAgainAfterAReconnection) {
+  Host();
+  Join(z.txtInviteCode);
+  hostBroker.Drop();
+  guestBroker.Drop();
+  EXPECT_EQ(NetGameLink(z).State(), LinkState::Closed);
+  ASSERT_TRUE(NetGameLink(z).Reopen());
+  ASSERT_TRUE(NetGameLink(guest).Reopen());
+  const std::uint64_t hostHeard = z.brokerGame.heard;
+  const std::uint64_t guestHeard = guest.brokerGame.heard;
+  EXPECT_TRUE(NetGameLink(guest).Send("K"));
+  EXPECT_TRUE(NetGameLink(z).Send("K"));
+  EXPECT_GT(z.brokerGame.heard, hostHeard);
+  EXPECT_GT(guest.brokerGame.heard, guestHeard);
 }
 
 TEST_F(BrokerGameTest, AWrongCodeFindsNoGameAndSaysSo) {

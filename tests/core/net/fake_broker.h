@@ -52,7 +52,13 @@ class FakeBrokerClient : public BrokerPort {
   bool Connect(const BrokerAddress& address, const std::string& willTopic) override;
   void Disconnect() override { connected_ = false; }
   bool Connected() const override { return connected_; }
-  bool Reconnect() override { return false; }
+  // A clean session: the subscriptions are gone until made again.
+  bool Reconnect() override {
+    connected_ = true;
+    filters_.clear();
+    NetOnBrokerConnected(z_);
+    return true;
+  }
   bool Subscribe(const std::string& topic) override;
   bool Unsubscribe(const std::string&) override { return true; }
   bool Publish(const std::string& topic, const std::string& payload, bool retained) override;
@@ -73,6 +79,8 @@ class FakeBrokerClient : public BrokerPort {
   }
   // The broker gives the last will when a client vanishes.
   void Vanish();
+  // The connection drops (the broker stopped), no will given.
+  void Drop() { connected_ = false; }
 
   BrokerAddress address;
   std::string will;

@@ -25,26 +25,7 @@ e2e_start_x
 . "$(dirname "$0")/two_copies_lib.sh"
 start_two_copies
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1] % 9000 + 1000)')
-
-dA=$(open_network_page A "${CREATE[@]}" 1)
-dA=${dA##*$'\n'}
-type_into "$dA" "${SERVER_PORT[@]}" "$port"
-click_dialog "$dA" "${START_SERVER[@]}" 1
-e2e_shot server-started
-dB=$(open_network_page B "${JOIN[@]}" 1)
-dB=${dB##*$'\n'}
-type_into "$dB" "${CONNECT_ADDRESS[@]}" 127.0.0.1
-e2e_shot address-offer
-# The address box offers the games it has heard; a click on a heading closes
-# the offer, which would otherwise take the next click.
-click_dialog "$dB" "${PLAYERS_HEADING[@]}" 0.4
-type_into "$dB" "${CONNECT_PORT[@]}" "$port"
-click_dialog "$dB" "${CONNECT[@]}" 2
-e2e_shot connected
-click_dialog "$dA" "${OK[@]}" 2
-click_dialog "$dB" "${OK[@]}" 2
-e2e_shot game-started
+start_tcp_game
 
 play_six_moves
 

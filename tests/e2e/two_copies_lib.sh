@@ -13,10 +13,19 @@ start_copy() {
   DIR[$who]=$(mktemp -d)
   cp -r "$E2E_DATA"/. "${DIR[$who]}"/
   rm -f "${DIR[$who]}"/saves/*.sav "${DIR[$who]}"/saves/*.cfg
+  launch_copy "$who"
+}
+# Starts copy WHO in its folder (again, after a crash, with what it kept);
+# its window is the main window, not a question it asks at once.
+launch_copy() {
+  local who=$1 w
   (cd "${DIR[$who]}" && exec "$E2E_BIN" >>"$E2E_SHOTS/program-$who.log" 2>&1) &
   PID[$who]=$!
+  WIN[$who]=
   for _ in $(seq 80); do
-    WIN[$who]=$(xdotool search --all --onlyvisible --pid "${PID[$who]}" --name "$E2E_TITLE" 2>/dev/null | head -n 1)
+    for w in $(xdotool search --all --onlyvisible --pid "${PID[$who]}" --name "$E2E_TITLE" 2>/dev/null); do
+      xdotool getwindowgeometry "$w" 2>/dev/null | grep -q 'Geometry: 500x500' && WIN[$who]=$w
+    done
     [ -n "${WIN[$who]}" ] && break
     sleep 0.25
   done
@@ -104,6 +113,30 @@ open_network_page() {
   sleep 0.6
   click_dialog "$d" "$bx" "$by" 0.8
   echo "$d"
+}
+
+# The copies' game over TCP on the loopback address: A creates it on a free
+# port, B joins, and both press OK.
+start_tcp_game() {
+  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1] % 9000 + 1000)')
+  dA=$(open_network_page A "${CREATE[@]}" 1)
+  dA=${dA##*$'\n'}
+  type_into "$dA" "${SERVER_PORT[@]}" "$port"
+  click_dialog "$dA" "${START_SERVER[@]}" 1
+  e2e_shot server-started
+  dB=$(open_network_page B "${JOIN[@]}" 1)
+  dB=${dB##*$'\n'}
+  type_into "$dB" "${CONNECT_ADDRESS[@]}" 127.0.0.1
+  e2e_shot address-offer
+  # The address box offers the games it has heard; a click on a heading
+  # closes the offer, which would otherwise take the next click.
+  click_dialog "$dB" "${PLAYERS_HEADING[@]}" 0.4
+  type_into "$dB" "${CONNECT_PORT[@]}" "$port"
+  click_dialog "$dB" "${CONNECT[@]}" 2
+  e2e_shot connected
+  click_dialog "$dA" "${OK[@]}" 2
+  click_dialog "$dB" "${OK[@]}" 2
+  e2e_shot game-started
 }
 
 # Menu items of the game, and the hands of the two players.

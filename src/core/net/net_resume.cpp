@@ -263,8 +263,9 @@ void NetContinueKept(Zarvek& z, const KeptNetGame& kept) {
   z.netEndedWhileAway = false;
   z.netWaiting = false;
   EnbDisMnu(z, MenuItem::lblPeople, false);
-  if (!NetGameLink(z).Reopen()) LogNet(z, "cannot open the connection again yet");
   NetStartWaiting(z);
+  // After the wait's close, which would cut a connection just begun.
+  if (!NetGameLink(z).Reopen()) LogNet(z, "cannot open the connection again yet");
 }
 
 }  // namespace zarvek

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# A network game over TCP that survives its machines: two copies of the
+# program play on the loopback address; the client's program is killed
+# (kill -9) during its move while the server's waits, is started again,
+# continues the game it kept and rejoins; then the server's machine is
+# stopped (SIGSTOP) for longer than the silence limit and runs again, and
+# both go on. After the two returns both save the same bytes, and the game
+# plays on to its end (four passes in a row) on both machines.
+#   network_resume.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
+set -u
+# Everything runs in a network of its own with the loopback interface alone.
+if [ -z "${ZARVEK_E2E_NETNS:-}" ]; then
+  export ZARVEK_E2E_NETNS=1
+  if ! unshare -rn true 2>/dev/null; then
+    echo "SKIP: no private network namespace here (unshare -rn), nothing is sent"
+    exit 0
+  fi
+  exec unshare -rn bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
+fi
+. "$(dirname "$0")/lib.sh"
+e2e_init "$@" python3
+e2e_start_x
+
+. "$(dirname "$0")/two_copies_lib.sh"
+start_two_copies
+start_tcp_game
+
+kept() { echo "${DIR[$1]}/saves/kept.sav"; }
+# Both copies have written their kept game since the marker file: the game
+# went on again on both (the return rewrites it).
+wait_went_on() {
+  local ok who
+  for _ in $(seq "${2:-60}"); do
+    ok=1
+    for who in A B; do [ "$(kept "$who")" -nt "$1" ] || ok=0; done
+    [ "$ok" = 1 ] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+# The player to move in WHO's kept game.
+kept_player() {
+  python3 -c 'import sys
+d = open(sys.argv[1], "rb").read()
+print(d[d.rfind(b"Don'"'"'t modify this file !"):].split(b"\r\n")[24].decode())' "$(kept "$1")" 2>/dev/null
+}
+# WHO (player P) passes and the move reaches the other machine; a click
+# during the message line's animation is dropped, so it tries again.
+hand_over() {
+  local who=$1 other=$2 next=$3
+  for _ in 1 2 3; do
+    pass "$who"
+    for _ in $(seq 12); do
+      [ "$(kept_player "$other")" = "$next" ] && [ "$(kept_player "$who")" = "$next" ] && return 0
+      sleep 0.25
+    done
+  done
+  fail "copy $who did not hand the move over"
+}
+
+# Pass 1: A hands the move to B; both keep the game.
+hand_over A B 2
+e2e_wait_for_file "$(kept A)" 10 && e2e_wait_for_file "$(kept B)" 10 ||
+  fail "the network game is not kept on both machines"
+
+# B's program is killed during its move; A waits for it.
+kill -9 "${PID[B]}"
+wait "${PID[B]}" 2>/dev/null
+sleep 1.5
+e2e_shot waiting
+[ -s "$(kept B)" ] || fail "the killed copy kept nothing"
+
+# B starts again, continues its kept game and rejoins A.
+touch "$E2E_SHOTS/restart.mark"
+sleep 1
+launch_copy B
+xdotool windowmove "${WIN[B]}" 520 0
+on B
+e2e_answer "Zarvek" Return 5 || fail "the kept network game was not offered"
+wait_went_on "$E2E_SHOTS/restart.mark" || fail "the two did not go on after the restart"
+e2e_shot rejoined
+
+# Pass 2: B's move goes on where it stood; then A's machine stops.
+hand_over B A 1
+touch "$E2E_SHOTS/stop.mark"
+sleep 1
+kill -STOP "${PID[A]}"
+sleep 7
+kill -CONT "${PID[A]}"
+wait_went_on "$E2E_SHOTS/stop.mark" || fail "the two did not go on after the stop"
+sleep 1
+e2e_shot resumed
+
+save_game A
+save_game B
+a=$(saved A) b=$(saved B)
+[ "$a" = "$b" ] || { diff <(echo "$a") <(echo "$b"); fail "the two saved games differ"; }
+echo "$a" | sed -n 25p | grep -qx 1 || { echo "$a" | head -30 | cat -n; fail "not player 1 to move after two passes"; }
+
+# Passes 3 and 4 end the game on both machines, and neither keeps it.
+hand_over A B 2
+for _ in 1 2 3; do
+  pass B
+  for _ in $(seq 12); do
+    [ ! -e "$(kept A)" ] && [ ! -e "$(kept B)" ] && break 2
+    sleep 0.25
+  done
+done
+sleep 2
+e2e_shot ended
+for who in A B; do
+  [ ! -e "$(kept "$who")" ] || fail "copy $who still keeps a game that ended"
+done
+e2e_log "passed"

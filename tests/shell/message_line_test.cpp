@@ -158,5 +158,17 @@ TEST_F(MessageLineTest, TextStaysUnderPlayer2sTiles) {
   }
 }
 
+// A long game passes 999 points: the score keeps inside its place instead
+// of running under the lamp; three digits keep their letters.
+TEST(MessageLine, EveryScoreFitsBesideItsLamp) {
+  const int width = ScoreRect(1).width();
+  for (const char* score : {"0", "999", "1013", "12345"}) {
+    const QString text = QString::fromLatin1(score);
+    const QFont font = ScoreFont(text);
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(text) + 2, width) << score;
+    if (text.size() <= 3) EXPECT_TRUE(font.stretch() == 0 || font.stretch() == 100) << score;
+  }
+}
+
 }  // namespace
 }  // namespace zarvek::shell

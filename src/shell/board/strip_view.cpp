@@ -34,9 +34,6 @@ constexpr int kMessageDelayMs = 5;
 QRect NameRect(int player) {
   return QRect(16, player == 1 ? 10 : 39, 58, 13);
 }
-QRect ScoreRect(int player) {
-  return QRect(298, player == 1 ? 12 : 41, 33, 18);
-}
 QPoint Light1At(int player) {
   return QPoint(3, player == 1 ? 11 : 40);
 }
@@ -54,18 +51,29 @@ QRect CommentTextRect() {
   return QRect(left, top, right - left, kStrip.height() - top);
 }
 
-QFont CommentFont(const QString& text, int width) {
-  QFont font = art::GameFont(kCommentPixels, false, true);
+QRect ScoreRect(int player) {
+  return QRect(298, player == 1 ? 12 : 41, 33, 18);
+}
+
+QFont NarrowedToFit(QFont font, const QString& text, int width) {
   const int advance = QFontMetrics(font).horizontalAdvance(text) + 2;  // the outline
   if (advance <= width) return font;
-  // Longer than any text the game composes: narrower letters rather than
-  // smaller ones. Synthesized widths do not scale exactly, so step down
-  // until it fits.
+  // Narrower letters rather than smaller ones. Synthesized widths do not
+  // scale exactly, so step down until it fits.
   for (int stretch = std::min(95, 100 * width / advance); stretch >= 50; stretch -= 5) {
     font.setStretch(stretch);
     if (QFontMetrics(font).horizontalAdvance(text) + 2 <= width) break;
   }
   return font;
+}
+
+QFont CommentFont(const QString& text, int width) {
+  // Only a text longer than any the game composes is narrowed.
+  return NarrowedToFit(art::GameFont(kCommentPixels, false, true), text, width);
+}
+
+QFont ScoreFont(const QString& score) {
+  return NarrowedToFit(art::GameFont(14, true), score, ScoreRect(1).width());
 }
 
 StripView::StripView(const ShellContext& c, WindowActions& window, QWidget* parent)
@@ -155,10 +163,10 @@ void StripView::PaintPlayers(QPainter& p) {
     p.setFont(art::GameFont(10, true, true));
     art::OutlinedText(p, NameRect(player), Qt::AlignLeft | Qt::AlignVCenter, FromGame(name), colour,
                       QColor(0, 0, 0, 110));
-    p.setFont(art::GameFont(14, true));
-    const int score = player == 1 ? c_.z.ScorePlayer1 : c_.z.ScorePlayer2;
-    art::OutlinedText(p, ScoreRect(player), Qt::AlignRight | Qt::AlignVCenter,
-                      QString::number(score), colour, QColor(0, 0, 0, 120));
+    const QString score = QString::number(player == 1 ? c_.z.ScorePlayer1 : c_.z.ScorePlayer2);
+    p.setFont(ScoreFont(score));
+    art::OutlinedText(p, ScoreRect(player), Qt::AlignRight | Qt::AlignVCenter, score, colour,
+                      QColor(0, 0, 0, 120));
   }
 }
 

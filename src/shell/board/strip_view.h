@@ -28,6 +28,14 @@ inline constexpr int kCommentPixels = 8;
 // The message line's font for `text` in `width` pixels: kCommentPixels plain;
 // a text longer than any the game composes gets narrower letters.
 QFont CommentFont(const QString& text, int width);
+// A player's score, right-aligned between the second lamp and the strip's
+// edge, in pixels of the strip.
+QRect ScoreRect(int player);
+// The font of a score: narrower letters when it has more digits than the
+// place holds (a long game passes 999).
+QFont ScoreFont(const QString& score);
+// `font` with narrower letters when `text` is wider than `width`.
+QFont NarrowedToFit(QFont font, const QString& text, int width);
 
 class StripView : public QWidget {
  public:

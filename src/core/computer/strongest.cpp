@@ -139,6 +139,18 @@ class Clock {
   std::chrono::steady_clock::time_point start_;
 };
 
+// The bar shows the deals played, or the budget spent when the clock stops
+// the simulation first; redrawn on the game's one-second ticks, as the scan's.
+void DrawProgress(SearchHooks& hooks, std::size_t played, std::size_t total, const Clock& clock,
+                  const StrongSettings& settings) {
+  constexpr std::int64_t kSteps = 1000;
+  double done = static_cast<double>(played) / static_cast<double>(total);
+  if (settings.timeCap && settings.budgetMs > 0)
+    done = std::max(done, clock.Ms() / static_cast<double>(settings.budgetMs));
+  hooks.DrawBar(kSteps, static_cast<std::int64_t>(std::min(1.0, done) * kSteps));
+  *hooks.ticksShown = *hooks.ticks;
+}
+
 // What the other player makes after each candidate in each of `deals` deals
 // (by deal, then candidate), worked through by the threads in that order;
 // the calling thread also yields. Only deals complete for every candidate
@@ -171,6 +183,7 @@ bool Simulate(const Simulation& sim, const std::vector<Plan>& candidates, int de
       lastYield = clock.Ms();
       hooks.Yield();
       if (!*hooks.inGame) stopped = true;
+      if (*hooks.ticks != *hooks.ticksShown) DrawProgress(hooks, k, total, clock, settings);
       if (settings.timeCap && clock.Ms() > settings.budgetMs) quit = true;
       if (stopped) quit = true;
     }

@@ -131,5 +131,44 @@ TEST_F(StrongestTest, ASeededGameReplaysExactly) {
   EXPECT_EQ(first.score2, second.score2);
 }
 
+// A port whose every search yield is a tick of the game's one-second timer,
+// and which keeps the progress line each time the bar is drawn.
+class TickingPort : public RecordingPort {
+ public:
+  Zarvek* game = nullptr;
+  std::vector<std::string> bars;
+  void SearchYield() override {
+    if (game) ++game->GradTicks;
+  }
+  void Refresh(View what) override {
+    RecordingPort::Refresh(what);
+    if (game && what == View::Progress) bars.push_back(game->lblComment);
+  }
+};
+
+// The simulation runs for the whole budget, so the bar fills as it goes, as
+// the scan's does.
+TEST_F(StrongestTest, TheBarGrowsWhileTheLevelSimulates) {
+  std::mt19937 rng(5);
+  UseWords(RandomWords(rng, 600, "AEIOSTRNLDCBPMG", 5));
+  TickingPort port;
+  Zarvek game(port, 11);
+  port.game = &game;
+  AssignEnglishTexts(game);
+  InitLanguage(game);
+  game.DictPath = z.DictPath;
+  NewPCGame(game);
+  game.FlagHideToTray = false;
+  game.PCTactic = kStrongestTactic;
+  game.StrongBudgetMs = 40;
+  game.StrongThreads = 1;
+  PCMove(game, 1);
+  ASSERT_FALSE(port.bars.empty());
+  for (std::size_t k = 1; k < port.bars.size(); ++k)
+    EXPECT_GE(port.bars[k].size(), port.bars[k - 1].size());
+  // Part of the bar was shown before it was whole.
+  EXPECT_LT(port.bars.front().size(), port.bars.back().size());
+}
+
 }  // namespace
 }  // namespace zarvek::testing

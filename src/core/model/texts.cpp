@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "core/model/alphabet.h"
 #include "core/model/cp1251.h"
 
 namespace zarvek {
@@ -295,12 +296,12 @@ std::string_view AsChars(std::u8string_view utf8) {
 
 void AssignEnglishTexts(LanguageTexts& texts) {
   for (const TextRow& row : kTexts) texts.*row.member = std::string(row.english);
-  texts.TextsLanguage = 0;
+  texts.TextsLanguage = LanguageNumber(Language::English);
 }
 
 void AssignRussianTexts(LanguageTexts& texts) {
   for (const TextRow& row : kTexts) texts.*row.member = Utf8ToCp1251(AsChars(row.russian));
-  texts.TextsLanguage = 1;
+  texts.TextsLanguage = LanguageNumber(Language::Russian);
 }
 
 const std::vector<CaptionRow>& SettingsCaptions() {

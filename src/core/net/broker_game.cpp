@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/console/console.h"
+#include "core/model/alphabet.h"
 #include "core/net/broker_link.h"
 #include "core/net/connections.h"
 #include "core/net/messages.h"
@@ -280,7 +281,9 @@ std::vector<std::string> BrokerOpenGameLines(const Zarvek& z) {
       lines.push_back("(" + z.StrOtherVersion + std::to_string(open.version) + ")");
       continue;
     }
-    const char* language = open.language == 0 ? "English" : open.language == 1 ? "Russian" : "-";
+    const char* language = IsLanguage(open.language, Language::English)   ? "English"
+                           : IsLanguage(open.language, Language::Russian) ? "Russian"
+                                                                          : "-";
     std::string line = open.name + ", " + language;
     // No limit (0) goes unsaid.
     if (open.pointsLimit > 0) line += ", " + std::to_string(open.pointsLimit) + z.StrOpenGamePoints;

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/model/alphabet.h"
 #include "core/model/desk.h"
 #include "core/model/heap.h"
 #include "core/net/net_game.h"
@@ -93,7 +94,7 @@ bool TileShown(const Zarvek& z, int player, int slot) {
 
 QString Say(const Zarvek& z, Spoken word) {
   const Words& row = kWords[static_cast<std::size_t>(word)];
-  return Utf8(z.TextsLanguage == 1 ? row.russian : row.english);
+  return Utf8(IsLanguage(z.TextsLanguage, Language::Russian) ? row.russian : row.english);
 }
 
 QString CellValue(const Zarvek& z, int index) {

@@ -238,6 +238,7 @@ bool NetOnLeaving(Zarvek& z) {
 void NetStartTwoWay(Zarvek& z) {
   z.netWaiting = false;
   z.netEndedWhileAway = false;
+  z.netOweLeave = false;
   z.netLastHeard = z.ui.NowMs();
   z.netRematch = false;
   if (z.netVersion < 1) return;
@@ -281,6 +282,7 @@ void NetSay(Zarvek& z, const std::string& text) {
 void NetTick(Zarvek& z) {
   if (z.netVersion < 1) return;
   if (z.netWaiting) return NetWaitTick(z);
+  if (z.netOweLeave) return NetOweLeaveTick(z);
   // Signs of life stop with the game: an ended game waits for nobody.
   if (z.netGameEnded) return;
   NetLink& link = NetGameLink(z);

@@ -152,9 +152,35 @@ bool NetEndWait(Zarvek& z) {
   if (!z.netWaiting) return false;
   LogNet(z, "the player ended the wait");
   z.netEndedWhileAway = true;
+  z.netOweLeave = NetRoleOf(z) == NetRole::Client;
   CloseLink(z);
   NetEndLostGame(z, z.StrConnectionLost);
   return true;
+}
+
+void NetOweLeaveTick(Zarvek& z) {
+  if (!z.netOweLeave) return;
+  if (NetRoleOf(z) != NetRole::Client || z.NetFlagGameStarted) {
+    z.netOweLeave = false;
+    return;
+  }
+  NetLink& link = NetGameLink(z);
+  switch (link.State()) {
+    case LinkState::Open:
+      LogNet(z, "the server is told that this player left");
+      NetSendByRole(z, EncodeResumingRegistration(
+                           {z.NetClientName, z.NetClientAdress, z.NetClientPort}, kNetVersion));
+      NetSendByRole(z, EncodeLeft(2));
+      z.netOweLeave = false;
+      CloseLink(z);
+      return;
+    case LinkState::Opening:
+      return;
+    case LinkState::Closed:
+    case LinkState::Error:
+      link.Reopen();
+      return;
+  }
 }
 
 bool NetAnswerReturning(Zarvek& z, std::string_view body) {

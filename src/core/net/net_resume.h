@@ -30,8 +30,12 @@ void NetStartWaiting(Zarvek& z);
 // Every second while waiting: the client dials again, an attempt that
 // leads nowhere within the silence limit is closed.
 void NetWaitTick(Zarvek& z);
-// The player ends the wait; false when nothing waits.
+// The player ends the wait; false when nothing waits. A client then keeps
+// dialling until it has told the server that its player left, so that the
+// server does not wait for a game that is over.
 bool NetEndWait(Zarvek& z);
+// Every second while the client owes that word.
+void NetOweLeaveTick(Zarvek& z);
 
 // The server, on an "R": true when it is a returning client's (answered
 // with "A", "V" and "Q", or with "X" when the game is no longer here) or

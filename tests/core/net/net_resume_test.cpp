@@ -232,6 +232,22 @@ TEST_F(ResumeTest, APlayerWhoEndsTheWaitEndsItForTheOtherOnceItReturns) {
   EXPECT_EQ(guest.port.Messages(kYellow).back(), "Host has left the game");
 }
 
+TEST_F(ResumeTest, AClientWhoEndsTheWaitTellsTheServerOnceItCanReachIt) {
+  StartClient();
+  link.Drop();
+  link.Cut();
+  ExitCurGame(guest.z);
+  EXPECT_TRUE(guest.z.netGameEnded);
+  Tick();
+  EXPECT_TRUE(host.z.netWaiting);
+  link.Mend();
+  for (int i = 0; i < 3 && host.z.netWaiting; ++i) Tick();
+  EXPECT_FALSE(host.z.netWaiting);
+  EXPECT_TRUE(host.z.netGameEnded);
+  EXPECT_EQ(host.port.Messages(kYellow).back(), "Guest has left the game");
+  EXPECT_FALSE(guest.z.netOweLeave);
+}
+
 TEST_F(ResumeTest, ALinkThatFallsSilentIsClosedAndBothWait) {
   StartClient();
   link.Cut();

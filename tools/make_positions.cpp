@@ -21,6 +21,7 @@
 #include "core/storage/files.h"
 #include "search_setup.h"
 #include "support/null_port.h"
+#include "tool_args.h"
 
 namespace {
 
@@ -41,17 +42,6 @@ struct Options {
 void Usage() {
   std::cerr << "usage: make-positions [--lang eng|rus] [--stage mid|end|any] [--stars N] "
                "DICT OUTDIR COUNT [SEED]\n";
-}
-
-std::optional<long> Number(const std::string& text, long lo, long hi) {
-  try {
-    std::size_t used = 0;
-    const long n = std::stol(text, &used);
-    if (used != text.size() || n < lo || n > hi) return std::nullopt;
-    return n;
-  } catch (...) {
-    return std::nullopt;
-  }
 }
 
 // nullopt (after the usage line) when the command line is wrong.

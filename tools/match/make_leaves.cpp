@@ -10,7 +10,6 @@
 // each tile's value and what each pair adds, written to OUT in the leave
 // table's format (zarvek-leave 1, code page 1251, CR LF).
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -22,6 +21,7 @@
 #include "core/zarvek.h"
 #include "leave_fit.h"
 #include "match_run.h"
+#include "tool_args.h"
 
 namespace {
 
@@ -100,17 +100,6 @@ void Usage() {
                "                   [--level LEVEL] [--dict FILE] [--leaves FILE] OUT\n";
 }
 
-std::optional<long> Number(const std::string& text, long lo, long hi) {
-  try {
-    std::size_t used = 0;
-    const long n = std::stol(text, &used);
-    if (used != text.size() || n < lo || n > hi) return std::nullopt;
-    return n;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
 std::optional<Options> ParseOptions(int argc, char** argv) {
   Options o;
   o.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -121,9 +110,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     const std::string arg = argv[i];
     const std::string value = i + 1 < argc ? argv[i + 1] : "";
     auto number = [&](long lo, long hi, auto& field) {
-      const auto n = Number(value, lo, hi);
-      ok = n.has_value();
-      if (n) field = static_cast<std::remove_reference_t<decltype(field)>>(*n);
+      NumberInto(value, lo, hi, field, ok);
       ++i;
     };
     if (arg == "--lang") {
@@ -155,11 +142,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   }
   if (!ok || rest.size() != 1) return std::nullopt;
   o.out = rest[0];
-  const std::string name = o.rules.russian ? "dicts/dict_rus.txt" : "dicts/dict_eng.txt";
-  o.rules.dict = !dict.empty() ? dict
-                 : std::filesystem::exists("data/" + name)
-                     ? "data/" + name
-                     : std::string(ZARVEK_DATA_DIR) + "/" + name;
+  o.rules.dict = !dict.empty() ? dict : ShippedWordList(o.rules.russian, ZARVEK_DATA_DIR);
   return o;
 }
 

@@ -10,17 +10,18 @@
 // the time per move (a whole turn) of each level. Progress goes to stderr;
 // --list first prints each game: its number, A's seat, both scores and turns.
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "match_run.h"
+#include "tool_args.h"
 
 namespace {
 
 using namespace zarvek::match;
+using zarvek::NumberInto;
 
 struct Options {
   MatchPlan plan;
@@ -45,25 +46,6 @@ void Usage(std::ostream& out) {
          "the one beside the word list unless --leaves names another.\n";
 }
 
-std::optional<long> Number(const std::string& text, long lo, long hi) {
-  try {
-    std::size_t used = 0;
-    const long n = std::stol(text, &used);
-    if (used != text.size() || n < lo || n > hi) return std::nullopt;
-    return n;
-  } catch (...) {
-    return std::nullopt;
-  }
-}
-
-// The word list of the language: the data folder beside the working folder,
-// else the source tree's.
-std::string DefaultDict(bool russian) {
-  const std::string name = russian ? "dicts/dict_rus.txt" : "dicts/dict_eng.txt";
-  if (std::filesystem::exists("data/" + name)) return "data/" + name;
-  return std::string(ZARVEK_DATA_DIR) + "/" + name;
-}
-
 // nullopt when the command line is wrong; `help` when --help was asked.
 std::optional<Options> ParseOptions(int argc, char** argv, bool* help) {
   Options o;
@@ -74,9 +56,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool* help) {
     const std::string arg = argv[i];
     const std::string value = i + 1 < argc ? argv[i + 1] : "";
     auto number = [&](long lo, long hi, auto& field) {
-      const auto n = Number(value, lo, hi);
-      ok = n.has_value();
-      if (n) field = static_cast<std::remove_reference_t<decltype(field)>>(*n);
+      NumberInto(value, lo, hi, field, ok);
       ++i;
     };
     if (arg == "--help") {
@@ -120,7 +100,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, bool* help) {
   if (!ok || !a || !b) return std::nullopt;
   o.plan.a = *a;
   o.plan.b = *b;
-  o.plan.rules.dict = o.dict.empty() ? DefaultDict(o.plan.rules.russian) : o.dict;
+  o.plan.rules.dict =
+      o.dict.empty() ? zarvek::ShippedWordList(o.plan.rules.russian, ZARVEK_DATA_DIR) : o.dict;
   return o;
 }
 

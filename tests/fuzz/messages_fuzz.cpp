@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/net/messages.h"
-#include "core/net/state_message.h"
+#include "core/codec/messages.h"
+#include "core/codec/state_message.h"
 #include "fuzz_support.h"
 
 namespace zarvek::fuzz {

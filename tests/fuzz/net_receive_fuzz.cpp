@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/codec/messages.h"
+#include "core/codec/state_message.h"
 #include "core/net/fake_net_port.h"
-#include "core/net/messages.h"
 #include "core/net/net_receive.h"
-#include "core/net/state_message.h"
 #include "fuzz_support.h"
 
 namespace zarvek::fuzz {

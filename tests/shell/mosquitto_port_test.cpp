@@ -8,9 +8,9 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 
+#include "core/codec/broker_protocol.h"
 #include "core/model/texts.h"
 #include "core/net/broker_game.h"
-#include "core/net/broker_protocol.h"
 #include "core/zarvek.h"
 #include "support/recording_port.h"
 

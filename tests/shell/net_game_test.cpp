@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/codec/state_message.h"
 #include "core/flow/exchange.h"
 #include "core/flow/settings_dialog.h"
 #include "core/flow/turns.h"
@@ -16,7 +17,6 @@
 #include "core/move/selection.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
-#include "core/net/state_message.h"
 #include "core/storage/files.h"
 #include "core/storage/save_game.h"
 #include "net_machines.h"

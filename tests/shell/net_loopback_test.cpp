@@ -17,12 +17,12 @@
 #include <random>
 #include <string>
 
+#include "core/codec/messages.h"
 #include "core/flow/turns.h"
 #include "core/model/desk.h"
 #include "core/model/texts.h"
 #include "core/net/announce.h"
 #include "core/net/connections.h"
-#include "core/net/messages.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"
 #include "net_machines.h"

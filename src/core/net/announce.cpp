@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
+#include "core/codec/messages.h"
 #include "core/net/connections.h"
-#include "core/net/messages.h"
 #include "core/zarvek.h"
 
 namespace zarvek {

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "core/codec/messages.h"
 #include "core/console/console.h"
 #include "core/model/alphabet.h"
 #include "core/net/broker_link.h"
 #include "core/net/connections.h"
-#include "core/net/messages.h"
 #include "core/net/net_game.h"
 #include "core/net/net_send.h"
 #include "core/zarvek.h"

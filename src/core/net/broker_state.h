@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/net/broker_protocol.h"
+#include "core/codec/broker_protocol.h"
 
 namespace zarvek {
 

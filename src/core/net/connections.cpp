@@ -5,10 +5,10 @@
 #include "core/net/connections.h"
 #include "core/model/word_list.h"
 
+#include "core/codec/messages.h"
 #include "core/console/console.h"
 #include "core/model/desk.h"
 #include "core/model/players.h"
-#include "core/net/messages.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
 #include "core/net/net_resume.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/codec/messages.h"
 #include "core/model/alphabet.h"
-#include "core/net/messages.h"
 
 namespace zarvek {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/net/state_message.h"
+#include "core/codec/state_message.h"
 
 namespace zarvek {
 

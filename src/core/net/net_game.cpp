@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/codec/state_message.h"
 #include "core/console/console.h"
 #include "core/model/desk.h"
 #include "core/model/hands.h"
@@ -14,7 +15,6 @@
 #include "core/net/net_link.h"
 #include "core/net/net_resume.h"
 #include "core/net/net_send.h"
-#include "core/net/state_message.h"
 #include "core/storage/save_game.h"
 #include "core/zarvek.h"
 

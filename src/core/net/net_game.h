@@ -15,12 +15,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/codec/messages.h"
+#include "core/codec/state_message.h"
 #include "core/model/position.h"
-#include "core/net/messages.h"
 #include "core/net/net_check.h"
 #include "core/net/net_port.h"
 #include "core/net/net_state.h"
-#include "core/net/state_message.h"
 #include "core/port.h"
 #include "core/storage/save_game.h"
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/codec/messages.h"
 #include "core/console/console.h"
 #include "core/model/heap.h"
 #include "core/net/connections.h"
-#include "core/net/messages.h"
 #include "core/net/net_check.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/net/messages.h"
+#include "core/codec/messages.h"
 
 namespace zarvek {
 

@@ -2,9 +2,9 @@
 // connected any more, so a dropped send is only logged.
 #include "core/net/net_send.h"
 
+#include "core/codec/messages.h"
 #include "core/console/console.h"
 #include "core/net/connections.h"
-#include "core/net/messages.h"
 #include "core/net/net_link.h"
 #include "core/zarvek.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "core/codec/messages.h"
 #include "core/net/announce.h"
 #include "core/net/broker_state.h"
-#include "core/net/messages.h"
 #include "core/net/net_link.h"
 #include "core/net/net_port.h"
 #include "core/types.h"

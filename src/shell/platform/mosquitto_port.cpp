@@ -10,8 +10,8 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
+#include "core/codec/broker_protocol.h"
 #include "core/net/broker_game.h"
-#include "core/net/broker_protocol.h"
 #include "core/zarvek.h"
 
 namespace zarvek::shell {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "../net/fake_net_port.h"
+#include "core/codec/messages.h"
 #include "core/move/laying.h"
-#include "core/net/messages.h"
 #include "play_fixture.h"
 
 namespace zarvek::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/codec/messages.h"
 #include "core/model/texts.h"
-#include "core/net/messages.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
 #include "fake_broker.h"

@@ -1,4 +1,4 @@
-#include "core/net/broker_protocol.h"
+#include "core/codec/broker_protocol.h"
 
 #include <gtest/gtest.h>
 

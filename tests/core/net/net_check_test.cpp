@@ -9,12 +9,12 @@
 #include <functional>
 #include <string>
 
+#include "core/codec/state_message.h"
 #include "core/flow/turns.h"
 #include "core/model/alphabet.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/net/net_receive.h"
-#include "core/net/state_message.h"
 #include "core/storage/save_game.h"
 #include "net_fixture.h"
 

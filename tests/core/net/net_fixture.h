@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/net/messages.h"
+#include "core/codec/messages.h"
 #include "fake_net_port.h"
 #include "support/game_fixture.h"
 

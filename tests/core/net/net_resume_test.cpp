@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/codec/state_message.h"
 #include "core/flow/history.h"
 #include "core/flow/turns.h"
 #include "core/net/net_game.h"
-#include "core/net/state_message.h"
 #include "core/storage/files.h"
 #include "core/storage/save_game.h"
 #include "linked_pair.h"

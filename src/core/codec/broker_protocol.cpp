@@ -1,7 +1,7 @@
 // Sealing compares the whole tag and checks the version before anything
 // else, so that a payload of another program is named as such rather than
 // counted as forged.
-#include "core/net/broker_protocol.h"
+#include "core/codec/broker_protocol.h"
 
 #include <charconv>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/net/messages.h"
+#include "core/codec/messages.h"
 
 #include <gtest/gtest.h>
 

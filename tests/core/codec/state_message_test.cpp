@@ -1,11 +1,11 @@
 // The layouts of the two-way game: the state "S" field by field, its
 // refusals, and the small kinds with the version mark of the registration.
-#include "core/net/state_message.h"
+#include "core/codec/state_message.h"
 
 #include <gtest/gtest.h>
 
+#include "core/codec/messages.h"
 #include "core/model/cp1251.h"
-#include "core/net/messages.h"
 
 namespace zarvek::testing {
 namespace {

@@ -1,12 +1,12 @@
 // The "S" layout. The decoder reads the fixed fields into a saved game and
 // then writes and re-reads it as the file would be, so every range and
 // letter check of the saved game guards the network too.
-#include "core/net/state_message.h"
+#include "core/codec/state_message.h"
 
 #include <algorithm>
 
+#include "core/codec/messages.h"
 #include "core/model/alphabet.h"
-#include "core/net/messages.h"
 
 namespace zarvek {
 

@@ -1,12 +1,12 @@
 // Byte layouts of the network messages. The desk's flags repeat the previous
 // cell's flag for a state the two digits cannot name (a flashing colour), so
 // the encoder carries the last flags along the 225 cells.
-#include "core/net/messages.h"
+#include "core/codec/messages.h"
 
 #include <algorithm>
 
+#include "core/codec/state_message.h"
 #include "core/model/alphabet.h"
-#include "core/net/state_message.h"
 #include "core/storage/settings.h"
 
 namespace zarvek {

@@ -28,6 +28,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/alphabet.h"
+
 namespace zarvek {
 
 inline constexpr int kBrokerProtocol = 1;
@@ -90,7 +92,7 @@ struct OpenGame {
   std::string gameId;
   int version = kBrokerProtocol;
   std::string name;
-  int language = 0;
+  int language = LanguageNumber(Language::English);
   int pointsLimit = 0;
   int bonusPoints = 0;
   int wordLenLimit = 0;

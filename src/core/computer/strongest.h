@@ -30,13 +30,15 @@
 #include <optional>
 
 #include "core/computer/search.h"
+#include "core/model/alphabet.h"
 
 namespace zarvek {
 
 class LeaveTable;
 
 struct StrongSettings {
-  int language = 0;        // FlagSelLanguage: the heap the unseen tiles are read from
+  // FlagSelLanguage: the heap the unseen tiles are read from
+  int language = LanguageNumber(Language::English);
   int bonusPoints = 15;    // BonusPoints
   int wordLenLimit = 2;    // WordLenLimit
   bool pureRule = false;   // FlagPCPureRule

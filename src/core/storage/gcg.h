@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/alphabet.h"
 #include "core/model/game_record.h"
 
 namespace zarvek {
@@ -25,7 +26,7 @@ namespace zarvek {
 struct GcgRecord {
   std::string player1;  // names, code page 1251
   std::string player2;
-  int language = 0;  // 0 English, 1 Russian
+  int language = LanguageNumber(Language::English);  // a FlagSelLanguage value
   std::vector<RecordedTurn> turns;
   std::array<std::string, 2> racks;  // the hands as the record ends (#rack1, #rack2)
   std::vector<int> lines;            // read: the line of each turn

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/alphabet.h"
 #include "core/model/desk.h"
 #include "core/model/position.h"
 #include "core/storage/settings.h"
@@ -21,7 +22,7 @@ struct SavedGame {
   std::array<std::string, kStars> ArrOfStarValues{};       // a capital letter, "" when free
   std::array<std::string, kStars> ArrOfStarCoordinates{};  // cell index as text, "" when free
   ArrDeskMatrix ArrDesk{};  // "" or a capital letter; a star reads as its letter
-  int FlagSelLanguage = 0;
+  int FlagSelLanguage = LanguageNumber(Language::English);
   std::string hand1;  // the letters of player 1's filled slots in slot order, "*" a star
   std::string hand2;
   std::string Player1Name;

@@ -2,7 +2,8 @@
 # Two copies of the program play through a broker: a mosquitto started here
 # on the loopback address of a network of the test's own. Copy A opens a
 # game and shows its invitation code, copy B pastes the code and joins;
-# both play six moves and save the same game. A third client on the broker
+# both play six moves, B laying a tile by drag after the first hand-over,
+# and save the same game. A third client on the broker
 # then publishes forged and replayed moves into the game, and nothing
 # changes. Further legs (the broker stopped and started mid-game) can run
 # after play_six_moves with the broker helpers below.
@@ -96,7 +97,7 @@ click_dialog "$dA" "${OK[@]}" 2
 click_dialog "$dB" "${OK[@]}" 2
 e2e_shot game-started
 
-play_six_moves
+play_six_moves lay
 
 # A third client replays every recorded game message and forges a move of
 # each side; the saves must not change.

@@ -179,9 +179,32 @@ exchange() { # exchange WHO P: gives back slots 1 to 3
 }
 pass() { menu "$1" $NEXT 1.5; }
 
+# A tile of HAND that makes a two-letter word with a letter of WORD (laid
+# from (8, 8) to the right): "SLOT COLUMN ROW LETTER", below or above it.
+crossing_tile() {
+  python3 - "$1" "$2" "$E2E_DATA/dicts/dict_eng.txt" <<'PY'
+import sys
+hand, laid = sys.argv[1].lower(), sys.argv[2].lower()
+words = set()
+for line in open(sys.argv[3], encoding="latin-1"):
+    w = line.strip().strip('"')
+    if len(w) == 2:
+        words.add(w)
+for i, c in enumerate(laid):
+    for slot, t in enumerate(hand, 1):
+        if not t.isalpha():
+            continue
+        for word, row in ((c + t, 9), (t + c, 7)):
+            if word in words:
+                print(slot, 8 + i, row, t.upper()); sys.exit()
+PY
+}
+
 # Six moves, three each way, each handing the turn over; then both save and
-# the two files must be the same network game.
+# the two files must be the same network game. With "lay", B's first move
+# lays a tile by drag beside A's word (when both can), then exchanges later.
 play_six_moves() {
+  local b_lays=${1:-}
   # Move 1, A: a word through the centre, if the hand has one; else an exchange.
   save_game A
   hand=$(saved A | sed -n 21p)
@@ -205,10 +228,31 @@ play_six_moves() {
     exchange A 1
   fi
   e2e_shot move1
-  exchange B 2
-  e2e_shot move2
-  pass A
-  pass B
+  tile=
+  if [ -n "$b_lays" ] && [ -n "$word" ]; then
+    save_game B
+    tile=$(crossing_tile "$(saved B | sed -n 22p)" "$word")
+    e2e_log "B's hand $(saved B | sed -n 22p), tile ${tile:-none}"
+  fi
+  if [ -n "$tile" ]; then
+    read -r bslot bcol brow bletter <<<"$tile"
+    lay 2 B "$bslot" "$bcol" "$brow"
+    on B
+    # The word runs down from the upper of its two cells.
+    e2e_click_cell "$bcol" $(( brow < 8 ? brow : 8 )) 3 0.5
+    e2e_click_cell "$bcol" $(( brow < 8 ? 8 : brow )) 3 0.5
+    e2e_click_cell "$bcol" $(( brow < 8 ? 8 : brow )) 3 4
+    e2e_shot b-word-laid
+    pass B
+    e2e_shot move2
+    pass A
+    exchange B 2
+  else
+    exchange B 2
+    e2e_shot move2
+    pass A
+    pass B
+  fi
   exchange A 1
   pass B
   e2e_shot six-moves
@@ -221,6 +265,10 @@ play_six_moves() {
   echo "$a" | grep -q "change letters::pl2" || fail "the client's exchange is not in the word list"
   if [ -n "$word" ]; then
     echo "$a" | sed -n 12p | grep -q -- "-------$word------" || fail "the word is not on the desk"
+  fi
+  if [ -n "$tile" ]; then
+    [ "$(echo "$a" | sed -n "$(( brow + 4 ))p" | cut -c"$bcol")" = "$bletter" ] ||
+      fail "the guest's tile is not on the desk after the hand-over"
   fi
   e2e_log "both copies saved the same game"
 }

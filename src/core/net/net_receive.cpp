@@ -272,8 +272,9 @@ void NetOnReceiveStall(Zarvek& z, NetSocket socket) {
   NetHandleMessage(z, socket, message);
 }
 
-void NetHandleMessage(Zarvek& z, NetSocket socket, const std::string& message) {
-  if (message.empty()) return;
+namespace {
+
+void HandleOne(Zarvek& z, NetSocket socket, const std::string& message) {
   // The data box shows what the peer said: a chat line's text, no sign of
   // life.
   const bool twoWay = z.netVersion >= 1;
@@ -288,6 +289,27 @@ void NetHandleMessage(Zarvek& z, NetSocket socket, const std::string& message) {
     if (allowed) HandleOnClient(z, message);
     z.txtClientData = shown;
   }
+}
+
+}  // namespace
+
+void NetHandleMessage(Zarvek& z, NetSocket socket, const std::string& message) {
+  if (message.empty()) return;
+  // A handler that yields lets the next arrival in; taking it there would
+  // run it before the rest of this one (a turn given, then taken back by
+  // the state being applied).
+  if (z.netHandling) {
+    z.netInbox.emplace_back(socket, message);
+    return;
+  }
+  z.netHandling = true;
+  HandleOne(z, socket, message);
+  while (!z.netInbox.empty()) {
+    auto [from, next] = std::move(z.netInbox.front());
+    z.netInbox.pop_front();
+    HandleOne(z, from, next);
+  }
+  z.netHandling = false;
 }
 
 }  // namespace zarvek

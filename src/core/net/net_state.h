@@ -6,9 +6,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/codec/messages.h"
@@ -116,6 +118,10 @@ struct NetState : BrokerBoxes {
   int netConnectPort = 0;
   // Per socket, the start of a message whose rest has not arrived yet.
   std::array<std::string, kNetSockets> netReceived{};
+  // Messages that arrived while one was being handled (its handler yields),
+  // handled after it in their order.
+  bool netHandling = false;
+  std::deque<std::pair<NetSocket, std::string>> netInbox;
 
   // The two-way game (net_game.h). The agreed version, 0 while only the
   // classic messages pass; the client's wait for the server's "V"; the

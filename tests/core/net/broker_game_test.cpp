@@ -4,6 +4,8 @@
 
 #include "core/codec/messages.h"
 #include "core/model/texts.h"
+#include "core/move/turn_end.h"
+#include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
 #include "fake_broker.h"
@@ -215,6 +217,37 @@ TEST_F(BrokerGameTest, EachFailureOfTheBrokerIsSaid) {
   z.txtBrokerPassword = "secret-pw";
   BrokerHostGame(z, "Ann");
   EXPECT_EQ(HostConsole().find("secret-pw"), std::string::npos);
+}
+
+// The state and the player of a hand-over arrive one by one; applying the
+// state yields, and the player that arrives meanwhile waits for it.
+TEST_F(BrokerGameTest, TheGuestHoldsTheMoveTheHostHandsOver) {
+  Host();
+  Join(z.txtInviteCode);
+  NetStartGame(z);
+  NetStartGame(guest);
+  ASSERT_TRUE(NetTwoWay(guest, guest)) << GuestConsole();
+  ASSERT_TRUE(z.NetFlagActivePlayer);
+  hub.queued = true;
+  guestPort.onYield = [this] { hub.DeliverOne(); };
+  guestPort.calls.clear();
+  PassTurnToOtherPlayer(z);
+  while (hub.DeliverOne()) {
+  }
+  EXPECT_FALSE(z.NetFlagActivePlayer);
+  EXPECT_EQ(guest.ActivePlayer, 2);
+  EXPECT_TRUE(guest.NetFlagActivePlayer);
+  int held = 0;
+  for (int s = 1; s <= kHandSlots; ++s) {
+    if (guest.letter2[s].letter.empty()) continue;
+    ++held;
+    EXPECT_TRUE(guest.letter2[s].draggable) << "slot " << s;
+  }
+  EXPECT_EQ(held, kHandSlots);
+  const auto shown = guestPort.CallsStartingWith("ShowMessage|");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().rfind("ShowMessage|" + guest.StrYourMove + guest.Player2Name, 0), 0u)
+      << shown.back();
 }
 
 }  // namespace

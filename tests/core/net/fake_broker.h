@@ -1,10 +1,11 @@
 // A broker in memory for tests: clients connect at once (or fail as the test
 // says), retained messages are kept and replayed to a new subscription, and
 // every publish reaches the subscribers of matching filters ("+" matches one
-// level) straight away. The HMAC is a stand-in keyed digest; the real one is
-// the shell's, tested there.
+// level) straight away, or, queued, one message at a time. The HMAC is a stand-in keyed digest; the
+// real one is the shell's, tested there.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -105,13 +106,33 @@ class FakeBrokerHub {
         this->retained[topic] = payload;
       }
     }
+    if (queued) {
+      inFlight.emplace_back(topic, payload);
+      return;
+    }
+    Deliver(topic, payload);
+  }
+  // As a real client reads them: one message per turn of the event loop,
+  // so a handler that yields may see the next one arrive.
+  bool DeliverOne() {
+    if (inFlight.empty()) return false;
+    const auto [topic, payload] = inFlight.front();
+    inFlight.pop_front();
+    Deliver(topic, payload);
+    return true;
+  }
+  bool queued = false;
+  std::deque<std::pair<std::string, std::string>> inFlight;
+  std::vector<FakeBrokerClient*> clients;
+  std::map<std::string, std::string> retained;
+  std::vector<std::pair<std::string, std::string>> published;
+
+ private:
+  void Deliver(const std::string& topic, const std::string& payload) {
     for (FakeBrokerClient* client : clients) {
       if (client->Connected()) client->Deliver(topic, payload);
     }
   }
-  std::vector<FakeBrokerClient*> clients;
-  std::map<std::string, std::string> retained;
-  std::vector<std::pair<std::string, std::string>> published;
 };
 
 inline bool FakeBrokerClient::Connect(const BrokerAddress& a, const std::string& willTopic) {

@@ -9,14 +9,7 @@
 # after play_six_moves with the broker helpers below.
 #   broker_game.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
 set -u
-if [ -z "${ZARVEK_E2E_NETNS:-}" ]; then
-  export ZARVEK_E2E_NETNS=1
-  if ! unshare -rn true 2>/dev/null; then
-    echo "SKIP: no private network namespace here (unshare -rn), nothing is sent"
-    exit 0
-  fi
-  exec unshare -rn bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
-fi
+. "$(dirname "$0")/own_network_lib.sh"
 . "$(dirname "$0")/lib.sh"
 e2e_init "$@" python3 mosquitto mosquitto_pub mosquitto_sub
 e2e_start_x

@@ -7,17 +7,7 @@
 # program is killed and the other must tell its player and still save.
 #   network_game.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
 set -u
-# Only this machine may hear the test: everything runs in a network of its
-# own with the loopback interface alone, so the server's announcement and
-# the game's connection never leave it.
-if [ -z "${ZARVEK_E2E_NETNS:-}" ]; then
-  export ZARVEK_E2E_NETNS=1
-  if ! unshare -rn true 2>/dev/null; then
-    echo "SKIP: no private network namespace here (unshare -rn), nothing is sent"
-    exit 0
-  fi
-  exec unshare -rn bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
-fi
+. "$(dirname "$0")/own_network_lib.sh"
 . "$(dirname "$0")/lib.sh"
 e2e_init "$@" python3
 e2e_start_x

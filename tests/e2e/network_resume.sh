@@ -8,15 +8,7 @@
 # plays on to its end (four passes in a row) on both machines.
 #   network_resume.sh ZARVEK_BINARY DATA_DIR BUILD_DIR
 set -u
-# Everything runs in a network of its own with the loopback interface alone.
-if [ -z "${ZARVEK_E2E_NETNS:-}" ]; then
-  export ZARVEK_E2E_NETNS=1
-  if ! unshare -rn true 2>/dev/null; then
-    echo "SKIP: no private network namespace here (unshare -rn), nothing is sent"
-    exit 0
-  fi
-  exec unshare -rn bash -c 'ip link set lo up && exec bash "$0" "$@"' "$0" "$@"
-fi
+. "$(dirname "$0")/own_network_lib.sh"
 . "$(dirname "$0")/lib.sh"
 e2e_init "$@" python3
 e2e_start_x

@@ -181,6 +181,7 @@ pass() { menu "$1" $NEXT 1.5; }
 
 # A tile of HAND that makes a two-letter word with a letter of WORD (laid
 # from (8, 8) to the right): "SLOT COLUMN ROW LETTER", below or above it.
+# WORD itself is used, so the game would refuse it a second time.
 crossing_tile() {
   python3 - "$1" "$2" "$E2E_DATA/dicts/dict_eng.txt" <<'PY'
 import sys
@@ -195,7 +196,7 @@ for i, c in enumerate(laid):
         if not t.isalpha():
             continue
         for word, row in ((c + t, 9), (t + c, 7)):
-            if word in words:
+            if word in words and word != laid:
                 print(slot, 8 + i, row, t.upper()); sys.exit()
 PY
 }

@@ -34,16 +34,26 @@ class BrokerGameTest : public GameTest {
     guest.txtInviteCode = code;
     BrokerJoinGame(guest, "Bob");
   }
-  std::string GuestConsole() const {
+  static std::string ConsoleOf(const Zarvek& side) {
     std::string text;
-    for (const std::string& line : guest.ConLines) text += line + "\n";
+    for (const std::string& line : side.ConLines) text += line + "\n";
     return text;
   }
-  std::string HostConsole() const {
-    std::string text;
-    for (const std::string& line : z.ConLines) text += line + "\n";
-    return text;
-  }
+  std::string GuestConsole() const { return ConsoleOf(guest); }
+  std::string HostConsole() const { return ConsoleOf(z); }
+
+  // A third program on the same broker.
+  struct Third {
+    explicit Third(FakeBrokerHub& hub) : broker(hub, game) {
+      AssignEnglishTexts(game);
+      hub.clients.push_back(&broker);
+      game.txtBrokerAdress = "127.0.0.1";
+      game.txtBrokerPort = "1883";
+    }
+    RecordingPort port;
+    Zarvek game{port, 5};
+    FakeBrokerClient broker;
+  };
 
   FakeBrokerHub hub;
   FakeBrokerClient hostBroker{hub, z};
@@ -125,13 +135,9 @@ TEST_F(BrokerGameTest, ASecondGuestWithTheCodeIsToldTheGameIsTaken) {
   Join(code);
   ASSERT_EQ(z.NetClientName, "Bob");
   // A third program that knows the code: the game is no longer open.
-  RecordingPort thirdPort;
-  Zarvek third{thirdPort, 5};
-  AssignEnglishTexts(third);
-  FakeBrokerClient thirdBroker{hub, third};
-  hub.clients.push_back(&thirdBroker);
-  third.txtBrokerAdress = "127.0.0.1";
-  third.txtBrokerPort = "1883";
+  Third thirdProgram{hub};
+  Zarvek& third = thirdProgram.game;
+  RecordingPort& thirdPort = thirdProgram.port;
   third.txtInviteCode = code;
   BrokerJoinGame(third, "Eve");
   thirdPort.clockMs += kBrokerAnswerMs + 1;
@@ -181,13 +187,9 @@ TEST_F(BrokerGameTest, APeerOfAnotherVersionIsToldOnce) {
             std::vector<std::string>{"MessageBox|" + z.StrOtherVersion + "2"});
   // A guest picking an open game of another version hears it too.
   hub.Publish("zarvek/2/open/ffeeddccbbaa99887766554433221100", "anything", true);
-  RecordingPort thirdPort;
-  Zarvek third{thirdPort, 5};
-  AssignEnglishTexts(third);
-  FakeBrokerClient thirdBroker{hub, third};
-  hub.clients.push_back(&thirdBroker);
-  third.txtBrokerAdress = "127.0.0.1";
-  third.txtBrokerPort = "1883";
+  Third thirdProgram{hub};
+  Zarvek& third = thirdProgram.game;
+  RecordingPort& thirdPort = thirdProgram.port;
   BrokerListen(third);
   ASSERT_EQ(third.brokerGame.openGames.size(), 1u);
   third.lstOpenGames = 0;

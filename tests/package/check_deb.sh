@@ -69,13 +69,17 @@ fortified=$(grep -oE '__[a-z0-9_]+_chk\b' <<<"$symbols" | grep -v __stack_chk_fa
 echo "Hardening: PIE, BIND_NOW, relro, __stack_chk_fail, $(echo $fortified)"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for want in libqt6widgets6 libqt6multimedia6 libqt6network6 qt6-qpa-plugins libqt6svg6 \
+for want in libqt6widgets6 libqt6multimedia6 libqt6network6 libmosquitto1 qt6-qpa-plugins libqt6svg6 \
   fonts-dejavu-core fonts-dejavu-extra; do
   grep -q "\b$want\b" <<<"$depends" || fail "Depends lacks $want: $depends"
 done
 for unwanted in libgtest libgmock libbenchmark libqt6test libasan libubsan; do
   ! grep -q "$unwanted" <<<"$depends" || fail "Depends names $unwanted: $depends"
 done
+# Each package once: a name written by hand and found by the library scan too
+# would stand twice.
+twice=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//' | sort | uniq -d)
+[ -z "$twice" ] || fail "Depends names twice: $twice ($depends)"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "Recommends lacks Qt's translations"
 

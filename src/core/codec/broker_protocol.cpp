@@ -17,6 +17,7 @@ constexpr std::size_t kTagDigits = 64;
 constexpr std::size_t kVersionMark = 3;  // "Z01"
 constexpr std::size_t kSealHeader = kVersionMark + kSequenceDigits + kTagDigits;
 constexpr std::size_t kCheckDigits = 16;
+constexpr std::string_view kTakenMark = "taken";
 constexpr std::size_t kOpenNameLimit = 10;
 
 std::string VersionMark(int version) {
@@ -213,6 +214,19 @@ std::string EncodeOpenGame(const OpenGame& game) {
     text.append("\n").append(std::to_string(value));
   }
   return text.append("\n").append(game.check);
+}
+
+std::string EncodeTakenGame(std::string_view check) {
+  return std::string(kTakenMark) + "\n" + std::string(check);
+}
+
+std::optional<std::string> DecodeTakenGame(std::string_view payload) {
+  const std::vector<std::string_view> lines = Lines(payload);
+  if (lines.size() != 2 || lines[0] != kTakenMark || lines[1].size() != kCheckDigits ||
+      !AllHex(lines[1])) {
+    return std::nullopt;
+  }
+  return std::string(lines[1]);
 }
 
 std::optional<OpenGame> DecodeOpenGame(std::string_view gameId, std::string_view payload) {

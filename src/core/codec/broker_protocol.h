@@ -3,7 +3,8 @@
 //
 // Topics carry the protocol version and a random 128-bit game id (32 hex
 // digits):
-//   zarvek/1/open/<id>         retained: the host's open game (open_game below)
+//   zarvek/1/open/<id>         retained: the host's open game (open_game below),
+//                              then its taken mark
 //   zarvek/1/game/<id>/host    the host's messages
 //   zarvek/1/game/<id>/guest   the guest's messages
 // The invitation code is 80 random bits written as 16 letters and digits
@@ -102,5 +103,13 @@ struct OpenGame {
 std::string EncodeOpenGame(const OpenGame& game);
 // nullopt for anything that is not an open game of this version.
 std::optional<OpenGame> DecodeOpenGame(std::string_view gameId, std::string_view payload);
+
+// The retained mark of a taken game, in place of its open game until the
+// host leaves (or its last will clears it): "taken" and the code check on
+// two lines, so that a guest with the code hears it has come too late and
+// everyone else just sees the game go from the list.
+std::string EncodeTakenGame(std::string_view check);
+// The code check of a taken mark; nullopt for anything else.
+std::optional<std::string> DecodeTakenGame(std::string_view payload);
 
 }  // namespace zarvek

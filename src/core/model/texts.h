@@ -64,6 +64,7 @@ struct LanguageTexts {
   std::string StrBrokerRefused;
   std::string StrBrokerLogin;
   std::string StrBrokerTls;
+  std::string StrBrokerClosed;
   std::string StrBrokerLost;
   std::string StrBadCode;
   std::string StrNoOpenGame;

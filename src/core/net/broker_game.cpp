@@ -37,8 +37,10 @@ std::string Trimmed(const std::string& text) {
 
 void Forget(BrokerGameState& game) {
   std::vector<OpenGame> heard = std::move(game.openGames);
+  std::vector<OpenGame> taken = std::move(game.takenGames);
   game = BrokerGameState{};
   game.openGames = std::move(heard);
+  game.takenGames = std::move(taken);
 }
 
 // The controls of the side that failed come back, to try again.
@@ -106,24 +108,47 @@ bool CodeFits(Zarvek& z, const OpenGame& open) {
              open.check;
 }
 
+// A guest's join that cannot go on: said, and its controls given back.
+void GiveUpJoining(Zarvek& z, const std::string& why, const std::string& text) {
+  z.brokerGame.answerBy = 0;
+  LogNet(z, why);
+  BrokerLeave(z);
+  z.NetFlagClientConnected = false;
+  z.netAwaitVersion = false;
+  GiveControlsBack(z, BrokerSide::Guest);
+  Tell(z, text);
+  z.ui.ShowStatistic();
+}
+
 void LookForGame(Zarvek& z) {
   if (!z.brokerGame.joining || z.brokerGame.connecting) return;
   for (const OpenGame& open : z.brokerGame.openGames) {
     if (CodeFits(z, open)) return JoinOpenGame(z, open);
   }
+  for (const OpenGame& taken : z.brokerGame.takenGames) {
+    if (CodeFits(z, taken)) {
+      return GiveUpJoining(z, "the game of the code typed is taken", z.StrGameTaken);
+    }
+  }
 }
 
 void OnOpenGame(Zarvek& z, const OpenTopic& topic, std::string_view payload) {
   auto& games = z.brokerGame.openGames;
-  std::erase_if(games, [&](const OpenGame& g) { return g.gameId == topic.gameId; });
+  auto& taken = z.brokerGame.takenGames;
+  const auto sameGame = [&](const OpenGame& g) { return g.gameId == topic.gameId; };
+  std::erase_if(games, sameGame);
+  std::erase_if(taken, sameGame);
   if (!payload.empty() && games.size() < kOpenGamesLimit) {
+    OpenGame heard;
+    heard.gameId = topic.gameId;
+    heard.version = topic.version;
     if (topic.version != kBrokerProtocol) {
-      OpenGame other;
-      other.gameId = topic.gameId;
-      other.version = topic.version;
-      games.push_back(other);
+      games.push_back(heard);
     } else if (const auto open = DecodeOpenGame(topic.gameId, payload)) {
       games.push_back(*open);
+    } else if (const auto check = DecodeTakenGame(payload)) {
+      heard.check = *check;
+      if (taken.size() < kOpenGamesLimit) taken.push_back(heard);
     } else {
       LogNet(z, "ignored an open game that does not read");
     }
@@ -132,12 +157,14 @@ void OnOpenGame(Zarvek& z, const OpenTopic& topic, std::string_view payload) {
   LookForGame(z);
 }
 
-// The host's game is taken once the guest's registration is in.
-void ClearTakenGame(Zarvek& z) {
+// The host's game is taken once the guest's registration is in: its open
+// game gives way to the taken mark.
+void MarkGameTaken(Zarvek& z) {
   if (z.brokerGame.side != BrokerSide::Host || z.FlagGameMode != GameMode::Network) return;
   if (z.brokerGame.answerBy != 0) return;
-  z.brokerGame.answerBy = -1;  // cleared
-  z.broker->Publish(OpenGameTopic(z.brokerGame.gameId), "", true);
+  z.brokerGame.answerBy = -1;  // taken
+  z.broker->Publish(OpenGameTopic(z.brokerGame.gameId),
+                    EncodeTakenGame(CodeCheck(HmacOf(*z.broker), z.brokerGame.key)), true);
 }
 
 std::string FailureText(const Zarvek& z, BrokerFailure failure) {
@@ -150,6 +177,8 @@ std::string FailureText(const Zarvek& z, BrokerFailure failure) {
       return z.StrBrokerLogin;
     case BrokerFailure::Tls:
       return z.StrBrokerTls;
+    case BrokerFailure::Closed:
+      return z.StrBrokerClosed;
     case BrokerFailure::Lost:
       break;
   }
@@ -237,7 +266,8 @@ void BrokerLeave(Zarvek& z) {
   BrokerGameState& game = z.brokerGame;
   if (game.side == BrokerSide::None) return;
   if (z.broker) {
-    if (game.side == BrokerSide::Host && game.answerBy == 0 && z.broker->Connected()) {
+    // The open game, or its taken mark, goes with the host.
+    if (game.side == BrokerSide::Host && z.broker->Connected()) {
       z.broker->Publish(OpenGameTopic(game.gameId), "", true);
     }
     z.broker->Disconnect();
@@ -251,14 +281,8 @@ void BrokerTick(Zarvek& z) {
   const bool looking = game.joining;
   const bool unanswered = !game.key.empty() && z.netAwaitVersion;
   if (!looking && !unanswered) return;
-  game.answerBy = 0;
-  LogNet(z, looking ? "no open game has the code typed" : "the host did not answer");
-  BrokerLeave(z);
-  z.NetFlagClientConnected = false;
-  z.netAwaitVersion = false;
-  GiveControlsBack(z, BrokerSide::Guest);
-  Tell(z, looking ? z.StrNoOpenGame : z.StrGameTaken);
-  z.ui.ShowStatistic();
+  GiveUpJoining(z, looking ? "no open game has the code typed" : "the host did not answer",
+                looking ? z.StrNoOpenGame : z.StrGameTaken);
 }
 
 void BrokerTellOtherVersion(Zarvek& z, int version) {
@@ -343,7 +367,7 @@ void NetOnBrokerMessage(Zarvek& z, std::string_view topic, std::string_view payl
     return LogNet(z, "ignored a message on " + std::string(topic.substr(0, 80)));
   }
   BrokerOnGamePayload(z, payload);
-  ClearTakenGame(z);
+  MarkGameTaken(z);
 }
 
 }  // namespace zarvek

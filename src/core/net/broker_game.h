@@ -4,7 +4,8 @@
 // version, finds the one its typed code belongs to by the code check, and
 // registers over the game's link as a TCP client would ("R", then "A" and
 // "V" from the host). From there the two-way game runs as over TCP. A
-// taken game's open message is cleared at once.
+// taken game's open message gives way at once to a taken mark, so that a
+// later guest with the code is told so.
 #pragma once
 
 #include <string>

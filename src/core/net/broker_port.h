@@ -20,8 +20,11 @@ struct BrokerAddress {
   std::string password;
 };
 
-// Why a connection to the broker failed or ended.
-enum class BrokerFailure { Unreachable, Refused, BadLogin, Tls, Lost };
+// Why a connection to the broker failed or ended: no connection at all, a
+// broker that closed it before answering (a TLS port dialled without TLS),
+// one that answered no, or refused the login, a failed TLS handshake, or a
+// connection lost after the broker had taken it.
+enum class BrokerFailure { Unreachable, Closed, Refused, BadLogin, Tls, Lost };
 
 class BrokerPort {
  public:

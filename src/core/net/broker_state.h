@@ -25,6 +25,7 @@ struct BrokerGameState {
   std::int64_t answerBy = 0;  // a guest's registration waits until then
   bool toldOtherVersion = false;
   std::vector<OpenGame> openGames;
+  std::vector<OpenGame> takenGames;  // their id and code check only
 };
 
 // The page's boxes; the address, port, TLS and user are kept in the

@@ -1,10 +1,13 @@
-// The library's calls that may block are the name lookup and the TCP
-// connect inside mosquitto_connect; everything after runs from the
-// notifiers. A TLS connection checks the broker's certificate against the
-// system's authorities.
+// Nothing here waits for the network: the name is looked up by Qt, the
+// library's connect only starts the TCP connect (and the TLS handshake),
+// and everything after runs from the notifiers. A TLS connection dials the
+// name itself, so that the broker's certificate is checked against it (the
+// library looks it up once more, which the system has just answered), and
+// checks it against the system's authorities.
 #include "shell/platform/mosquitto_port.h"
 
 #include <mosquitto.h>
+#include <sys/socket.h>
 
 #include <QDateTime>
 #include <QMessageAuthenticationCode>
@@ -20,6 +23,9 @@ namespace {
 
 constexpr int kKeepAliveSeconds = 10;
 constexpr int kMiscMs = 500;
+// A broker that has not answered by then is taken as unreachable (the
+// system would try to connect for minutes).
+constexpr int kDialMs = 10000;
 constexpr int kQos = 1;
 constexpr const char* kCertificates = "/etc/ssl/certs";
 
@@ -39,6 +45,22 @@ BrokerFailure FailureOfConnack(int rc) {
   }
 }
 
+// The address to dial for a plain connection: IPv4 first, as most brokers
+// listen there.
+std::string AddressToDial(const QList<QHostAddress>& addresses) {
+  for (const QHostAddress& address : addresses) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol)
+      return address.toString().toStdString();
+  }
+  return addresses.front().toString().toStdString();
+}
+
+bool HasPeer(int fd) {
+  sockaddr_storage peer{};
+  socklen_t size = sizeof peer;
+  return getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0;
+}
+
 BrokerFailure FailureOfError(int rc) {
   if (rc == MOSQ_ERR_TLS || rc == MOSQ_ERR_TLS_HANDSHAKE) return BrokerFailure::Tls;
   return BrokerFailure::Unreachable;
@@ -54,6 +76,9 @@ MosquittoPort::MosquittoPort(Zarvek& z, QObject* parent) : QObject(parent), z_(z
     BrokerTick(z_);
   });
   misc_.start();
+  dialling_.setSingleShot(true);
+  dialling_.setInterval(kDialMs);
+  connect(&dialling_, &QTimer::timeout, this, &MosquittoPort::GiveUpDialling);
   z_.broker = this;
 }
 
@@ -92,17 +117,53 @@ bool MosquittoPort::Connect(const BrokerAddress& address, const std::string& wil
     return false;
   }
   everConnected_ = false;
-  const int rc = mosquitto_connect(client_, address.host.c_str(), address.port, kKeepAliveSeconds);
-  if (rc != MOSQ_ERR_SUCCESS) {
-    Failed(FailureOfError(rc));
-    return false;
-  }
-  WatchSocket();
+  tcpUp_ = false;
+  host_ = address.host;
+  port_ = address.port;
+  tls_ = address.tls;
+  dialling_.start();
+  // Even a numeric address is answered later, so the core hears of the
+  // outcome only once this call has returned.
+  lookup_ = QHostInfo::lookupHost(QString::fromStdString(host_), this, &MosquittoPort::OnLookedUp);
   return true;
+}
+
+void MosquittoPort::OnLookedUp(const QHostInfo& info) {
+  lookup_ = -1;
+  if (!client_) return;
+  if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+    return Failed(BrokerFailure::Unreachable);
+  }
+  const std::string where = tls_ ? host_ : AddressToDial(info.addresses());
+  const int rc = mosquitto_connect_async(client_, where.c_str(), port_, kKeepAliveSeconds);
+  if (rc != MOSQ_ERR_SUCCESS) return Failed(FailureOfError(rc));
+  // A near broker takes the connection at once.
+  tcpUp_ = mosquitto_socket(client_) >= 0 && HasPeer(mosquitto_socket(client_));
+  WatchSocket();
+}
+
+// A notifier fires on a socket still connecting only once its connect has
+// ended; without a peer then, it failed (the library may have taken the
+// error already, and under TLS would read such a socket forever).
+bool MosquittoPort::DialFailed() {
+  if (tcpUp_ || !client_) return false;
+  const int fd = mosquitto_socket(client_);
+  if (fd < 0) return false;
+  tcpUp_ = HasPeer(fd);
+  if (tcpUp_) return false;
+  Failed(BrokerFailure::Unreachable);
+  return true;
+}
+
+void MosquittoPort::GiveUpDialling() {
+  if (client_ && !connected_) Failed(BrokerFailure::Unreachable);
 }
 
 void MosquittoPort::Disconnect() {
   Unwatch();
+  dialling_.stop();
+  if (lookup_ >= 0) QHostInfo::abortHostLookup(lookup_);
+  lookup_ = -1;
   connected_ = false;
   if (!client_) return;
   mosquitto_disconnect(client_);
@@ -115,7 +176,9 @@ void MosquittoPort::Disconnect() {
 bool MosquittoPort::Reconnect() {
   if (!client_) return false;
   Unwatch();
-  if (mosquitto_reconnect(client_) != MOSQ_ERR_SUCCESS) return false;
+  tcpUp_ = false;
+  if (mosquitto_reconnect_async(client_) != MOSQ_ERR_SUCCESS) return false;
+  dialling_.start();
   WatchSocket();
   return true;
 }
@@ -186,6 +249,7 @@ void MosquittoPort::Deliver() {
   for (const Event& event : events) {
     switch (event.kind) {
       case Event::Connected:
+        dialling_.stop();
         connected_ = true;
         everConnected_ = true;
         NetOnBrokerConnected(z_);
@@ -193,7 +257,7 @@ void MosquittoPort::Deliver() {
       case Event::Refused:
         return Failed(FailureOfConnack(event.rc));
       case Event::Dropped:
-        return Failed(everConnected_ ? BrokerFailure::Lost : BrokerFailure::Unreachable);
+        return Failed(everConnected_ ? BrokerFailure::Lost : BrokerFailure::Closed);
       case Event::Message:
         NetOnBrokerMessage(z_, event.topic, event.payload);
         break;
@@ -210,11 +274,13 @@ void MosquittoPort::WatchSocket() {
   if (!reader_ || reader_->socket() != fd) {
     Unwatch();
     reader_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(reader_.get(), &QSocketNotifier::activated, this,
-            [this] { Pump(client_ ? mosquitto_loop_read(client_, 1) : MOSQ_ERR_SUCCESS); });
+    connect(reader_.get(), &QSocketNotifier::activated, this, [this] {
+      if (!DialFailed()) Pump(client_ ? mosquitto_loop_read(client_, 1) : MOSQ_ERR_SUCCESS);
+    });
     writer_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
-    connect(writer_.get(), &QSocketNotifier::activated, this,
-            [this] { Pump(client_ ? mosquitto_loop_write(client_, 1) : MOSQ_ERR_SUCCESS); });
+    connect(writer_.get(), &QSocketNotifier::activated, this, [this] {
+      if (!DialFailed()) Pump(client_ ? mosquitto_loop_write(client_, 1) : MOSQ_ERR_SUCCESS);
+    });
   }
   writer_->setEnabled(mosquitto_want_write(client_));
 }
@@ -235,15 +301,20 @@ void MosquittoPort::Pump(int rc) {
   Unwatch();
   const bool was = connected_ || everConnected_;
   connected_ = false;
+  // The socket was connected (DialFailed had its say): a broker that
+  // drops it unanswered has closed it.
   Failed(rc == MOSQ_ERR_TLS || rc == MOSQ_ERR_TLS_HANDSHAKE
              ? BrokerFailure::Tls
-             : (was ? BrokerFailure::Lost : BrokerFailure::Unreachable));
+             : (was ? BrokerFailure::Lost : BrokerFailure::Closed));
 }
 
 void MosquittoPort::Failed(BrokerFailure failure) {
   connected_ = false;
   events_.clear();
   Unwatch();
+  dialling_.stop();
+  if (lookup_ >= 0) QHostInfo::abortHostLookup(lookup_);
+  lookup_ = -1;
   // A connection that was up is kept for Reconnect (same broker, login and
   // will); any other failure leaves no client, as the core may connect
   // again from inside.

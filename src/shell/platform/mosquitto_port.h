@@ -1,11 +1,15 @@
 // The broker client over libmosquitto, driven from the Qt event loop: the
-// client's socket sits in two QSocketNotifiers (read, and write while the
-// library has bytes queued) and a timer runs its keep-alive, so the game
-// stays on one thread. Connection outcomes, messages and drops go straight
-// to the core's NetOnBroker... routines. The password goes to the library
-// only, never to the console or the log.
+// broker's name is looked up by Qt (QHostInfo, answered later), the
+// library connects without blocking, the client's socket sits in two
+// QSocketNotifiers (read, and write while the library has bytes queued)
+// and a timer runs its keep-alive, so the game stays on one thread and the
+// window keeps painting while a far broker answers. Connection outcomes,
+// messages and drops go to the core's NetOnBroker... routines, never from
+// inside a call of the core. The password goes to the library only, never
+// to the console or the log.
 #pragma once
 
+#include <QHostInfo>
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -47,6 +51,12 @@ class MosquittoPort : public QObject, public BrokerPort {
   static void OnConnect(mosquitto* client, void* self, int rc);
   static void OnDisconnect(mosquitto* client, void* self, int rc);
   static void OnMessage(mosquitto* client, void* self, const mosquitto_message* message);
+  // The name's addresses are known: the library dials.
+  void OnLookedUp(const QHostInfo& info);
+  // Until the socket has reached the broker, a connect that failed ends
+  // the attempt; so does no answer in time.
+  bool DialFailed();
+  void GiveUpDialling();
   // Notifiers for the socket the library opened; none while it has none.
   void WatchSocket();
   void Unwatch();
@@ -67,6 +77,12 @@ class MosquittoPort : public QObject, public BrokerPort {
   mosquitto* client_ = nullptr;
   bool connected_ = false;
   bool everConnected_ = false;
+  bool tcpUp_ = false;  // the socket has reached the broker
+  std::string host_;
+  int port_ = 0;
+  bool tls_ = false;
+  int lookup_ = -1;  // the name lookup under way
+  QTimer dialling_;  // the broker's answer is due before it runs out
   std::unique_ptr<QSocketNotifier> reader_;
   std::unique_ptr<QSocketNotifier> writer_;
   QTimer misc_;

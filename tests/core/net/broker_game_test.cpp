@@ -80,7 +80,10 @@ TEST_F(BrokerGameTest, AGuestWithTheCodeRegistersAndTheOpenGameIsCleared) {
   EXPECT_EQ(z.netVersion, kNetVersion);
   EXPECT_EQ(z.NetClientName, "Bob");
   EXPECT_EQ(guest.NetServerName, "Ann") << GuestConsole() << HostConsole();
-  EXPECT_TRUE(hub.retained.empty());  // taken
+  // Taken: the open game gave way to a mark that holds no code either.
+  ASSERT_EQ(hub.retained.size(), 1u);
+  EXPECT_TRUE(DecodeTakenGame(hub.retained.begin()->second));
+  EXPECT_EQ(hub.retained.begin()->second.find(code), std::string::npos);
   EXPECT_EQ(guest.brokerGame.gameId, z.brokerGame.gameId);
   // The list now names the game and who joined it.
   const auto lines = BrokerOpenGameLines(z);
@@ -139,13 +142,19 @@ TEST_F(BrokerGameTest, ASecondGuestWithTheCodeIsToldTheGameIsTaken) {
   Zarvek& third = thirdProgram.game;
   RecordingPort& thirdPort = thirdProgram.port;
   third.txtInviteCode = code;
+  // A listener without the code no longer sees the game.
+  BrokerListen(third);
+  EXPECT_TRUE(BrokerOpenGameLines(third).empty());
+  // With the code: told at once, without waiting for an answer.
   BrokerJoinGame(third, "Eve");
-  thirdPort.clockMs += kBrokerAnswerMs + 1;
-  BrokerTick(third);
   EXPECT_FALSE(third.NetFlagClientConnected);
   EXPECT_EQ(thirdPort.CallsStartingWith("MessageBox|"),
-            std::vector<std::string>{"MessageBox|" + third.StrNoOpenGame});
+            std::vector<std::string>{"MessageBox|" + third.StrGameTaken});
+  EXPECT_TRUE(third.NetControlEnabled(NetControl::btnConnectToServer));
   EXPECT_EQ(z.NetClientName, "Bob");
+  // The host that leaves takes the mark with it.
+  BrokerLeave(z);
+  EXPECT_TRUE(hub.retained.empty());
 }
 
 TEST_F(BrokerGameTest, ForgedReplayedAndReorderedMovesChangeNothing) {
@@ -205,6 +214,7 @@ TEST_F(BrokerGameTest, EachFailureOfTheBrokerIsSaid) {
       {BrokerFailure::Refused, &LanguageTexts::StrBrokerRefused},
       {BrokerFailure::BadLogin, &LanguageTexts::StrBrokerLogin},
       {BrokerFailure::Tls, &LanguageTexts::StrBrokerTls},
+      {BrokerFailure::Closed, &LanguageTexts::StrBrokerClosed},
   };
   for (const auto& [failure, text] : cases) {
     port.calls.clear();

@@ -118,5 +118,19 @@ TEST(BrokerOpenGame, CarriesTheRulesAndTheCheckButNeverTheCode) {
   EXPECT_FALSE(DecodeOpenGame("not an id", payload));
 }
 
+// The taken mark is no open game, and an open game is no taken mark.
+TEST(BrokerOpenGame, ATakenMarkCarriesOnlyTheCheck) {
+  const std::string check = CodeCheck(kHmac, GameKey(kHmac, "0123456789ABCDEF", kId));
+  const std::string mark = EncodeTakenGame(check);
+  EXPECT_EQ(DecodeTakenGame(mark), check);
+  EXPECT_FALSE(DecodeOpenGame(kId, mark));
+  OpenGame open;
+  open.check = check;
+  for (const std::string& bad : {EncodeOpenGame(open), std::string("taken\n") + "xyz", mark + "\n",
+                                 std::string("Taken\n") + check, std::string()}) {
+    EXPECT_FALSE(DecodeTakenGame(bad)) << bad;
+  }
+}
+
 }  // namespace
 }  // namespace zarvek::testing

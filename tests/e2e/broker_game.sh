@@ -85,7 +85,9 @@ sleep 0.5
 e2e_shot code-pasted
 click_dialog "$dB" "${JOIN_WITH_CODE[@]}" 3
 e2e_shot joined
-[ -z "$(heard_on_broker 'zarvek/1/open/+')" ] || fail "the taken game is still open"
+# The open game gave way to its taken mark ("taken" and the code check).
+taken=$(heard_on_broker 'zarvek/1/open/+')
+[ "$(sed -n '1s/^[^ ]* //p' <<<"$taken")" = taken ] || fail "the taken game is still open: $taken"
 click_dialog "$dA" "${OK[@]}" 2
 click_dialog "$dB" "${OK[@]}" 2
 e2e_shot game-started

@@ -17,7 +17,8 @@ namespace zarvek {
 
 namespace {
 
-constexpr int kCandidates = 8;         // simulated
+constexpr int kCandidates = 8;         // simulated at most
+constexpr long kMinDeals = 10;         // deals each simulated candidate needs
 constexpr int kStaticCandidates = 10;  // whose turn is searched on
 constexpr int kTurnDepth = 3;          // steps of the turn searched on
 constexpr int kTurnBreadth = 3;        // best steps searched at each
@@ -199,6 +200,16 @@ bool Simulate(const Simulation& sim, const std::vector<Plan>& candidates, int de
   return true;
 }
 
+// How many of the best plans the simulations can judge: each gets at least
+// kMinDeals deals. With fewer, the deals' noise outweighs what they tell
+// (at 2 deals for 8 candidates the level lost strength against its own
+// plan), so a small budget simulates fewer candidates, or none (0).
+std::size_t CandidatesFor(long simulations, std::size_t plans) {
+  const std::size_t fit = static_cast<std::size_t>(std::max<long>(0, simulations / kMinDeals));
+  const std::size_t n = std::min({fit, plans, static_cast<std::size_t>(kCandidates)});
+  return n >= 2 ? n : 0;
+}
+
 // The best moves by step value, the first few with their turns planned on,
 // best first.
 std::vector<Plan> PlanTurns(const Evaluator& eval, const StrongBoard& board,
@@ -313,12 +324,11 @@ StrongChoice StrongestMove(const Position& position, int player, const SearchWor
   if (!full && !heap.empty() && plans.front().value < leave.Value(hand)) return choice;
 
   std::size_t pick = 0;
-  if (settings.simulate && plans.size() > 1 && !heap.empty()) {
-    const std::vector<Plan> candidates(
-        plans.begin(), plans.begin() + std::min<std::ptrdiff_t>(
-                                           static_cast<std::ptrdiff_t>(plans.size()), kCandidates));
-    const long sims =
-        static_cast<long>(settings.budgetMs) * kSimulationsPerMs * ThreadsOf(settings);
+  const long sims = static_cast<long>(settings.budgetMs) * kSimulationsPerMs * ThreadsOf(settings);
+  const std::size_t simulated = CandidatesFor(sims, plans.size());
+  if (settings.simulate && simulated > 0 && !heap.empty()) {
+    const std::vector<Plan> candidates(plans.begin(),
+                                       plans.begin() + static_cast<std::ptrdiff_t>(simulated));
     const int deals =
         static_cast<int>(std::max<long>(1, sims / static_cast<long>(candidates.size())));
     const std::string unseen = heap + other;
@@ -331,7 +341,8 @@ StrongChoice StrongestMove(const Position& position, int player, const SearchWor
       choice.stopped = true;
       return choice;
     }
-    choice.simulations = done * static_cast<int>(candidates.size());
+    choice.candidates = static_cast<int>(candidates.size());
+    choice.simulations = done * choice.candidates;
     pick = Preferred(candidates, replies, done);
   }
   choice.move = ToMove(rules, board, plans[pick].steps.front());

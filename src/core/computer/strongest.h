@@ -8,7 +8,9 @@
 // - with simulation, the best candidates, each with its planned turn, are
 //   played on against many random deals of the tiles the player cannot see
 //   (the heap and the other hand): the refill and the other player's greedy
-//   turn. A candidate replaces the plan's best only when its spread over it,
+//   turn. Each candidate simulated gets at least ten deals, so a small
+//   budget simulates fewer of them, or none. A candidate replaces the plan's
+//   best only when its spread over it,
 //   deal by deal, stays above nothing by one standard error, so that a few
 //   deals (a small budget) cannot make the choice worse than noise. The deals
 //   are the same for every candidate (common random numbers), and their
@@ -57,6 +59,7 @@ struct StrongChoice {
   bool exchange = false;     // none, with a full hand: exchange it (else pass or end the turn)
   bool stopped = false;      // the user left the game
   bool exact = false;        // the endgame search completed
+  int candidates = 0;        // simulated
   int simulations = 0;       // deals played in all
 };
 

@@ -97,7 +97,7 @@ GameLog PlaySeededGame(const std::string& dict, std::uint32_t seed) {
   NewPCGame(z);
   z.FlagHideToTray = false;
   z.PCTactic = kStrongestTactic;
-  z.StrongBudgetMs = 2;
+  z.StrongBudgetMs = 5;  // 40 deals: four candidates simulated
   z.StrongThreads = 4;
   z.StrongTimeCap = false;
   GameLog log;
@@ -168,6 +168,40 @@ TEST_F(StrongestTest, TheBarGrowsWhileTheLevelSimulates) {
     EXPECT_GE(port.bars[k].size(), port.bars[k - 1].size());
   // Part of the bar was shown before it was whole.
   EXPECT_LT(port.bars.front().size(), port.bars.back().size());
+}
+
+// Each simulated candidate gets at least ten deals: a small budget
+// simulates fewer candidates, and one too small for two simulates none (a
+// few deals made the level weaker than its own plan).
+TEST_F(StrongestTest, EachSimulatedCandidateGetsTenDealsOrNoneIsSimulated) {
+  std::mt19937 rng(5);
+  UseWords(RandomWords(rng, 600, "AEIOSTRNLDCBPMG", 5));
+  RecordingPort port;
+  Zarvek game(port, 11);
+  AssignEnglishTexts(game);
+  InitLanguage(game);
+  game.DictPath = z.DictPath;
+  NewPCGame(game);
+  game.PCTactic = kStrongestTactic;
+  game.StrongThreads = 1;
+  game.StrongTimeCap = false;
+  struct Case {
+    int budgetMs;  // two deals a millisecond on one thread
+    int candidates;
+    int simulations;
+  };
+  for (const Case c : {Case{4, 0, 0}, Case{9, 0, 0}, Case{10, 2, 20}, Case{25, 5, 50},
+                       Case{40, 8, 80}, Case{100, 8, 200}}) {
+    game.StrongBudgetMs = c.budgetMs;
+    const SearchSettings settings = SearchSettingsOf(game);
+    SearchHooks quiet;
+    const StrongChoice choice =
+        StrongestMove(game, 1, SearchWordsOf(game, settings, game), StrongSettingsOf(game), quiet);
+    SCOPED_TRACE("budget " + std::to_string(c.budgetMs));
+    EXPECT_TRUE(choice.move) << choice.exchange;
+    EXPECT_EQ(choice.candidates, c.candidates);
+    EXPECT_EQ(choice.simulations, c.simulations);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/flow/history.h"
 
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/model/view.h"
 #include "core/move/chooser.h"
 #include "core/move/main_window.h"
+#include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/panels/panels.h"
 #include "core/storage/fields.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr const char* kKeptHeader = "Zarvek kept game";
 constexpr const char* kKeptNetwork = "network";
+constexpr const char* kKeptBroker = "broker";
 constexpr const char* kCrLf = "\r\n";
 constexpr std::size_t kMaxKeptBytes = 64u << 20;
 
@@ -49,7 +52,8 @@ void ResetMove(Zarvek& z) {
 // The history as it stands, with the game as it is now after it when a
 // word was laid since the turn began.
 void WriteKeptFile(const HistoryState& h, ConsoleState& c, Port& ui, const KeptGame& kept) {
-  if (ReplaceFileAtomically(h.KeptPath, WriteKeptGame(kept))) return;
+  // Owner-only: a broker game keeps its code and the broker's password.
+  if (ReplaceFileAtomically(h.KeptPath, WriteKeptGame(kept), nullptr, true)) return;
   AddCommentToConsole(c, ui, c.ConCurLine, "Game not kept: cannot write " + h.KeptPath);
 }
 
@@ -59,6 +63,28 @@ void WriteKept(const HistoryState& h, ConsoleState& c, Port& ui,
   KeptGame kept{h.pastTurns, h.takenBack, std::nullopt};
   if (now && !SameGame(*now, kept.pastTurns.back())) kept.pastTurns.push_back(std::move(*now));
   WriteKeptFile(h, c, ui, kept);
+}
+
+// The texts of a broker part, in their order.
+std::vector<std::string> BrokerTexts(const KeptBrokerGame& broker) {
+  const BrokerAddress& a = broker.address;
+  return {a.host,
+          std::to_string(a.port),
+          a.user,
+          a.password,
+          broker.gameId,
+          broker.code,
+          std::to_string(broker.sent),
+          std::to_string(broker.heard)};
+}
+
+std::string BrokerPart(const KeptBrokerGame& broker) {
+  const std::vector<std::string> texts = BrokerTexts(broker);
+  std::string out = std::string(kKeptBroker) + kCrLf + (broker.address.tls ? '1' : '0');
+  for (const std::string& text : texts) out += ' ' + std::to_string(text.size());
+  out += kCrLf;
+  for (const std::string& text : texts) out += text;
+  return out;
 }
 
 std::string NetworkPart(const KeptNetGame& net) {
@@ -76,6 +102,7 @@ std::string NetworkPart(const KeptNetGame& net) {
        {&net.serverName, &net.clientName, &net.address, &net.port, &net.state}) {
     out += *text;
   }
+  if (net.broker) out += BrokerPart(*net.broker);
   return out;
 }
 
@@ -301,7 +328,41 @@ class KeptReader {
       *text = std::string(*bytes);
     }
     if (net.version < 1 || net.state.empty()) return Fail("not a network game that can go on");
+    if (rest_.starts_with(std::string(kKeptBroker) + kCrLf)) {
+      Line();
+      net.broker = Broker();
+      if (!net.broker) return std::nullopt;
+    }
     return net;
+  }
+
+  // The broker part after its first line.
+  std::optional<KeptBrokerGame> Broker() {
+    const auto numbers = Numbers(Line(), 9);
+    if (!numbers || (*numbers)[0] > 1) return Fail("a broker game starts with its TLS and lengths");
+    std::vector<std::string> texts;
+    for (int k = 1; k < 9; ++k) {
+      const auto bytes = Text((*numbers)[k]);
+      if (!bytes) return Fail("the broker game is cut short");
+      texts.emplace_back(*bytes);
+    }
+    KeptBrokerGame broker;
+    broker.address = {texts[0], 0, (*numbers)[0] == 1, texts[2], texts[3]};
+    broker.gameId = texts[4];
+    broker.code = texts[5];
+    const auto port = NetPortNumber(texts[1]);
+    const bool numbered = ReadNumber(texts[6], broker.sent) && ReadNumber(texts[7], broker.heard);
+    if (texts[0].empty() || !port || !IsGameId(broker.gameId) || !numbered ||
+        NormalizeCode(broker.code) != broker.code) {
+      return Fail("not a broker game that can go on");
+    }
+    broker.address.port = *port;
+    return broker;
+  }
+
+  static bool ReadNumber(const std::string& text, std::uint64_t& number) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && error == std::errc() && end == text.data() + text.size();
   }
 
   std::string_view rest_;

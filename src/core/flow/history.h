@@ -53,7 +53,10 @@ struct KeptGame {
 // and the game's record as move lines. A network game ends with the line
 // "network", its role (1 server, 0 client), connection type, version and
 // count, and the lengths of the five texts that follow: the server's and the client's
-// names, the address and port, and the last "S".
+// names, the address and port, and the last "S". A game through a broker
+// adds the line "broker", its TLS (1 or 0) and the lengths of the eight
+// texts that follow: the broker's host, port, user and password, the game
+// id, the invitation code and the last sequence numbers sent and heard.
 std::string WriteKeptGame(const KeptGame& kept);
 std::optional<KeptGame> ParseKeptGame(std::string_view bytes, std::string* error);
 

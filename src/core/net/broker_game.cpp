@@ -27,10 +27,6 @@ void Tell(Zarvek& z, const std::string& text) {
   z.ui.MessageBox(text, MsgBoxKind::OkError, "");
 }
 
-HmacSha256 HmacOf(const BrokerPort& port) {
-  return [&port](std::string_view key, std::string_view data) { return port.Hmac(key, data); };
-}
-
 std::string Trimmed(const std::string& text) {
   return std::string(TrimSpaces(text));
 }
@@ -55,7 +51,9 @@ void GiveControlsBack(Zarvek& z, BrokerSide side) {
 bool Connect(Zarvek& z, const std::string& will) {
   BrokerAddress address;
   if (!BrokerAddressOf(z, address)) return false;
+  z.brokerGame.address = address;
   z.brokerGame.connecting = true;
+  z.brokerGame.connectStart = z.ui.NowMs();
   // The port reports a refusal itself.
   return z.broker->Connect(address, will);
 }
@@ -316,6 +314,26 @@ std::vector<std::string> BrokerOpenGameLines(const Zarvek& z) {
   return lines;
 }
 
+std::optional<KeptBrokerGame> BrokerKeptGame(const Zarvek& z) {
+  const BrokerGameState& game = z.brokerGame;
+  if (game.side == BrokerSide::None || game.key.empty()) return std::nullopt;
+  return KeptBrokerGame{game.address, game.gameId, game.code, game.sent, game.heard};
+}
+
+void BrokerContinueKept(Zarvek& z, const KeptBrokerGame& kept, bool host) {
+  BrokerGameState& game = z.brokerGame;
+  game.side = host ? BrokerSide::Host : BrokerSide::Guest;
+  game.address = kept.address;
+  game.gameId = kept.gameId;
+  game.code = kept.code;
+  game.key = z.broker ? GameKey(HmacOf(*z.broker), kept.code, kept.gameId) : "";
+  game.sent = kept.sent;
+  game.heard = kept.heard;
+  game.answerBy = host ? -1 : 0;  // the open game was taken
+  z.NetServerAdress = kept.address.host;
+  z.NetServerPort = std::to_string(kept.address.port);
+}
+
 void NetOnBrokerConnected(Zarvek& z) {
   BrokerGameState& game = z.brokerGame;
   if (!z.broker || game.side == BrokerSide::None) return;
@@ -342,6 +360,10 @@ void NetOnBrokerFailure(Zarvek& z, BrokerFailure failure) {
   const BrokerSide side = z.brokerGame.side;
   if (side == BrokerSide::None) return;
   LogNet(z, std::string("broker connection failed: ") + FailureText(z, failure));
+  z.brokerGame.connecting = false;
+  // A game that waits for the broker (or owes the word that its player
+  // left) keeps trying; a running one begins to wait.
+  if (z.netWaiting || z.netOweLeave) return;
   if (NetTwoWay(z, z) && failure == BrokerFailure::Lost) return NetOnLinkClosed(z);
   const bool silent =
       side == BrokerSide::Guest && !z.brokerGame.joining && z.brokerGame.key.empty();

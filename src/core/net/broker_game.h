@@ -8,11 +8,13 @@
 // later guest with the code is told so.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/net/broker_port.h"
+#include "core/net/broker_state.h"
 
 namespace zarvek {
 
@@ -44,6 +46,14 @@ void BrokerTellOtherVersion(Zarvek& z, int version);
 // once this machine hosts or has joined a game, the games and players
 // lines of that game instead.
 std::vector<std::string> BrokerOpenGameLines(const Zarvek& z);
+
+// A kept game's broker part: nullopt unless this machine plays a game
+// through a broker.
+std::optional<KeptBrokerGame> BrokerKeptGame(const Zarvek& z);
+// A program started again takes its side of the kept game back: the
+// broker, the topics, the key from the code, and both sequence numbers, so
+// that what was heard before is still refused as a replay.
+void BrokerContinueKept(Zarvek& z, const KeptBrokerGame& kept, bool host);
 
 // Events of the platform.
 void NetOnBrokerConnected(Zarvek& z);

@@ -5,16 +5,13 @@
 #include "core/console/console.h"
 #include "core/net/broker_game.h"
 #include "core/net/broker_port.h"
+#include "core/net/net_game.h"
 #include "core/net/net_receive.h"
 #include "core/zarvek.h"
 
 namespace zarvek {
 
 namespace {
-
-HmacSha256 HmacOf(const BrokerPort& port) {
-  return [&port](std::string_view key, std::string_view data) { return port.Hmac(key, data); };
-}
 
 bool InGame(const Zarvek& z) {
   return z.broker && z.brokerGame.side != BrokerSide::None && !z.brokerGame.key.empty();
@@ -41,13 +38,22 @@ bool BrokerLink::Send(const std::string& message) {
       topic, SealMessage(HmacOf(*z_.broker), game.key, topic, game.sent, message), false);
 }
 
+// A fresh connection each time: after a drop or a restart alike, the
+// game's topics are subscribed again once the broker answers.
 bool BrokerLink::Reopen() {
-  return InGame(z_) && z_.broker->Reconnect();
+  if (!InGame(z_)) return false;
+  BrokerGameState& game = z_.brokerGame;
+  if (z_.broker->Connected()) return true;
+  // An attempt under way is given its time.
+  if (game.connecting && z_.ui.NowMs() - game.connectStart < kNetSilenceMs) return true;
+  game.connecting = true;
+  game.connectStart = z_.ui.NowMs();
+  return z_.broker->Connect(game.address, "");
 }
 
-void BrokerLink::Close() {
-  BrokerLeave(z_);
-}
+// The broker connection stays, as a TCP server's listening socket does: a
+// peer that comes back later still hears how the game stands.
+void BrokerLink::Close() {}
 
 void BrokerOnGamePayload(Zarvek& z, std::string_view payload) {
   BrokerGameState& game = z.brokerGame;

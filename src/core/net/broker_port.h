@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/codec/broker_protocol.h"
+
 namespace zarvek {
 
 struct BrokerAddress {
@@ -18,6 +20,8 @@ struct BrokerAddress {
   bool tls = false;
   std::string user;  // empty: no login
   std::string password;
+
+  bool operator==(const BrokerAddress&) const = default;
 };
 
 // Why a connection to the broker failed or ended: no connection at all, a
@@ -36,8 +40,6 @@ class BrokerPort {
   virtual bool Connect(const BrokerAddress& address, const std::string& willTopic) = 0;
   virtual void Disconnect() = 0;
   virtual bool Connected() const = 0;
-  // Starts connecting again with the same address, after a drop.
-  virtual bool Reconnect() = 0;
   virtual bool Subscribe(const std::string& topic) = 0;
   virtual bool Unsubscribe(const std::string& topic) = 0;
   // An empty retained payload clears the topic's retained message.
@@ -52,5 +54,10 @@ class BrokerPort {
   // HMAC-SHA256, 32 raw bytes.
   virtual std::string Hmac(std::string_view key, std::string_view data) const = 0;
 };
+
+// The port's HMAC as the codec takes it.
+inline HmacSha256 HmacOf(const BrokerPort& port) {
+  return [&port](std::string_view key, std::string_view data) { return port.Hmac(key, data); };
+}
 
 }  // namespace zarvek

@@ -31,6 +31,8 @@ class NetLink {
   // client connects to the same address again, a server keeps waiting for
   // its peer. False when there is nothing to open again.
   virtual bool Reopen() = 0;
+  // Ends this connection to the peer: a TCP socket closes (which the peer
+  // notices); a broker's connection stays up and subscribed.
   virtual void Close() = 0;
   // Whether the messages arrive one by one (a broker) rather than as a
   // byte stream that the receivers frame (TCP).

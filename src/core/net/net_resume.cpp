@@ -9,6 +9,7 @@
 
 #include "core/console/console.h"
 #include "core/model/players.h"
+#include "core/net/broker_game.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
@@ -77,7 +78,13 @@ void DialTick(Zarvek& z, bool stale) {
   switch (link.State()) {
     case LinkState::Open:
       if (!z.netResumeAsked) return AskToResume(z);
-      if (stale) CloseLink(z);
+      // Unanswered: asked again, on a new connection where there is one
+      // (a broker's stays, and the question may have gone out while the
+      // other side was away from it).
+      if (stale) {
+        CloseLink(z);
+        NewAttempt(z);
+      }
       return;
     case LinkState::Opening:
       if (stale) CloseLink(z);
@@ -202,7 +209,8 @@ bool NetAnswerReturning(Zarvek& z, std::string_view body) {
     return true;
   }
   z.netVersion = std::min(DecodeVersionMark(body).value_or(1), kNetVersion);
-  z.netAttemptStart = z.ui.NowMs();
+  // Each return is answered afresh: one asked again did not hear the last.
+  NewAttempt(z);
   TellPoint(z);
   return true;
 }
@@ -264,6 +272,7 @@ std::optional<KeptNetGame> NetKeptGame(const Zarvek& z) {
   kept.address = kept.server ? "" : z.netConnectAddress;
   kept.port = kept.server ? z.NetServerPort : std::to_string(z.netConnectPort);
   kept.state = z.netLastState;
+  kept.broker = BrokerKeptGame(z);
   return kept;
 }
 
@@ -280,7 +289,9 @@ void NetContinueKept(Zarvek& z, const KeptNetGame& kept) {
     z.netConnectAddress = kept.address;
     z.netConnectPort = NetPortNumber(kept.port).value_or(0);
   }
+  if (kept.broker) BrokerContinueKept(z, *kept.broker, kept.server);
   z.netVersion = kept.version;
+  z.netPeerKnown = true;
   z.netLastState = kept.state;
   z.netStateCount = kept.count;
   z.FlagGameMode = GameMode::Network;

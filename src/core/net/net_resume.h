@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/codec/messages.h"
+#include "core/net/broker_state.h"
 
 namespace zarvek {
 
@@ -58,6 +59,7 @@ struct KeptNetGame {
   std::string address;  // the address the client connects to
   std::string port;     // the port it connects to, or the one the server listens on
   std::string state;    // the last "S"
+  std::optional<KeptBrokerGame> broker;  // a game through a broker
 
   bool operator==(const KeptNetGame&) const = default;
 };

@@ -173,16 +173,6 @@ void MosquittoPort::Disconnect() {
   client_ = nullptr;
 }
 
-bool MosquittoPort::Reconnect() {
-  if (!client_) return false;
-  Unwatch();
-  tcpUp_ = false;
-  if (mosquitto_reconnect_async(client_) != MOSQ_ERR_SUCCESS) return false;
-  dialling_.start();
-  WatchSocket();
-  return true;
-}
-
 bool MosquittoPort::Subscribe(const std::string& topic) {
   if (!client_) return false;
   const bool done = mosquitto_subscribe(client_, nullptr, topic.c_str(), kQos) == MOSQ_ERR_SUCCESS;
@@ -315,10 +305,9 @@ void MosquittoPort::Failed(BrokerFailure failure) {
   dialling_.stop();
   if (lookup_ >= 0) QHostInfo::abortHostLookup(lookup_);
   lookup_ = -1;
-  // A connection that was up is kept for Reconnect (same broker, login and
-  // will); any other failure leaves no client, as the core may connect
-  // again from inside.
-  if (client_ && failure != BrokerFailure::Lost) {
+  // No client is left: the core may connect again from inside, and a game
+  // that waits does so with a fresh one.
+  if (client_) {
     mosquitto_destroy(client_);
     client_ = nullptr;
   }

@@ -39,7 +39,6 @@ class MosquittoPort : public QObject, public BrokerPort {
   bool Connect(const BrokerAddress& address, const std::string& willTopic) override;
   void Disconnect() override;
   bool Connected() const override { return connected_; }
-  bool Reconnect() override;
   bool Subscribe(const std::string& topic) override;
   bool Unsubscribe(const std::string& topic) override;
   bool Publish(const std::string& topic, const std::string& payload, bool retained) override;

@@ -1,8 +1,9 @@
 // A broker in memory for tests: clients connect at once (or fail as the test
-// says), retained messages are kept and replayed to a new subscription, and
-// every publish reaches the subscribers of matching filters ("+" matches one
-// level) straight away, or, queued, one message at a time. The HMAC is a stand-in keyed digest; the
-// real one is the shell's, tested there.
+// says, or while the broker is stopped), retained messages are kept and
+// replayed to a new subscription, and every publish reaches the subscribers
+// of matching filters ("+" matches one level) straight away, or, queued, one
+// message at a time. The HMAC is a stand-in keyed digest; the real one is
+// the shell's, tested there.
 #pragma once
 
 #include <deque>
@@ -53,13 +54,6 @@ class FakeBrokerClient : public BrokerPort {
   bool Connect(const BrokerAddress& address, const std::string& willTopic) override;
   void Disconnect() override { connected_ = false; }
   bool Connected() const override { return connected_; }
-  // A clean session: the subscriptions are gone until made again.
-  bool Reconnect() override {
-    connected_ = true;
-    filters_.clear();
-    NetOnBrokerConnected(z_);
-    return true;
-  }
   bool Subscribe(const std::string& topic) override;
   bool Unsubscribe(const std::string&) override { return true; }
   bool Publish(const std::string& topic, const std::string& payload, bool retained) override;
@@ -80,12 +74,19 @@ class FakeBrokerClient : public BrokerPort {
   }
   // The broker gives the last will when a client vanishes.
   void Vanish();
-  // The connection drops (the broker stopped), no will given.
+  // The connection drops unnoticed (a silent network), no will given.
   void Drop() { connected_ = false; }
+  // The broker went away: the platform reports the drop.
+  void Lose() {
+    if (!connected_) return;
+    connected_ = false;
+    NetOnBrokerFailure(z_, BrokerFailure::Lost);
+  }
 
   BrokerAddress address;
   std::string will;
   std::optional<BrokerFailure> failWith;
+  int connects = 0;
   int seed_ = 0;
 
  private:
@@ -121,6 +122,16 @@ class FakeBrokerHub {
     Deliver(topic, payload);
     return true;
   }
+  // The broker stops (what it retained is gone, as without persistence)
+  // and every client hears of it; until it starts again nobody connects.
+  void Stop() {
+    down = true;
+    retained.clear();
+    for (FakeBrokerClient* client : clients) client->Lose();
+  }
+  void Start() { down = false; }
+
+  bool down = false;
   bool queued = false;
   std::deque<std::pair<std::string, std::string>> inFlight;
   std::vector<FakeBrokerClient*> clients;
@@ -138,8 +149,9 @@ class FakeBrokerHub {
 inline bool FakeBrokerClient::Connect(const BrokerAddress& a, const std::string& willTopic) {
   address = a;
   will = willTopic;
-  if (failWith) {
-    NetOnBrokerFailure(z_, *failWith);
+  ++connects;
+  if (failWith || hub_.down) {
+    NetOnBrokerFailure(z_, failWith.value_or(BrokerFailure::Unreachable));
     return false;
   }
   connected_ = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/codec/messages.h"
 #include "core/console/console.h"
 #include "core/net/broker_game.h"
 #include "core/net/broker_port.h"
@@ -68,6 +69,9 @@ void BrokerOnGamePayload(Zarvek& z, std::string_view payload) {
   }
   game.heard = opened.sequence;
   NetOnLinkMessage(z, opened.message);
+  // The kept game learns the number too, so that a program started again
+  // refuses this message as a replay; a sign of life carries nothing.
+  if (!opened.message.empty() && opened.message[0] != kMsgAlive) z.steps.KeepNetGame(z);
 }
 
 }  // namespace zarvek

@@ -258,5 +258,55 @@ TEST(KeptGameFile, DamagedFilesAreRefusedWithTheLine) {
   }
 }
 
+// A network game through a broker keeps the broker part after the network
+// part; a file without one (a TCP game, an older program's) still reads.
+TEST(KeptGameFile, ABrokerGameReadsBackAndADamagedBrokerPartIsRefused) {
+  TurnStart turn;
+  turn.game.heap.assign(27, 1);
+  KeptNetGame net;
+  net.connection = 2;
+  net.version = 1;
+  net.count = 3;
+  net.serverName = "Ann";
+  net.clientName = "Bob";
+  net.port = "1883";
+  net.state = "S...";
+  const std::string tcp = WriteKeptGame({{turn}, {}, net});
+  net.broker = KeptBrokerGame{{"broker.example", 8883, true, "ann", "pass word"},
+                              std::string(32, 'a'),
+                              "0123456789ABCDEF",
+                              1700000000123u,
+                              1700000000456u};
+  const std::string good = WriteKeptGame({{turn}, {}, net});
+  EXPECT_EQ(good.substr(0, tcp.size()), tcp);
+  const auto read = ParseKeptGame(good, nullptr);
+  ASSERT_TRUE(read && read->network);
+  EXPECT_EQ(*read->network, net);
+  const auto old = ParseKeptGame(tcp, nullptr);
+  ASSERT_TRUE(old && old->network);
+  EXPECT_FALSE(old->network->broker);
+
+  const auto with = [&](const std::string& from, const std::string& to) {
+    std::string bytes = good;
+    const std::size_t at = bytes.find(from, tcp.size());
+    EXPECT_NE(at, std::string::npos) << from;
+    return bytes.replace(at, from.size(), to);
+  };
+  const std::string cases[] = {
+      good.substr(0, good.size() - 3),                   // cut short
+      with("broker\r\n1 ", "broker\r\n2 "),              // TLS neither on nor off
+      with("8883", "0000"),                              // no port
+      with(std::string(32, 'a'), std::string(32, 'g')),  // not a game id
+      with("0123456789ABCDEF", "0123456789ABCDEI"),      // not a code as written
+      with("1700000000123", "17000000001x3"),            // not a number
+      good + "x",                                        // text after it
+  };
+  for (const std::string& bytes : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseKeptGame(bytes, &error)) << bytes.substr(tcp.size());
+    EXPECT_EQ(error.rfind("line ", 0), 0u) << error;
+  }
+}
+
 }  // namespace
 }  // namespace zarvek::testing

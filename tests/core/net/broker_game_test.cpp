@@ -2,65 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "broker_fixture.h"
 #include "core/codec/messages.h"
 #include "core/model/texts.h"
 #include "core/move/turn_end.h"
 #include "core/net/connections.h"
 #include "core/net/net_game.h"
 #include "core/net/net_link.h"
-#include "fake_broker.h"
-#include "support/game_fixture.h"
 
 namespace zarvek::testing {
 namespace {
 
-// A host and a guest on one broker in memory.
-class BrokerGameTest : public GameTest {
- protected:
-  BrokerGameTest() {
-    AssignEnglishTexts(guest);
-    hub.clients = {&hostBroker, &guestBroker};
-    for (Zarvek* side : {&z, &guest}) {
-      side->txtBrokerAdress = "127.0.0.1";
-      side->txtBrokerPort = "1883";
-    }
-  }
-  void Host() {
-    z.PointsLimit = 150;
-    BrokerHostGame(z, "Ann");
-    ASSERT_EQ(z.txtInviteCode.size(), 19u);
-  }
-  void Join(const std::string& code) {
-    guest.txtInviteCode = code;
-    BrokerJoinGame(guest, "Bob");
-  }
-  static std::string ConsoleOf(const Zarvek& side) {
-    std::string text;
-    for (const std::string& line : side.ConLines) text += line + "\n";
-    return text;
-  }
-  std::string GuestConsole() const { return ConsoleOf(guest); }
-  std::string HostConsole() const { return ConsoleOf(z); }
-
-  // A third program on the same broker.
-  struct Third {
-    explicit Third(FakeBrokerHub& hub) : broker(hub, game) {
-      AssignEnglishTexts(game);
-      hub.clients.push_back(&broker);
-      game.txtBrokerAdress = "127.0.0.1";
-      game.txtBrokerPort = "1883";
-    }
-    RecordingPort port;
-    Zarvek game{port, 5};
-    FakeBrokerClient broker;
-  };
-
-  FakeBrokerHub hub;
-  FakeBrokerClient hostBroker{hub, z};
-  RecordingPort guestPort;
-  Zarvek guest{guestPort, 777};
-  FakeBrokerClient guestBroker{hub, guest};
-};
+class BrokerGameTest : public BrokerFixture {};
 
 TEST_F(BrokerGameTest, AGuestWithTheCodeRegistersAndTheOpenGameIsCleared) {
   Host();

@@ -17,39 +17,6 @@ e2e_start_x
 start_two_copies
 start_tcp_game
 
-kept() { echo "${DIR[$1]}/saves/kept.sav"; }
-# Both copies have written their kept game since the marker file: the game
-# went on again on both (the return rewrites it).
-wait_went_on() {
-  local ok who
-  for _ in $(seq "${2:-60}"); do
-    ok=1
-    for who in A B; do [ "$(kept "$who")" -nt "$1" ] || ok=0; done
-    [ "$ok" = 1 ] && return 0
-    sleep 0.25
-  done
-  return 1
-}
-# The player to move in WHO's kept game.
-kept_player() {
-  python3 -c 'import sys
-d = open(sys.argv[1], "rb").read()
-print(d[d.rfind(b"Don'"'"'t modify this file !"):].split(b"\r\n")[24].decode())' "$(kept "$1")" 2>/dev/null
-}
-# WHO (player P) passes and the move reaches the other machine; a click
-# during the message line's animation is dropped, so it tries again.
-hand_over() {
-  local who=$1 other=$2 next=$3
-  for _ in 1 2 3; do
-    pass "$who"
-    for _ in $(seq 12); do
-      [ "$(kept_player "$other")" = "$next" ] && [ "$(kept_player "$who")" = "$next" ] && return 0
-      sleep 0.25
-    done
-  done
-  fail "copy $who did not hand the move over"
-}
-
 # Pass 1: A hands the move to B; both keep the game.
 hand_over A B 2
 e2e_wait_for_file "$(kept A)" 10 && e2e_wait_for_file "$(kept B)" 10 ||

@@ -277,7 +277,10 @@ void BrokerTick(Zarvek& z) {
   BrokerGameState& game = z.brokerGame;
   if (game.side != BrokerSide::Guest || game.answerBy <= 0 || z.ui.NowMs() < game.answerBy) return;
   const bool looking = game.joining;
-  const bool unanswered = !game.key.empty() && z.netAwaitVersion;
+  // Only the join waits for the host here; a game that comes back has its
+  // own wait (net_resume.h).
+  const bool unanswered =
+      !game.key.empty() && z.netAwaitVersion && !z.netPeerKnown && !z.netWaiting;
   if (!looking && !unanswered) return;
   GiveUpJoining(z, looking ? "no open game has the code typed" : "the host did not answer",
                 looking ? z.StrNoOpenGame : z.StrGameTaken);

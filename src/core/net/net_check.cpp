@@ -238,11 +238,15 @@ NetCheck CheckMirror(const NetMoment& m, std::string_view message) {
 // The classic mirror: a classic server leads the whole game and its client
 // takes its kinds as they come; a classic client sends only its
 // registration and chat.
-NetCheck CheckClassic(const NetMoment& m, char kind) {
-  switch (kind) {
+NetCheck CheckClassic(const NetMoment& m, std::string_view message) {
+  const std::string_view body = message.substr(1);
+  switch (message[0]) {
     case kMsgRegister:
       if (!m.server) return Refuse("a registration goes to the server");
-      if (m.peerKnown) return Refuse("this connection has registered already");
+      // A two-way peer may come back on a link that stayed up (a broker's).
+      if (m.peerKnown && !(m.twoWay && IsResumingRegistration(body))) {
+        return Refuse("this connection has registered already");
+      }
       return {};
     case kMsgAnswer:
       if (m.server) return {};  // chat that starts with the letter
@@ -294,7 +298,7 @@ NetCheck CheckTwoWay(const NetMoment& m, std::string_view message) {
       if (m.server || !m.awaitVersion) return Refuse("not right after the answer");
       return {};
     default:
-      return CheckClassic(m, message[0]);
+      return CheckClassic(m, message);
   }
 }
 
@@ -329,7 +333,7 @@ std::optional<std::string> StateRefusal(const NetGameState& next, const NetGameS
 
 NetCheck CheckPeerMessage(const NetMoment& moment, std::string_view message) {
   if (message.empty()) return {NetVerdict::Hold, ""};
-  if (!moment.twoWay) return CheckClassic(moment, message[0]);
+  if (!moment.twoWay) return CheckClassic(moment, message);
   return CheckTwoWay(moment, message);
 }
 

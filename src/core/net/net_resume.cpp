@@ -199,6 +199,13 @@ bool NetAnswerReturning(Zarvek& z, std::string_view body) {
     return true;
   }
   const PeerFields client = DecodePeer(body);
+  // Through a broker the link stays up: the client's program may come back
+  // (started again) before this one has missed it, and the wait begins now.
+  if (!z.netWaiting && NetGameLink(z).Whole() && NetTwoWay(z, z) && !z.netGameEnded &&
+      client.name == z.NetClientName) {
+    LogNet(z, "the other machine came back before it was missed");
+    NetStartWaiting(z);
+  }
   NetSendByRole(z, EncodePeer(kMsgAnswer, {z.NetServerName, z.NetServerAdress, z.NetServerPort}));
   NetSendByRole(z, EncodeVersion(kNetVersion));
   if (!z.netWaiting || client.name != z.NetClientName) {

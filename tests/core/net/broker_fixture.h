@@ -56,13 +56,19 @@ class BrokerFixture : public GameTest {
     ASSERT_TRUE(NetTwoWay(guest, guest)) << GuestConsole();
     ASSERT_TRUE(z.NetFlagActivePlayer);
     ASSERT_EQ(guest.netStateCount, 1);
+    // The game runs past the join's deadline for the host's answer.
+    for (int i = 0; i * 1000 <= kBrokerAnswerMs; ++i) Tick();
+    ASSERT_TRUE(guest.brokerGame.side == BrokerSide::Guest) << GuestConsole();
   }
-  // A second passes on both sides.
+  // A second passes on both sides; then what they published arrives (when
+  // the broker queues).
   void Tick(int ms = 1000) {
     for (auto [side, clock] : {std::pair{&z, &port.clockMs}, {&guest, &guestPort.clockMs}}) {
       *clock += ms;
       NetTick(*side);
       BrokerTick(*side);
+    }
+    while (hub.DeliverOne()) {
     }
   }
   static std::string Game(Zarvek& side) {

@@ -61,7 +61,7 @@ class BrokerResumeTest : public BrokerFixture {
   }
   std::string HostTopic() const { return GameTopic(z.brokerGame.gameId, true); }
   std::string GuestTopic() const { return GameTopic(z.brokerGame.gameId, false); }
-  void KillAndRejoin(bool hostKilled);
+  void KillAndRejoin(bool hostKilled, bool missed);
 };
 
 TEST_F(BrokerResumeTest, TheBrokerStopsAndStartsAgainAndBothGoOnWhereTheyStood) {
@@ -84,7 +84,12 @@ TEST_F(BrokerResumeTest, TheBrokerStopsAndStartsAgainAndBothGoOnWhereTheyStood) 
   EXPECT_TRUE(guestPort.CallsStartingWith("MessageBox").empty()) << GuestConsole();
 
   hub.Start();
-  TickUntilBothGoOn(z, port, guest, guestPort);
+  // Each tick's messages arrive after both sides' ticks, as over a network.
+  hub.queued = true;
+  for (int i = 0; i < 12 && (z.netWaiting || guest.netWaiting); ++i) Tick();
+  hub.queued = false;
+  ASSERT_FALSE(z.netWaiting) << HostConsole();
+  ASSERT_FALSE(guest.netWaiting) << GuestConsole();
   for (auto [side, sidePort] : {std::pair{&z, &port}, {&guest, &guestPort}}) {
     const auto shown = sidePort->Messages(kCyan);
     EXPECT_NE(std::find(shown.begin(), shown.end(), side->StrPeerBack), shown.end());
@@ -130,9 +135,9 @@ TEST_F(BrokerResumeTest, AHandOverLostWithTheBrokerIsCaughtUp) {
 }
 
 // Killed (kill -9) at the other's move: its connection goes silent, the
-// other side waits, and the program started again from its kept game
-// rejoins through the broker and plays on.
-void BrokerResumeTest::KillAndRejoin(bool hostKilled) {
+// other side waits (once it has `missed` it), and the program started again
+// from its kept game rejoins through the broker and plays on.
+void BrokerResumeTest::KillAndRejoin(bool hostKilled, bool missed) {
   TempDir dir;
   Zarvek& killed = hostKilled ? z : guest;
   Zarvek& stays = hostKilled ? guest : z;
@@ -162,11 +167,11 @@ void BrokerResumeTest::KillAndRejoin(bool hostKilled) {
 
   // Killed: its connection goes silent, and the other side waits.
   (hostKilled ? hostBroker : guestBroker).Drop();
-  for (int i = 0; i < 7 && !stays.netWaiting; ++i) {
+  for (int i = 0; missed && i < 7 && !stays.netWaiting; ++i) {
     staysPort.clockMs += 1000;
     NetTick(stays);
   }
-  ExpectWaiting(stays, staysPort);
+  if (missed) ExpectWaiting(stays, staysPort);
 
   Restarted again(hub, killed.KeptPath);
   ASSERT_TRUE(OfferKeptGame(again.game));
@@ -202,11 +207,17 @@ void BrokerResumeTest::KillAndRejoin(bool hostKilled) {
 }
 
 TEST_F(BrokerResumeTest, AKilledGuestRejoinsThroughTheBrokerFromItsKeptGame) {
-  KillAndRejoin(false);
+  KillAndRejoin(false, true);
 }
 
 TEST_F(BrokerResumeTest, AKilledHostRejoinsThroughTheBrokerFromItsKeptGame) {
-  KillAndRejoin(true);
+  KillAndRejoin(true, true);
+}
+
+// Back before the host's silence limit: its return starts the wait.
+TEST_F(BrokerResumeTest, AGuestBackBeforeItWasMissedRejoins) {
+  KillAndRejoin(false, false);
+  EXPECT_NE(HostConsole().find("came back before it was missed"), std::string::npos);
 }
 
 }  // namespace

@@ -157,12 +157,16 @@ void OnOpenGame(Zarvek& z, const OpenTopic& topic, std::string_view payload) {
 
 // The host's game is taken once the guest's registration is in: its open
 // game gives way to the taken mark.
+void PublishTakenMark(Zarvek& z) {
+  z.broker->Publish(OpenGameTopic(z.brokerGame.gameId),
+                    EncodeTakenGame(CodeCheck(HmacOf(*z.broker), z.brokerGame.key)), true);
+}
+
 void MarkGameTaken(Zarvek& z) {
   if (z.brokerGame.side != BrokerSide::Host || z.FlagGameMode != GameMode::Network) return;
   if (z.brokerGame.answerBy != 0) return;
   z.brokerGame.answerBy = -1;  // taken
-  z.broker->Publish(OpenGameTopic(z.brokerGame.gameId),
-                    EncodeTakenGame(CodeCheck(HmacOf(*z.broker), z.brokerGame.key)), true);
+  PublishTakenMark(z);
 }
 
 std::string FailureText(const Zarvek& z, BrokerFailure failure) {
@@ -346,8 +350,10 @@ void NetOnBrokerConnected(Zarvek& z) {
     if (!z.NetFlagServerStarted) {
       HostConnected(z);
     } else {
-      // Connected again: a clean session has lost the subscription.
+      // Connected again: a clean session has lost the subscription, and a
+      // broker started again or the host's last will the taken mark.
       z.broker->Subscribe(GameTopic(game.gameId, false));
+      if (game.answerBy == -1) PublishTakenMark(z);
     }
     z.ui.ShowStatistic();
     return;

@@ -6,7 +6,6 @@
 #include "core/console/console.h"
 #include "core/net/broker_game.h"
 #include "core/net/broker_port.h"
-#include "core/net/net_game.h"
 #include "core/net/net_receive.h"
 #include "core/zarvek.h"
 
@@ -45,11 +44,14 @@ bool BrokerLink::Reopen() {
   if (!InGame(z_)) return false;
   BrokerGameState& game = z_.brokerGame;
   if (z_.broker->Connected()) return true;
-  // An attempt under way is given its time.
-  if (game.connecting && z_.ui.NowMs() - game.connectStart < kNetSilenceMs) return true;
+  // An attempt under way is given its time: the platform reports its end
+  // within the answer limit.
+  if (game.connecting && z_.ui.NowMs() - game.connectStart < 2 * kBrokerAnswerMs) return true;
   game.connecting = true;
   game.connectStart = z_.ui.NowMs();
-  return z_.broker->Connect(game.address, "");
+  // The host's last will clears its taken mark again, should it vanish.
+  const bool host = game.side == BrokerSide::Host;
+  return z_.broker->Connect(game.address, host ? OpenGameTopic(game.gameId) : "");
 }
 
 // The broker connection stays, as a TCP server's listening socket does: a

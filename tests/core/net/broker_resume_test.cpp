@@ -62,6 +62,13 @@ class BrokerResumeTest : public BrokerFixture {
   std::string HostTopic() const { return GameTopic(z.brokerGame.gameId, true); }
   std::string GuestTopic() const { return GameTopic(z.brokerGame.gameId, false); }
   void KillAndRejoin(bool hostKilled, bool missed);
+  // The host's game is marked taken on the broker (a later guest with the
+  // code is told so), and its last will would clear the mark.
+  void ExpectTakenMark() {
+    const std::string topic = OpenGameTopic(z.brokerGame.gameId);
+    ASSERT_EQ(hub.retained.count(topic), 1u);
+    EXPECT_TRUE(DecodeTakenGame(hub.retained[topic]));
+  }
 };
 
 TEST_F(BrokerResumeTest, TheBrokerStopsAndStartsAgainAndBothGoOnWhereTheyStood) {
@@ -90,6 +97,7 @@ TEST_F(BrokerResumeTest, TheBrokerStopsAndStartsAgainAndBothGoOnWhereTheyStood) 
   hub.queued = false;
   ASSERT_FALSE(z.netWaiting) << HostConsole();
   ASSERT_FALSE(guest.netWaiting) << GuestConsole();
+  ExpectTakenMark();
   for (auto [side, sidePort] : {std::pair{&z, &port}, {&guest, &guestPort}}) {
     const auto shown = sidePort->Messages(kCyan);
     EXPECT_NE(std::find(shown.begin(), shown.end(), side->StrPeerBack), shown.end());
@@ -165,8 +173,9 @@ void BrokerResumeTest::KillAndRejoin(bool hostKilled, bool missed) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   const std::vector<std::string> oldPayloads = PublishedOn(hostKilled ? GuestTopic() : HostTopic());
 
-  // Killed: its connection goes silent, and the other side waits.
-  (hostKilled ? hostBroker : guestBroker).Drop();
+  // Killed: the broker gives its last will, its messages stop, and the
+  // other side waits.
+  (hostKilled ? hostBroker : guestBroker).Vanish();
   for (int i = 0; missed && i < 7 && !stays.netWaiting; ++i) {
     staysPort.clockMs += 1000;
     NetTick(stays);
@@ -179,6 +188,7 @@ void BrokerResumeTest::KillAndRejoin(bool hostKilled, bool missed) {
             std::vector<std::string>{"MessageBox|" + again.game.StrContinueKept});
   EXPECT_EQ(again.broker.address, broker.address);
   TickUntilBothGoOn(stays, staysPort, again.game, again.port);
+  ExpectTakenMark();
   EXPECT_EQ(Game(again.game), before);
   EXPECT_EQ(Game(stays), before);
   Zarvek& newGuest = hostKilled ? guest : again.game;

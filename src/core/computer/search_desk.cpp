@@ -8,13 +8,6 @@ namespace zarvek {
 
 namespace {
 
-// Starts of the spans of n cells that contain position p.
-constexpr std::uint32_t CoveringOf(int p, int n) {
-  const int from = std::max(0, p - n + 1);
-  const int to = std::min(p, kDeskSize - n);
-  return ((2u << to) - 1) & ~((1u << from) - 1);
-}
-
 std::uint8_t Byte(const std::string& s) {
   return s.empty() ? 0 : static_cast<std::uint8_t>(s.front());
 }
@@ -29,16 +22,16 @@ int Factor(Bonus b, Bonus x2, Bonus x3) {
 
 }  // namespace
 
+// Bit s of `any` (`all`) grows to whether any (every) cell of the n cells
+// from s holds a letter, one length at a time.
 void FindStarts(FastLine& line) {
+  std::uint32_t any = line.occ;
+  std::uint32_t all = line.occ;
   for (int n = 2; n <= kDeskSize; ++n) {
-    std::uint32_t touching = 0;
-    for (std::uint32_t b = line.occ; b != 0; b &= b - 1)
-      touching |= CoveringOf(std::countr_zero(b), n);
-    std::uint32_t open = 0;
-    for (int s = 0; s <= kDeskSize - n; ++s) {
-      if ((((1u << n) - 1) << s) & ~line.occ) open |= 1u << s;
-    }
-    line.starts[n] = touching & open;
+    any |= line.occ >> (n - 1);
+    all &= line.occ >> (n - 1);
+    const std::uint32_t starts = (1u << (kDeskSize - n + 1)) - 1;
+    line.starts[n] = any & ~all & starts;
   }
 }
 

@@ -41,12 +41,17 @@ class HandSets {
   };
   static constexpr int kMax = PackedDictionary::kMaxLength;
   void MakeAt(int n, int k, Row& row) const;
+  const std::uint64_t* Misses(int n);
   const Row& AllButRow(int n, int k);
 
   const PackedDictionary* pack_ = nullptr;
   std::uint32_t handMask_ = 0;
   int top_ = 0;  // the stars that count, at most a hand's
-  std::vector<std::uint64_t> planes_;
+  // By length: bit-sliced counts of the cells of the whole word without a
+  // letter of the hand, planes 0..top_ + 1; plane t holds the slots with
+  // more than t of them.
+  std::array<std::vector<std::uint64_t>, kMax + 1> misses_;
+  std::array<bool, kMax + 1> missesMade_{};
   std::array<std::array<Row, kMax + 1>, kMax + 1> at_;
   std::array<std::array<Row, kMax + 1>, kMax + 1> allBut_;
 };

@@ -19,6 +19,7 @@
 #include "shell/art/pictures.h"
 #include "shell/board/layout.h"
 #include "shell/panels/panel_parts.h"
+#include "shell/window/enabled_look.h"
 #include "shell/window/qt_port.h"
 
 namespace zarvek::shell {
@@ -74,6 +75,10 @@ void MovesPanel::MakeText() {
       "QScrollBar::handle:vertical { background: #8a6a3a; border-radius: 3px; min-height: 14px; }"
       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+  // Its style names no disabled state: the bar and its box look the same
+  // when the window is disabled around a computer's search.
+  KeepsLookDisabled(*words_->verticalScrollBar());
+  KeepsLookDisabled(*words_->verticalScrollBar()->parentWidget());
   words_->show();
   SyncWords();
   SyncChat();

@@ -14,9 +14,11 @@ constexpr char kKeepsLook[] = "zarvekKeepsLookDisabled";
 
 // The game's own widgets have no meta-object of their own; Qt's standard
 // ones (scroll bars, text boxes) may grey when disabled.
+// The meta-object first: a property is looked up by name, which costs more
+// than the rest of an enabled change.
 bool LooksTheSameDisabled(const QWidget& widget) {
-  if (widget.property(kKeepsLook).toBool()) return true;
-  if (widget.metaObject() != &QWidget::staticMetaObject) return false;
+  if (widget.metaObject() != &QWidget::staticMetaObject)
+    return widget.property(kKeepsLook).toBool();
   if (const auto* item = dynamic_cast<const MenuItem*>(&widget)) return !item->EnabledLookStale();
   return true;
 }

@@ -4,7 +4,9 @@
 
 #include <QImage>
 #include <QPaintEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 #include <string>
 
@@ -52,8 +54,21 @@ class EnabledLookTest : public testing::WindowTest<> {
   }
 };
 
-TEST_F(EnabledLookTest, EnablingForTheSearchRepaintsNothingAndChangesNothingShown) {
+// Run with the word list short and long: a long one shows its scroll bar.
+class EnablingForTheSearch : public EnabledLookTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EnablingForTheSearch, RepaintsNothingAndChangesNothingShown) {
+  std::string words;
+  for (int i = 1; i <= GetParam(); ++i) words += "\r\n" + std::to_string(i) + ") word 5";
+  z.txtWords = words;
   ShowWindow();
+  z.ui.Refresh(View::Words);
+  if (GetParam() > 30) {
+    bool barShown = false;
+    for (auto* box : window->findChildren<QPlainTextEdit*>())
+      barShown = barShown || box->verticalScrollBar()->isVisible();
+    ASSERT_TRUE(barShown);
+  }
   DisableAndSettle();
   const QImage before = OnScreen();
   PaintCounter counter(*window);
@@ -65,6 +80,8 @@ TEST_F(EnabledLookTest, EnablingForTheSearchRepaintsNothingAndChangesNothingShow
   EXPECT_EQ(OnScreen(), before);
   EXPECT_EQ(OnScreen(), Painted());
 }
+
+INSTANTIATE_TEST_SUITE_P(WordLists, EnablingForTheSearch, ::testing::Values(0, 60));
 
 // A menu item greys by its own state: disabling it still repaints it.
 TEST_F(EnabledLookTest, AMenuItemDisabledItselfIsRepaintedGrey) {

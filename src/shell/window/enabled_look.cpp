@@ -32,6 +32,9 @@ void KeepsLookDisabled(QWidget& widget) {
 bool TakeEnabledChangeQuietly(QWidget& widget) {
   if (!LooksTheSameDisabled(widget)) return false;
 #if QT_CONFIG(accessibility)
+  // With no screen reader listening, the notice would only make and cache
+  // the widget's accessible interface.
+  if (!QAccessible::isActive()) return true;
   QAccessible::State state;
   state.disabled = true;
   QAccessibleStateChangeEvent event(&widget, state);

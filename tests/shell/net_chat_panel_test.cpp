@@ -64,5 +64,24 @@ TEST_F(NetChatPanelTest, ShownInANetworkGameAndEnterSaysTheLine) {
   z.net = nullptr;
 }
 
+// A classic peer's game shows the box once the peer has said a line; the
+// line to type stays away, as a classic peer reads what it is sent as its
+// kinds.
+TEST_F(NetChatPanelTest, AClassicPeersLineShowsTheBoxWithoutTheTypingLine) {
+  ShowWindow();
+  BeTwoWayClient();
+  z.netVersion = 0;
+  z.netChat.clear();
+  z.ui.Refresh(View::All);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Moves().ChatBox()->isVisibleTo(&Moves()));
+  NetNoteChat(z, z.ui, "Host", "hello");
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Moves().ChatBox()->isVisibleTo(&Moves()));
+  EXPECT_EQ(Moves().ChatBox()->toPlainText(), QStringLiteral("Host: hello"));
+  EXPECT_FALSE(Moves().SayLine()->isVisibleTo(&Moves()));
+  z.net = nullptr;
+}
+
 }  // namespace
 }  // namespace zarvek::shell::testing

@@ -203,6 +203,13 @@ MessageFrame FrameMessage(std::string_view bytes, std::size_t limit, NetKinds ki
   return {whole, true, false};
 }
 
+bool IsClassicChat(std::string_view message) {
+  if (message.empty()) return false;
+  const char kind = message[0];
+  if (!Framed(kind, NetKinds::Classic)) return true;
+  return message.size() > 1 && !FitsLayout(kind, 1, message[1]);
+}
+
 std::string EncodePeer(char kind, const PeerFields& peer) {
   return std::string(1, kind) + Padded(peer.name, kPeerNameWidth) +
          Padded(peer.address, kPeerAddressWidth) + peer.port;

@@ -69,6 +69,12 @@ enum class NetKinds { Classic, Version, TwoWay };
 MessageFrame FrameMessage(std::string_view bytes, std::size_t limit,
                           NetKinds kinds = NetKinds::Classic);
 
+// Whether a message from a classic peer is its chat, which is plain text:
+// anything but the mirror's kinds "P", "B", "D" and "H" with a first body
+// byte that fits the kind (a kind letter alone is the kind). The
+// registration and its answer are chat too once both sides have met.
+bool IsClassicChat(std::string_view message);
+
 // "R" and "A": name, address and port of one side.
 struct PeerFields {
   std::string name;

@@ -95,6 +95,9 @@ constexpr TextRow kTexts[] = {
     {&LanguageTexts::StrBrokerClosed,
      "The broker closed the connection without an answer: does this port want TLS on ?",
      u8"Брокер закрыл соединение, не ответив: может быть, этот порт требует TLS ?"},
+    // The broker page's lines of this machine's game, after a name.
+    {&LanguageTexts::StrBrokerGameOn, ": game open on the broker ", u8": игра открыта на брокере "},
+    {&LanguageTexts::StrBrokerJoined, " has joined the game", u8" вступил в игру"},
     {&LanguageTexts::StrBrokerLost, "The connection to the broker was lost",
      u8"Соединение с брокером потеряно"},
     {&LanguageTexts::StrBadCode, "This is not an invitation code (16 letters and digits)",

@@ -65,6 +65,8 @@ struct LanguageTexts {
   std::string StrBrokerLogin;
   std::string StrBrokerTls;
   std::string StrBrokerClosed;
+  std::string StrBrokerGameOn;
+  std::string StrBrokerJoined;
   std::string StrBrokerLost;
   std::string StrBadCode;
   std::string StrNoOpenGame;

@@ -93,8 +93,11 @@ void JoinOpenGame(Zarvek& z, const OpenGame& open) {
   z.NetClientAdress = z.NetServerAdress;
   z.NetClientPort = z.NetServerPort;
   LogNet(z, "joining the open game of " + open.name);
+  // As a TCP client's new connection: the last game's peer is no answer.
   z.netVersion = 0;
   z.netAwaitVersion = true;
+  z.netPeerKnown = false;
+  z.netRematch = false;
   NetSendByRole(z, EncodeRegistrationWithVersion(
                        {z.NetClientName, z.NetClientAdress, z.NetClientPort}, kNetVersion));
   z.ui.ShowStatistic();
@@ -215,6 +218,10 @@ void BrokerHostGame(Zarvek& z, const std::string& hostName) {
   game.code = NormalizeCode(code).value_or("");
   game.key = GameKey(HmacOf(*z.broker), game.code, game.gameId);
   z.txtInviteCode = code;
+  // As a TCP server's new connection: until this guest registers.
+  z.netVersion = 0;
+  z.netPeerKnown = false;
+  z.netRematch = false;
   z.NetServerName = hostName;
   z.NetServerAdress = Trimmed(z.txtBrokerAdress);
   z.NetServerPort = Trimmed(z.txtBrokerPort);
@@ -299,10 +306,15 @@ void BrokerTellOtherVersion(Zarvek& z, int version) {
 
 std::vector<std::string> BrokerOpenGameLines(const Zarvek& z) {
   std::vector<std::string> lines;
-  // A game of this machine's own: who opened it and who joined.
+  // A game of this machine's own: who opened it on which broker, and who
+  // joined, in the page's language.
   if (!z.brokerGame.key.empty()) {
-    lines = z.lstGamesList;
-    lines.insert(lines.end(), z.lstPlayersList.begin(), z.lstPlayersList.end());
+    const bool hosting = z.brokerGame.side == BrokerSide::Host;
+    if (hosting ? z.NetFlagServerStarted : z.netPeerKnown) {
+      lines.push_back(z.NetServerName + z.StrBrokerGameOn + z.NetServerAdress + ":" +
+                      z.NetServerPort);
+    }
+    if (z.netPeerKnown) lines.push_back(z.NetClientName + z.StrBrokerJoined);
     return lines;
   }
   for (const OpenGame& open : z.brokerGame.openGames) {

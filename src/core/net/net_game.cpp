@@ -349,6 +349,10 @@ void NetOnChat(Zarvek& z, std::string_view message) {
   NetNoteChat(z, z.ui, PlayerName(z, 3 - NetMyPlayer(z)), *text);
 }
 
+void NetOnClassicChat(Zarvek& z, std::string_view text) {
+  NetNoteChat(z, z.ui, PlayerName(z, 3 - NetMyPlayer(z)), std::string(text));
+}
+
 void NetOnEnd(Zarvek& z, std::string_view message) {
   const auto scores = DecodeEnd(message.substr(1));
   if (!scores) return Ignore(z, message, "not two scores");

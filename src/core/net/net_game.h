@@ -104,6 +104,8 @@ void NetOnEnd(Zarvek& z, std::string_view message);
 void NetOnLeft(Zarvek& z, std::string_view message);
 void NetOnRules(Zarvek& z, std::string_view message);
 void NetOnChat(Zarvek& z, std::string_view message);
+// A classic peer's chat: its plain text.
+void NetOnClassicChat(Zarvek& z, std::string_view text);
 // After a "P": the machine whose player it names takes the move.
 void NetOnTurn(Zarvek& z);
 

@@ -47,13 +47,25 @@ void SendToClient(Zarvek& z, const std::string& bytes) {
   }
 }
 
+// Through a broker the peer's fields name the broker it dialled, cut to
+// the classic widths (15 and 4 characters); both sides keep the broker's
+// address as this machine dialled it.
+void TakePeerAddress(Zarvek& z, const PeerFields& peer, std::string& address, std::string& port) {
+  if (NetGameLink(z).Whole()) {
+    address = z.NetServerAdress;
+    port = z.NetServerPort;
+    return;
+  }
+  address = peer.address;
+  port = peer.port;
+}
+
 void OnRegistration(Zarvek& z, std::string_view body) {
   if (NetAnswerReturning(z, body)) return;
   const PeerFields client = DecodePeer(body);
   z.netPeerKnown = true;
   z.NetClientName = client.name;
-  z.NetClientAdress = client.address;
-  z.NetClientPort = client.port;
+  TakePeerAddress(z, client, z.NetClientAdress, z.NetClientPort);
   z.lstPlayersList.push_back(NetPlayersLine(z));
   z.steps.txtPlayer_Change(z, 2, z.NetClientName);
   SendToClient(z, EncodePeer(kMsgAnswer, {z.NetServerName, z.NetServerAdress, z.NetServerPort}));
@@ -72,8 +84,7 @@ void OnAnswer(Zarvek& z, std::string_view body) {
   const PeerFields server = DecodePeer(body);
   z.netPeerKnown = true;
   z.NetServerName = server.name;
-  z.NetServerAdress = server.address;
-  z.NetServerPort = server.port;
+  TakePeerAddress(z, server, z.NetServerAdress, z.NetServerPort);
   z.lstPlayersList.push_back(NetPlayersLine(z));
   z.lstGamesList.push_back(NetGamesLine(z));
   z.steps.txtPlayer_Change(z, 1, z.NetServerName);
@@ -281,6 +292,9 @@ void HandleOne(Zarvek& z, NetSocket socket, const std::string& message) {
   if (twoWay && message[0] == kMsgAlive) return;
   const auto chat = twoWay && message[0] == kMsgChat ? DecodeChat(message.substr(1)) : std::nullopt;
   const std::string& shown = chat ? *chat : message;
+  // A peer met that has not said "V" by now is a classic one; its chat,
+  // plain text, goes to the game's chat box as well.
+  const bool classicPeer = z.netPeerKnown && !twoWay;
   const bool allowed = Allowed(z, socket, message);
   if (socket == NetSocket::Accepted) {
     if (allowed) HandleOnServer(z, message);
@@ -289,6 +303,7 @@ void HandleOne(Zarvek& z, NetSocket socket, const std::string& message) {
     if (allowed) HandleOnClient(z, message);
     z.txtClientData = shown;
   }
+  if (classicPeer && z.netVersion < 1 && IsClassicChat(message)) NetOnClassicChat(z, message);
 }
 
 }  // namespace

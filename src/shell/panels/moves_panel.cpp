@@ -109,16 +109,21 @@ void MovesPanel::MakeChat() {
   });
 }
 
-// The chat's boxes are made with the first network game that has one.
+// The chat's boxes are made with the first network game that has one: a
+// game with a program of ours, or a classic peer's that has said a line.
+// A classic peer reads what it is sent as its kinds, so it is said only
+// from the settings dialog's boxes, as ever.
 void MovesPanel::SyncChat() {
   if (!words_) return;
-  const bool shown = c_.z.FlagGameMode == GameMode::Network && c_.z.netVersion >= 1;
+  const bool network = c_.z.FlagGameMode == GameMode::Network;
+  const bool twoWay = c_.z.netVersion >= 1;
+  const bool shown = network && (twoWay || !c_.z.netChat.empty());
   if (!chat_ && !shown) return;
   if (!chat_) MakeChat();
   words_->setGeometry(shown ? kWordsAboveChat : kWordsBox);
   chat_->setVisible(shown);
-  say_->setVisible(shown);
-  say_->setEnabled(shown && NetRoleOf(c_.z) != NetRole::None);
+  say_->setVisible(shown && twoWay);
+  say_->setEnabled(shown && twoWay && NetRoleOf(c_.z) != NetRole::None);
   say_->setPlaceholderText(IsLanguage(c_.z.FlagSelLanguage, Language::Russian)
                                ? QStringLiteral("Сообщение...")
                                : QStringLiteral("Say something..."));

@@ -16,6 +16,8 @@ namespace {
 class BrokerGameTest : public BrokerFixture {};
 
 TEST_F(BrokerGameTest, AGuestWithTheCodeRegistersAndTheOpenGameIsCleared) {
+  // Five digits: the peers' fields hold four.
+  z.txtBrokerPort = guest.txtBrokerPort = "45210";
   Host();
   EXPECT_EQ(hostBroker.will, OpenGameTopic(z.brokerGame.gameId));
   EXPECT_TRUE(z.NetFlagServerStarted);
@@ -38,11 +40,40 @@ TEST_F(BrokerGameTest, AGuestWithTheCodeRegistersAndTheOpenGameIsCleared) {
   EXPECT_TRUE(DecodeTakenGame(hub.retained.begin()->second));
   EXPECT_EQ(hub.retained.begin()->second.find(code), std::string::npos);
   EXPECT_EQ(guest.brokerGame.gameId, z.brokerGame.gameId);
-  // The list now names the game and who joined it.
-  const auto lines = BrokerOpenGameLines(z);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].rfind("Ann", 0), 0u);
-  EXPECT_EQ(lines[1].rfind("Bob", 0), 0u);
+  // The list now names the game, on the broker's whole address, and who
+  // joined it, on both sides.
+  const std::vector<std::string> lines = {"Ann: game open on the broker 127.0.0.1:45210",
+                                          "Bob has joined the game"};
+  EXPECT_EQ(BrokerOpenGameLines(z), lines);
+  EXPECT_EQ(BrokerOpenGameLines(guest), lines);
+  EXPECT_EQ(z.NetClientPort, "45210");
+  EXPECT_EQ(guest.NetServerPort, "45210");
+}
+
+// A new game through the broker after one left, hosted and joined by the
+// same two programs (the last game's peer known on both), starts as the
+// first did.
+TEST_F(BrokerGameTest, TheSamePairJoinsANewGame) {
+  for (const char* name : {"Bob", "Cid"}) {
+    Host();
+    guest.txtInviteCode = z.txtInviteCode;
+    BrokerJoinGame(guest, name);
+    EXPECT_EQ(z.NetClientName, name) << HostConsole();
+    EXPECT_EQ(guest.NetServerName, "Ann") << GuestConsole();
+    EXPECT_EQ(guest.netVersion, kNetVersion);
+    // Each leaves the game as "Exit from game" does; the broker stays.
+    NetKillClient(guest);
+    NetKillServer(z);
+  }
+}
+
+TEST_F(BrokerGameTest, TheBrokerPageSpeaksThePagesLanguage) {
+  AssignRussianTexts(z);
+  z.txtBrokerPort = "45210";
+  Host();
+  EXPECT_EQ(BrokerOpenGameLines(z),
+            std::vector<std::string>{"Ann" + z.StrBrokerGameOn + "127.0.0.1:45210"});
+  EXPECT_NE(z.StrBrokerGameOn, ": game open on the broker ");
 }
 
 TEST_F(BrokerGameTest, BothSidesHearEachOtherAgainAfterAReconnection) {

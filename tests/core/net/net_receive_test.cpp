@@ -5,6 +5,7 @@
 #include <random>
 
 #include "core/model/cp1251.h"
+#include "core/model/players.h"
 #include "core/net/connections.h"
 #include "net_fixture.h"
 
@@ -180,6 +181,39 @@ TEST_F(NetReceiveTest, ChatAndOtherTextOnlyLandInTheDataBox) {
   EXPECT_EQ(z.txtClientData, "hello there");
   Arrive(NetSocket::Accepted, Utf8ToCp1251("привет"));
   EXPECT_EQ(z.txtServerData, Utf8ToCp1251("привет"));
+}
+
+// A classic peer's chat is plain text: once it has registered, what is none
+// of the mirror's kinds is its line, and shows in the game's chat box too.
+// It is sent nothing in return.
+TEST_F(NetReceiveTest, AClassicPeersChatReachesTheChatBox) {
+  BeServer();
+  z.NetServerName = "Host";
+  Arrive(NetSocket::Accepted, "RPlayer-1  10.0.0.17      1047");
+  ASSERT_EQ(z.netVersion, 0);
+  const auto sent = net.sent;
+  z.netChat.clear();
+  for (const std::string& line :
+       {std::string("hello there"), std::string("Hi, your move"), std::string("Ready ?"),
+        std::string("Ann is here"), Utf8ToCp1251("привет"), std::string("P1")}) {
+    Arrive(NetSocket::Accepted, line);
+  }
+  const std::string who = PlayerName(z, 2) + ": ";
+  EXPECT_EQ(z.netChat,
+            (std::vector<std::string>{who + "hello there", who + "Hi, your move", who + "Ready ?",
+                                      who + "Ann is here", who + Utf8ToCp1251("привет")}));
+  EXPECT_EQ(net.sent, sent);
+}
+
+// The registration and a two-way server's "A" and "V" are no chat.
+TEST_F(NetReceiveTest, TheHandshakeIsNoChat) {
+  BeClient();
+  z.netAwaitVersion = true;
+  z.netChat.clear();
+  Arrive(NetSocket::Main, "AHost      192.168.0.2    2600");
+  Arrive(NetSocket::Main, EncodeVersion(kNetVersion));
+  EXPECT_EQ(z.netVersion, kNetVersion);
+  EXPECT_TRUE(z.netChat.empty());
 }
 
 TEST_F(NetReceiveTest, LongArrivalIsCutToTheBound) {

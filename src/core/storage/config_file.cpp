@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <string>
 #include <variant>
@@ -90,7 +91,10 @@ struct LineReader {
     return value.has_value();
   }
   bool operator()(const IntSetting& line) const {
-    const auto value = in.NextInt();
+    // A row whose range is wider than the classic 16 bits (a broker's port
+    // above 32767) reads as wide.
+    const bool wide = line.row.high > std::numeric_limits<short>::max();
+    const auto value = wide ? in.NextWideInt() : in.NextInt();
     if (!value) return false;
     s.*line.field = std::clamp(*value, line.row.low, line.row.high);
     if (s.*line.field != *value) {

@@ -98,6 +98,11 @@ std::optional<int> FieldReader::NextInt() {
   return item ? ParseIntField(*item) : std::nullopt;
 }
 
+std::optional<int> FieldReader::NextWideInt() {
+  const auto item = Next();
+  return item ? ParseWideIntField(*item) : std::nullopt;
+}
+
 std::optional<bool> ParseBoolField(std::string_view field) {
   field = TrimBlanks(field);
   if (field == "#TRUE#") return true;
@@ -105,13 +110,19 @@ std::optional<bool> ParseBoolField(std::string_view field) {
   return std::nullopt;
 }
 
-std::optional<int> ParseIntField(std::string_view field) {
+std::optional<int> ParseWideIntField(std::string_view field) {
   field = TrimBlanks(field);
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
   int value = 0;
   const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
   if (ec != std::errc{} || end != field.data() + field.size() || field.empty()) return std::nullopt;
-  if (value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max()) {
+  return value;
+}
+
+std::optional<int> ParseIntField(std::string_view field) {
+  const auto value = ParseWideIntField(field);
+  if (!value || *value < std::numeric_limits<short>::min() ||
+      *value > std::numeric_limits<short>::max()) {
     return std::nullopt;
   }
   return value;

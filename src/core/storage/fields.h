@@ -26,6 +26,9 @@ class FieldReader {
   // nullopt when the item is missing or does not read as one.
   std::optional<bool> NextBool();
   std::optional<int> NextInt();
+  // The next item as a 32-bit integer, for values the 16 bits cannot hold
+  // (a broker's port).
+  std::optional<int> NextWideInt();
   // The rest of the current line as it stands (no blank skipping, no quote
   // handling), for header lines whose text is not checked; nullopt at the end.
   std::optional<std::string> NextLine();
@@ -56,5 +59,7 @@ std::string TextField(std::string_view text);
 std::optional<bool> ParseBoolField(std::string_view field);
 // A decimal integer in the 16-bit range, blanks around it allowed.
 std::optional<int> ParseIntField(std::string_view field);
+// The same in the 32-bit range.
+std::optional<int> ParseWideIntField(std::string_view field);
 
 }  // namespace zarvek

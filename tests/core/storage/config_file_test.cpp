@@ -110,6 +110,22 @@ TEST_F(ConfigFileTest, WritesTheTableByteForByteAndReadsEveryValueBack) {
   EXPECT_TRUE(notes.empty());
 }
 
+// A broker's port above the 16 bits of the older lines reads back, and the
+// lines after it with it (a damaged port loses the TLS, user and password).
+TEST_F(ConfigFileTest, ABrokerPortAboveThirtyTwoThousandReadsBack) {
+  z.BrokerPort = 44444;
+  z.BrokerUser = "ann";
+  z.BrokerPassword = "pw";
+  ASSERT_TRUE(AutoWriteConfigFile(z));
+  z.BrokerPort = 1;
+  z.BrokerUser = z.BrokerPassword = "";
+  notes = AutoReadConfigFile(z);
+  EXPECT_EQ(z.BrokerPort, 44444);
+  EXPECT_EQ(z.BrokerUser, "ann");
+  EXPECT_EQ(z.BrokerPassword, "pw");
+  EXPECT_TRUE(notes.empty());
+}
+
 // Files of the older format end after line 15; a damaged later line loses
 // only itself.
 TEST_F(ConfigFileTest, LaterLinesMissingOrDamagedTakeTheirDefaultsAndKeepTheRest) {

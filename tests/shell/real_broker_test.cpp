@@ -6,8 +6,10 @@
 // sends leaves the test.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <memory>
@@ -213,6 +215,26 @@ TEST_F(RealBrokerTest, ConnectingNeverWaitsInsideTheCall) {
   EXPECT_FALSE(host.z.NetFlagServerStarted);
   EXPECT_TRUE(host.z.brokerGame.connecting);
   EXPECT_TRUE(PumpUntil([&] { return host.z.NetFlagServerStarted; }));
+}
+
+// A server that takes the connection and never answers: given up on after
+// the dial's limit, with the event loop running all the while.
+TEST_F(RealBrokerTest, ABrokerThatNeverAnswersIsGivenUpOn) {
+  QTcpServer silent;
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+  BrokerMachine host(false, silent.serverPort());
+  QElapsedTimer clock;
+  clock.start();
+  BrokerHostGame(host.z, "Ann");
+  int turns = 0;
+  while (host.Boxes().empty() && clock.elapsed() < 15000) {
+    Pump();
+    ++turns;
+  }
+  EXPECT_EQ(host.Boxes(), std::vector<std::string>{"MessageBox|" + host.z.StrBrokerUnreachable});
+  EXPECT_GE(clock.elapsed(), 9000);
+  EXPECT_GT(turns, 100);
+  EXPECT_TRUE(host.z.NetControlEnabled(NetControl::btnStartServer));
 }
 
 TEST_F(RealBrokerTest, AThirdProgramWithTheCodeIsToldTheGameIsTaken) {

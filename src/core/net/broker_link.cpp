@@ -72,8 +72,11 @@ void BrokerOnGamePayload(Zarvek& z, std::string_view payload) {
   game.heard = opened.sequence;
   NetOnLinkMessage(z, opened.message);
   // The kept game learns the number too, so that a program started again
-  // refuses this message as a replay; a sign of life carries nothing.
-  if (!opened.message.empty() && opened.message[0] != kMsgAlive) z.steps.KeepNetGame(z);
+  // refuses this message as a replay. Signs of life and the mirrors of a
+  // move (many, each a disk write) are left out: a replay of one changes
+  // nothing that the return does not put back.
+  const char kind = opened.message.empty() ? kMsgAlive : opened.message[0];
+  if (kind != kMsgAlive && kind != kMsgHands && kind != kMsgDesk) z.steps.KeepNetGame(z);
 }
 
 }  // namespace zarvek

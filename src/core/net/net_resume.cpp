@@ -159,7 +159,9 @@ bool NetEndWait(Zarvek& z) {
   if (!z.netWaiting) return false;
   LogNet(z, "the player ended the wait");
   z.netEndedWhileAway = true;
-  z.netOweLeave = NetRoleOf(z) == NetRole::Client;
+  // A TCP server keeps listening anyway; through a broker it must get back
+  // on the broker to tell a returning client.
+  z.netOweLeave = NetRoleOf(z) == NetRole::Client || NetGameLink(z).Whole();
   CloseLink(z);
   NetEndLostGame(z, z.StrConnectionLost);
   return true;
@@ -167,13 +169,17 @@ bool NetEndWait(Zarvek& z) {
 
 void NetOweLeaveTick(Zarvek& z) {
   if (!z.netOweLeave) return;
-  if (NetRoleOf(z) != NetRole::Client || z.NetFlagGameStarted) {
+  const NetRole role = NetRoleOf(z);
+  NetLink& link = NetGameLink(z);
+  const bool owes = role == NetRole::Client || (role == NetRole::Server && link.Whole());
+  if (!owes || z.NetFlagGameStarted) {
     z.netOweLeave = false;
     return;
   }
-  NetLink& link = NetGameLink(z);
   switch (link.State()) {
     case LinkState::Open:
+      // The server answers the client's return (NetAnswerReturning).
+      if (role == NetRole::Server) return;
       LogNet(z, "the server is told that this player left");
       NetSendByRole(z, EncodeResumingRegistration(
                            {z.NetClientName, z.NetClientAdress, z.NetClientPort}, kNetVersion));
@@ -212,6 +218,7 @@ bool NetAnswerReturning(Zarvek& z, std::string_view body) {
     // Its game is not here any more: it ends there too.
     LogNet(z, "the returning " + client.name + " is told the game has ended");
     NetSendByRole(z, EncodeLeft(1));
+    z.netOweLeave = false;
     CloseLink(z);
     return true;
   }

@@ -33,9 +33,10 @@ void NetStartWaiting(Zarvek& z);
 void NetWaitTick(Zarvek& z);
 // The player ends the wait; false when nothing waits. A client then keeps
 // dialling until it has told the server that its player left, so that the
-// server does not wait for a game that is over.
+// server does not wait for a game that is over; a server through a broker
+// gets back on the broker until it has told the returning client so.
 bool NetEndWait(Zarvek& z);
-// Every second while the client owes that word.
+// Every second while that word is owed.
 void NetOweLeaveTick(Zarvek& z);
 
 // The server, on an "R": true when it is a returning client's (answered

@@ -158,7 +158,8 @@ struct NetState : BrokerBoxes {
   std::string netCatchUpDigest;
   int netStateCount = 0;
   bool netEndedWhileAway = false;
-  // A client whose player ended the wait still owes the server its "X".
+  // A machine whose player ended the wait still owes the other its "X"
+  // (a client, or a server through a broker).
   bool netOweLeave = false;
   // Games announced on the local network, offered to a client (announce.h).
   std::vector<HeardGame> netHeardGames;

@@ -62,6 +62,7 @@ class BrokerResumeTest : public BrokerFixture {
   std::string HostTopic() const { return GameTopic(z.brokerGame.gameId, true); }
   std::string GuestTopic() const { return GameTopic(z.brokerGame.gameId, false); }
   void KillAndRejoin(bool hostKilled, bool missed);
+  void EndTheWait(bool hostEnds);
   // The host's game is marked taken on the broker (a later guest with the
   // code is told so), and its last will would clear the mark.
   void ExpectTakenMark() {
@@ -140,6 +141,34 @@ TEST_F(BrokerResumeTest, AHandOverLostWithTheBrokerIsCaughtUp) {
   EXPECT_NE(GuestConsole().find("Net: catching up, states 1 and 2"), std::string::npos);
   EXPECT_TRUE(guest.NetFlagActivePlayer);
   EXPECT_EQ(Game(z), Game(guest));
+}
+
+// While the broker is away a player ends the wait: the game ends there,
+// and the other side learns it once both are back on the broker.
+void BrokerResumeTest::EndTheWait(bool hostEnds) {
+  Zarvek& ends = hostEnds ? z : guest;
+  Zarvek& other = hostEnds ? guest : z;
+  RecordingPort& otherPort = hostEnds ? guestPort : port;
+  StartGame();
+  hub.Stop();
+  ExitCurGame(ends);
+  EXPECT_TRUE(ends.netGameEnded);
+  Tick();
+  EXPECT_TRUE(other.netWaiting);
+  hub.Start();
+  for (int i = 0; i < 12 && other.netWaiting; ++i) Tick();
+  EXPECT_FALSE(other.netWaiting) << ConsoleOf(other);
+  EXPECT_TRUE(other.netGameEnded);
+  EXPECT_EQ(otherPort.Messages(kYellow).back(), (hostEnds ? "Ann" : "Bob") + other.StrLeftGame);
+  EXPECT_FALSE(ends.netOweLeave);
+}
+
+TEST_F(BrokerResumeTest, AHostWhoEndsTheWaitEndsItForTheGuestWhenTheBrokerIsBack) {
+  EndTheWait(true);
+}
+
+TEST_F(BrokerResumeTest, AGuestWhoEndsTheWaitEndsItForTheHostWhenTheBrokerIsBack) {
+  EndTheWait(false);
 }
 
 // Killed (kill -9) at the other's move: its connection goes silent, the

@@ -232,7 +232,7 @@ TEST_F(RealBrokerTest, ABrokerThatNeverAnswersIsGivenUpOn) {
     ++turns;
   }
   EXPECT_EQ(host.Boxes(), std::vector<std::string>{"MessageBox|" + host.z.StrBrokerUnreachable});
-  EXPECT_GE(clock.elapsed(), 9000);
+  EXPECT_GE(clock.elapsed(), 7000);
   EXPECT_GT(turns, 100);
   EXPECT_TRUE(host.z.NetControlEnabled(NetControl::btnStartServer));
 }

@@ -90,8 +90,11 @@ constexpr TextRow kTexts[] = {
      u8"Брокер отказал в соединении"},
     {&LanguageTexts::StrBrokerLogin, "The broker refused this user name or password",
      u8"Брокер не принял имя пользователя или пароль"},
-    {&LanguageTexts::StrBrokerTls, "The secure (TLS) connection to the broker failed",
-     u8"Не удалось установить защищенное (TLS) соединение с брокером"},
+    {&LanguageTexts::StrBrokerTls,
+     "The secure (TLS) connection to the broker failed: does this port speak TLS, and is its "
+     "certificate trusted ?",
+     u8"Не удалось установить защищенное (TLS) соединение с брокером: есть ли TLS на этом порту "
+     u8"и доверен ли его сертификат ?"},
     {&LanguageTexts::StrBrokerClosed,
      "The broker closed the connection without an answer: does this port want TLS on ?",
      u8"Брокер закрыл соединение, не ответив: может быть, этот порт требует TLS ?"},

@@ -24,8 +24,10 @@ namespace {
 constexpr int kKeepAliveSeconds = 10;
 constexpr int kMiscMs = 500;
 // A broker that has not answered by then is taken as unreachable (the
-// system would try to connect for minutes).
-constexpr int kDialMs = 10000;
+// system would try to connect for minutes); it is due before the library's
+// keep-alive would take a silent connection for a lost one.
+constexpr int kDialMs = 8000;
+static_assert(kDialMs < kKeepAliveSeconds * 1000);
 constexpr int kQos = 1;
 constexpr const char* kCertificates = "/etc/ssl/certs";
 
@@ -143,14 +145,17 @@ void MosquittoPort::OnLookedUp(const QHostInfo& info) {
 }
 
 // A notifier fires on a socket still connecting only once its connect has
-// ended; without a peer then, it failed (the library may have taken the
-// error already, and under TLS would read such a socket forever).
-bool MosquittoPort::DialFailed() {
+// ended. Without a peer after the library's turn, either the broker reset a
+// connection it had taken (the library read that: a TLS failure or a lost
+// connection, its outcome stands) or the connect failed; the library may
+// have taken the socket's error already, and under TLS would read such a
+// socket forever.
+bool MosquittoPort::DialFailed(int rc) {
   if (tcpUp_ || !client_) return false;
   const int fd = mosquitto_socket(client_);
-  if (fd < 0) return false;
-  tcpUp_ = HasPeer(fd);
-  if (tcpUp_) return false;
+  tcpUp_ = fd >= 0 && HasPeer(fd);
+  if (tcpUp_ || (rc == MOSQ_ERR_SUCCESS && fd < 0)) return false;
+  if (rc == MOSQ_ERR_TLS || rc == MOSQ_ERR_TLS_HANDSHAKE || rc == MOSQ_ERR_CONN_LOST) return false;
   Failed(BrokerFailure::Unreachable);
   return true;
 }
@@ -265,11 +270,15 @@ void MosquittoPort::WatchSocket() {
     Unwatch();
     reader_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(reader_.get(), &QSocketNotifier::activated, this, [this] {
-      if (!DialFailed()) Pump(client_ ? mosquitto_loop_read(client_, 1) : MOSQ_ERR_SUCCESS);
+      if (!client_) return;
+      const int rc = mosquitto_loop_read(client_, 1);
+      if (!DialFailed(rc)) Pump(rc);
     });
     writer_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Write);
     connect(writer_.get(), &QSocketNotifier::activated, this, [this] {
-      if (!DialFailed()) Pump(client_ ? mosquitto_loop_write(client_, 1) : MOSQ_ERR_SUCCESS);
+      if (!client_) return;
+      const int rc = mosquitto_loop_write(client_, 1);
+      if (!DialFailed(rc)) Pump(rc);
     });
   }
   writer_->setEnabled(mosquitto_want_write(client_));

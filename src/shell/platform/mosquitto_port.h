@@ -54,7 +54,7 @@ class MosquittoPort : public QObject, public BrokerPort {
   void OnLookedUp(const QHostInfo& info);
   // Until the socket has reached the broker, a connect that failed ends
   // the attempt; so does no answer in time.
-  bool DialFailed();
+  bool DialFailed(int rc);
   void GiveUpDialling();
   // Notifiers for the socket the library opened; none while it has none.
   void WatchSocket();

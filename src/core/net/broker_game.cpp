@@ -351,6 +351,13 @@ void BrokerContinueKept(Zarvek& z, const KeptBrokerGame& kept, bool host) {
   game.answerBy = host ? -1 : 0;  // the open game was taken
   z.NetServerAdress = kept.address.host;
   z.NetServerPort = std::to_string(kept.address.port);
+  // The page shows the broker of the game, whose boxes a killed program
+  // never wrote to its settings file.
+  z.txtBrokerAdress = kept.address.host;
+  z.txtBrokerPort = std::to_string(kept.address.port);
+  z.chkBrokerTls = kept.address.tls;
+  z.txtBrokerUser = kept.address.user;
+  z.txtBrokerPassword = kept.address.password;
 }
 
 void NetOnBrokerConnected(Zarvek& z) {

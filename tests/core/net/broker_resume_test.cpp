@@ -216,6 +216,12 @@ void BrokerResumeTest::KillAndRejoin(bool hostKilled, bool missed) {
   EXPECT_EQ(again.port.CallsStartingWith("MessageBox|"),
             std::vector<std::string>{"MessageBox|" + again.game.StrContinueKept});
   EXPECT_EQ(again.broker.address, broker.address);
+  // Its settings page shows that broker, not the empty boxes of a
+  // settings file the kill kept from being written.
+  EXPECT_EQ(again.game.txtBrokerAdress, broker.address.host);
+  EXPECT_EQ(again.game.txtBrokerPort, "1883");
+  EXPECT_EQ(again.game.txtBrokerUser, "ann");
+  EXPECT_EQ(again.game.txtBrokerPassword, "pw-secret");
   TickUntilBothGoOn(stays, staysPort, again.game, again.port);
   ExpectTakenMark();
   EXPECT_EQ(Game(again.game), before);

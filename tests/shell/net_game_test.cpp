@@ -269,6 +269,18 @@ TEST_F(NetGameTest, APlayerLeavingEndsTheGameOnTheOtherMachine) {
   }
 }
 
+// The mover leaves before any word: the game is over on the other machine
+// too, which then plays no turns of its own.
+TEST_F(NetGameTest, AMoverLeavingAtOnceEndsTheGameForTheOther) {
+  ExitCurGame(host.z);
+  ASSERT_TRUE(PumpUntil([&] { return guest.z.netGameEnded; }));
+  EXPECT_EQ(guest.port().Messages(kYellow).back(), "Host has left the game");
+  EXPECT_EQ(guest.z.ActivePlayer, 0);
+  EXPECT_FALSE(guest.z.MenuEnabled(MenuItem::lblNext));
+  NextMove(guest.z);
+  EXPECT_EQ(guest.z.ActivePlayer, 0);
+}
+
 TEST_F(NetGameTest, AClosedConnectionWaitsAndEndingTheWaitKeepsTheLastSharedState) {
   host.GiveHand(1, "CATEEIO");
   host.PlayWord("CAT", 7, 8);

@@ -112,14 +112,16 @@ void EndNetworkGame(Zarvek& z) {
 }
 
 // The other player has left: the game ends here as it did there.
+// A mover that leaves ends the game first (its state and end come before
+// its leave): that end stays, without the last state played over it.
 void EndSharedGame(Zarvek& z, const std::string& message) {
-  RestoreLastState(z);
-  ShowMessage(z, message, kYellow);
   if (!z.netGameEnded) {
+    RestoreLastState(z);
+    ShowMessage(z, message, kYellow);
     z.netGameEnded = z.netRematch = true;
     z.steps.EndOfGame(z);
-    ShowMessage(z, message, kYellow);
   }
+  ShowMessage(z, message, kYellow);
   EndNetworkGame(z);
 }
 

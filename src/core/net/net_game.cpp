@@ -11,6 +11,7 @@
 #include "core/model/desk.h"
 #include "core/model/hands.h"
 #include "core/model/players.h"
+#include "core/net/broker_game.h"
 #include "core/net/connections.h"
 #include "core/net/net_link.h"
 #include "core/net/net_resume.h"
@@ -372,7 +373,15 @@ void NetOnLeft(Zarvek& z, std::string_view message) {
   AddCommentToConsole(z, "Network game: " + PlayerName(z, *player) + " left.");
   EndSharedGame(z, PlayerName(z, *player) + z.StrLeftGame);
   // Nobody plays over this connection any more; a new game connects anew.
-  if (NetRoleOf(z) == NetRole::Client) NetKillClient(z);
+  if (NetRoleOf(z) == NetRole::Client) {
+    NetKillClient(z);
+  } else if (z.NetConnectionType == kNetConnectionBroker) {
+    // A TCP server listens on for the next guest; a broker host's game had
+    // only this one, so it leaves the broker and may open the next at once.
+    BrokerLeave(z);
+    NetKillServer(z);
+    EnableNetControls(z, {NetControl::btnStartServer}, true);
+  }
 }
 
 void NetOnTurn(Zarvek& z) {

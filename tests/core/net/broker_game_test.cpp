@@ -4,6 +4,7 @@
 
 #include "broker_fixture.h"
 #include "core/codec/messages.h"
+#include "core/flow/settings_dialog.h"
 #include "core/model/texts.h"
 #include "core/move/turn_end.h"
 #include "core/net/connections.h"
@@ -244,6 +245,25 @@ TEST_F(BrokerGameTest, TheGuestHoldsTheMoveTheHostHandsOver) {
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.back().rfind("ShowMessage|" + guest.StrYourMove + guest.Player2Name, 0), 0u)
       << shown.back();
+}
+
+// The guest who leaves a running game never comes back to it: the host may
+// open a new game at once, and the old one's mark leaves the broker.
+TEST_F(BrokerGameTest, AHostWhoseGuestLeftOpensANewGameAtOnce) {
+  StartGame();
+  EXPECT_FALSE(NetOnLeaving(guest));
+  Tick();
+  ASSERT_TRUE(z.netGameEnded) << HostConsole();
+  const std::string oldGame = z.brokerGame.gameId;
+  EXPECT_TRUE(hub.retained.empty());
+  // The broker page's own button, without a trip through page 3.
+  EXPECT_TRUE(z.NetControlEnabled(NetControl::btnStartServer)) << HostConsole();
+  z.frmSettings.cmbConnection = kNetConnectionBroker;
+  settings_dialog::btnStartServer_Click(z);
+  Tick();
+  EXPECT_EQ(z.brokerGame.side, BrokerSide::Host);
+  EXPECT_NE(z.brokerGame.gameId, oldGame);
+  EXPECT_EQ(hub.retained.size(), 1u);
 }
 
 }  // namespace

@@ -76,16 +76,5 @@ same_saves "B started again"
 echo "$a" | sed -n 25p | grep -qx 2 || fail "not player 2 to move after the restart"
 
 # Pass 4 ends the game on both machines, and neither keeps it.
-for _ in 1 2 3; do
-  pass B
-  for _ in $(seq 12); do
-    [ ! -e "$(kept A)" ] && [ ! -e "$(kept B)" ] && break 2
-    sleep 0.25
-  done
-done
-sleep 2
-e2e_shot ended
-for who in A B; do
-  [ ! -e "$(kept "$who")" ] || fail "copy $who still keeps a game that ended"
-done
+end_by_passes
 e2e_log "passed"

@@ -58,16 +58,5 @@ echo "$a" | sed -n 25p | grep -qx 1 || { echo "$a" | head -30 | cat -n; fail "no
 
 # Passes 3 and 4 end the game on both machines, and neither keeps it.
 hand_over A B 2
-for _ in 1 2 3; do
-  pass B
-  for _ in $(seq 12); do
-    [ ! -e "$(kept A)" ] && [ ! -e "$(kept B)" ] && break 2
-    sleep 0.25
-  done
-done
-sleep 2
-e2e_shot ended
-for who in A B; do
-  [ ! -e "$(kept "$who")" ] || fail "copy $who still keeps a game that ended"
-done
+end_by_passes
 e2e_log "passed"

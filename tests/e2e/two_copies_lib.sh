@@ -276,6 +276,23 @@ play_six_moves() {
 
 # The kept games of the network games that go on after a loss.
 kept() { echo "${DIR[$1]}/saves/kept.sav"; }
+
+# B passes until the game ends on both machines (the other side's passes
+# come before), and neither keeps it.
+end_by_passes() {
+  for _ in 1 2 3; do
+    pass B
+    for _ in $(seq 12); do
+      [ ! -e "$(kept A)" ] && [ ! -e "$(kept B)" ] && break 2
+      sleep 0.25
+    done
+  done
+  sleep 2
+  e2e_shot ended
+  for who in A B; do
+    [ ! -e "$(kept "$who")" ] || fail "copy $who still keeps a game that ended"
+  done
+}
 # Both copies have written their kept game since the marker file: the game
 # went on again on both (the return rewrites it).
 wait_went_on() {

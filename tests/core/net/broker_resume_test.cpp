@@ -265,5 +265,34 @@ TEST_F(BrokerResumeTest, AGuestBackBeforeItWasMissedRejoins) {
   EXPECT_NE(HostConsole().find("came back before it was missed"), std::string::npos);
 }
 
+// A machine stopped (a laptop's lid) while the broker stays up: the host
+// misses it and waits; run again, the guest finds the silence too, and the
+// two go on alike from where they stood.
+TEST_F(BrokerResumeTest, AStoppedGuestThatRunsAgainGoesOnAlikeWithTheHost) {
+  StartGame();
+  NextMove(z);
+  ASSERT_TRUE(guest.NetFlagActivePlayer);
+  const std::string before = Game(z);
+  for (int i = 0; i < 7; ++i) {
+    port.clockMs += 1000;
+    NetTick(z);
+    BrokerTick(z);
+    while (hub.DeliverOne()) {
+    }
+  }
+  ExpectWaiting(z, port);
+  guestPort.clockMs += 7000;
+  for (int i = 0; i < 12 && (z.netWaiting || guest.netWaiting); ++i) Tick();
+  ASSERT_FALSE(z.netWaiting) << HostConsole();
+  ASSERT_FALSE(guest.netWaiting) << GuestConsole();
+  EXPECT_TRUE(guest.NetFlagActivePlayer);
+  EXPECT_FALSE(z.NetFlagActivePlayer);
+  EXPECT_EQ(Game(z), before);
+  EXPECT_EQ(Game(guest), before);
+  NextMove(guest);
+  EXPECT_TRUE(z.NetFlagActivePlayer);
+  EXPECT_EQ(Game(z), Game(guest));
+}
+
 }  // namespace
 }  // namespace zarvek::testing

@@ -59,17 +59,7 @@ hand_over A B 2
 same_saves "pass 3"
 
 # B's program is killed during its move; it starts again and rejoins.
-kill -9 "${PID[B]}"
-wait "${PID[B]}" 2>/dev/null
-sleep 1.5
-[ -s "$(kept B)" ] || fail "the killed copy kept nothing"
-touch "$E2E_SHOTS/restart.mark"
-sleep 1
-launch_copy B
-xdotool windowmove "${WIN[B]}" 520 0
-on B
-e2e_answer "Zarvek" Return 5 || fail "the kept broker game was not offered"
-wait_went_on "$E2E_SHOTS/restart.mark" || fail "the two did not go on after the restart"
+kill_and_restart_b broker
 sleep 1
 e2e_shot rejoined
 same_saves "B started again"

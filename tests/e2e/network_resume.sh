@@ -22,21 +22,9 @@ hand_over A B 2
 e2e_wait_for_file "$(kept A)" 10 && e2e_wait_for_file "$(kept B)" 10 ||
   fail "the network game is not kept on both machines"
 
-# B's program is killed during its move; A waits for it.
-kill -9 "${PID[B]}"
-wait "${PID[B]}" 2>/dev/null
-sleep 1.5
-e2e_shot waiting
-[ -s "$(kept B)" ] || fail "the killed copy kept nothing"
-
-# B starts again, continues its kept game and rejoins A.
-touch "$E2E_SHOTS/restart.mark"
-sleep 1
-launch_copy B
-xdotool windowmove "${WIN[B]}" 520 0
-on B
-e2e_answer "Zarvek" Return 5 || fail "the kept network game was not offered"
-wait_went_on "$E2E_SHOTS/restart.mark" || fail "the two did not go on after the restart"
+# B's program is killed during its move while A waits; it starts again,
+# continues its kept game and rejoins A.
+kill_and_restart_b network
 e2e_shot rejoined
 
 # Pass 2: B's move goes on where it stood; then A's machine stops.

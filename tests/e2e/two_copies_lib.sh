@@ -293,6 +293,24 @@ end_by_passes() {
     [ ! -e "$(kept "$who")" ] || fail "copy $who still keeps a game that ended"
   done
 }
+
+# B's program is killed (kill -9) and started again in its folder: it is
+# offered the game it kept, continues it, and both go on. WHAT names the
+# kept game in the failures.
+kill_and_restart_b() {
+  kill -9 "${PID[B]}"
+  wait "${PID[B]}" 2>/dev/null
+  sleep 1.5
+  e2e_shot waiting
+  [ -s "$(kept B)" ] || fail "the killed copy kept nothing"
+  touch "$E2E_SHOTS/restart.mark"
+  sleep 1
+  launch_copy B
+  xdotool windowmove "${WIN[B]}" 520 0
+  on B
+  e2e_answer "Zarvek" Return 5 || fail "the kept $1 game was not offered"
+  wait_went_on "$E2E_SHOTS/restart.mark" || fail "the two did not go on after the restart"
+}
 # Both copies have written their kept game since the marker file: the game
 # went on again on both (the return rewrites it).
 wait_went_on() {

@@ -61,6 +61,18 @@ class BrokerResumeTest : public BrokerFixture {
   }
   std::string HostTopic() const { return GameTopic(z.brokerGame.gameId, true); }
   std::string GuestTopic() const { return GameTopic(z.brokerGame.gameId, false); }
+  // Both went on from `before` with the guest to move, and its move crosses.
+  void ExpectGoneOnWithTheGuestToMove(const std::string& before) {
+    ASSERT_FALSE(z.netWaiting) << HostConsole();
+    ASSERT_FALSE(guest.netWaiting) << GuestConsole();
+    EXPECT_TRUE(guest.NetFlagActivePlayer);
+    EXPECT_FALSE(z.NetFlagActivePlayer);
+    EXPECT_EQ(Game(z), before);
+    EXPECT_EQ(Game(guest), before);
+    NextMove(guest);
+    EXPECT_TRUE(z.NetFlagActivePlayer);
+    EXPECT_EQ(Game(z), Game(guest));
+  }
   void KillAndRejoin(bool hostKilled, bool missed);
   void EndTheWait(bool hostEnds);
   // The host's game is marked taken on the broker (a later guest with the
@@ -105,16 +117,9 @@ TEST_F(BrokerResumeTest, TheBrokerStopsAndStartsAgainAndBothGoOnWhereTheyStood) 
   }
   EXPECT_NE(HostConsole().find("Net: the game goes on, both at state 2"), std::string::npos)
       << HostConsole();
-  EXPECT_TRUE(guest.NetFlagActivePlayer);
-  EXPECT_FALSE(z.NetFlagActivePlayer);
-  EXPECT_EQ(Game(z), before);
-  EXPECT_EQ(Game(guest), before);
-
   // The guest's move goes across as before the stop.
-  NextMove(guest);
-  EXPECT_TRUE(z.NetFlagActivePlayer);
+  ExpectGoneOnWithTheGuestToMove(before);
   EXPECT_EQ(z.netStateCount, 3);
-  EXPECT_EQ(Game(z), Game(guest));
 
   // A third party replays what the host said before the stop: refused.
   const std::string after = Game(guest);
@@ -283,15 +288,7 @@ TEST_F(BrokerResumeTest, AStoppedGuestThatRunsAgainGoesOnAlikeWithTheHost) {
   ExpectWaiting(z, port);
   guestPort.clockMs += 7000;
   for (int i = 0; i < 12 && (z.netWaiting || guest.netWaiting); ++i) Tick();
-  ASSERT_FALSE(z.netWaiting) << HostConsole();
-  ASSERT_FALSE(guest.netWaiting) << GuestConsole();
-  EXPECT_TRUE(guest.NetFlagActivePlayer);
-  EXPECT_FALSE(z.NetFlagActivePlayer);
-  EXPECT_EQ(Game(z), before);
-  EXPECT_EQ(Game(guest), before);
-  NextMove(guest);
-  EXPECT_TRUE(z.NetFlagActivePlayer);
-  EXPECT_EQ(Game(z), Game(guest));
+  ExpectGoneOnWithTheGuestToMove(before);
 }
 
 }  // namespace
